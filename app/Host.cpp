@@ -1,0 +1,185 @@
+#include "app/Host.h"
+
+#include "engine/Engine.h"
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <thread>
+
+namespace App {
+
+namespace {
+bool ParseLong(const std::string& text, long& out)
+{
+    try {
+        size_t used = 0;
+        out = std::stol(text, &used);
+        return used == text.size();
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ParseDouble(const std::string& text, double& out)
+{
+    try {
+        size_t used = 0;
+        out = std::stod(text, &used);
+        return used == text.size();
+    } catch (...) {
+        return false;
+    }
+}
+} // namespace
+
+std::string Usage()
+{
+    return "usage: qvsquad [options]\n"
+           "  --assets DIR     content folder (default: assets)\n"
+           "  --save-dir DIR   persistent-data folder for saves (default: save)\n"
+           "  --frames N       stop after N frames (default: 600 when no --seconds)\n"
+           "  --seconds S      stop after S seconds of play\n"
+           "  --fps N          frames per second of the simulated clock (default: 60)\n"
+           "  --realtime       run on the wall clock instead of the simulated one\n"
+           "  --seed N         seed of the engine's random source\n"
+           "  --release        behave as a release build (the log goes quiet after start-up)\n"
+           "  --help           show this text\n";
+}
+
+std::optional<HostOptions> ParseArguments(const std::vector<std::string>& args, std::string& error)
+{
+    HostOptions o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = "missing value after " + a;
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--realtime") {
+            o.realtime = true;
+        } else if (a == "--release") {
+            o.release = true;
+        } else if (a == "--assets") {
+            if (!value(o.assets)) {
+                return std::nullopt;
+            }
+        } else if (a == "--save-dir") {
+            if (!value(o.saveDir)) {
+                return std::nullopt;
+            }
+        } else if (a == "--frames") {
+            long n = 0;
+            if (!value(v) || !ParseLong(v, n) || n < 0) {
+                error = error.empty() ? "--frames takes a whole number of frames, 0 or more" : error;
+                return std::nullopt;
+            }
+            o.frames = n;
+        } else if (a == "--seconds") {
+            double s = 0;
+            if (!value(v) || !ParseDouble(v, s) || s < 0) {
+                error = error.empty() ? "--seconds takes a number of seconds, 0 or more" : error;
+                return std::nullopt;
+            }
+            o.seconds = s;
+        } else if (a == "--fps") {
+            long n = 0;
+            if (!value(v) || !ParseLong(v, n) || n < 1 || n > 1000) {
+                error = error.empty() ? "--fps takes a whole number from 1 to 1000" : error;
+                return std::nullopt;
+            }
+            o.fps = static_cast<int>(n);
+        } else if (a == "--seed") {
+            long n = 0;
+            if (!value(v) || !ParseLong(v, n) || n < 0 || n > 0xFFFFFFFFL) {
+                error = error.empty() ? "--seed takes a whole number from 0 to 4294967295" : error;
+                return std::nullopt;
+            }
+            o.seed = static_cast<unsigned>(n);
+        } else {
+            error = "unknown argument: " + a;
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+int RunHost(const HostOptions& options)
+{
+    using namespace Engine;
+    int errorFrame = -1;
+    Debug::AddSink([&errorFrame](LogLevel level, const std::string& text) {
+        const char* prefix = level == LogLevel::Error ? "[error] " : (level == LogLevel::Warning ? "[warning] " : "");
+        std::cout << prefix << text << '\n';
+        if (level == LogLevel::Error) {
+            errorFrame = Time::frameCount();
+        }
+    });
+
+    Runtime::Settings settings;
+    settings.assetsPath = options.assets;
+    settings.persistentDataPath = options.saveDir;
+    if (!std::filesystem::is_directory(settings.assetsPath)) {
+        std::cerr << "qvsquad: assets folder not found: " << options.assets << '\n';
+        return 2;
+    }
+    Runtime::Initialize(settings);
+    if (options.release) {
+        Application::SetDebugBuild(false);
+    }
+    const auto project = Resources::LoadText("ProjectSettings");
+    const Json projectSettings = project ? ParseJson(*project) : Json::object();
+    Application::LoadSettings(projectSettings.is_object() ? projectSettings : Json::object());
+    Random::InitState(options.seed.value_or(
+        static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count() & 0xFFFFFFFF)));
+
+    const Json boot = Application::Setting("bootScene");
+    const std::string bootScene = boot.is_string() ? boot.get<std::string>() : "Launch";
+    SceneManager::LoadScene(bootScene);
+
+    const double frameSeconds = 1.0 / options.fps;
+    const long frameLimit = options.frames.value_or(options.seconds ? -1 : 600);
+    const auto wallStart = std::chrono::steady_clock::now();
+    auto last = wallStart;
+    long frames = 0;
+    int quitFrame = -1;
+    while (!Application::quitRequested()) {
+        if (frameLimit >= 0 && frames >= frameLimit) {
+            break;
+        }
+        double dt = frameSeconds;
+        if (options.realtime) {
+            std::this_thread::sleep_until(last + std::chrono::duration<double>(frameSeconds));
+            const auto now = std::chrono::steady_clock::now();
+            dt = std::chrono::duration<double>(now - last).count();
+            last = now;
+        }
+        if (options.seconds && Time::realtimeSinceStartupAsDouble() + 1e-9 >= *options.seconds) {
+            break;
+        }
+        Runtime::Frame(dt);
+        ++frames;
+        if (Application::quitRequested()) {
+            quitFrame = Time::frameCount();
+        }
+    }
+    Runtime::SendApplicationQuit();
+    Runtime::Shutdown();
+    std::cout.flush();
+    if (Application::exitCode() != 0) {
+        return Application::exitCode();
+    }
+    // A quit asked for in the frame of an error is the game giving up on broken data.
+    return (quitFrame >= 0 && quitFrame == errorFrame) ? 1 : 0;
+}
+
+} // namespace App

@@ -1,0 +1,28 @@
+#pragma once
+// The headless host: parses the command line, runs the engine on the assets folder from the
+// boot scene until the game quits or the frame limit is reached.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace App {
+
+struct HostOptions {
+    std::string assets = "assets";
+    std::string saveDir = "save";
+    std::optional<long> frames;
+    std::optional<double> seconds;
+    int fps = 60;
+    bool realtime = false;
+    std::optional<unsigned> seed;
+    bool release = false;
+    bool help = false;
+};
+
+// Returns the options, or an error text for a bad command line.
+std::optional<HostOptions> ParseArguments(const std::vector<std::string>& args, std::string& error);
+std::string Usage();
+// Runs the game; returns the process exit code.
+int RunHost(const HostOptions& options);
+
+} // namespace App

@@ -1,0 +1,65 @@
+#include "engine/Component.h"
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+
+namespace Engine {
+
+const TypeInfo& Component::StaticType()
+{
+    static TypeInfo info = [] {
+        TypeInfo t;
+        t.qualifiedName = "Engine.Component";
+        t.simpleName = "Component";
+        t.base = &Object::StaticType();
+        return t;
+    }();
+    return info;
+}
+
+Transform* Component::transform() const { return _gameObject ? _gameObject->transform() : nullptr; }
+
+const std::string& Component::name() const
+{
+    static const std::string empty;
+    return _gameObject ? _gameObject->name() : empty;
+}
+
+bool Component::isActiveAndEnabled() const
+{
+    return _enabled && !IsDestroyed() && _gameObject != nullptr && _gameObject->activeInHierarchy();
+}
+
+void Component::SetEnabled(bool enabled)
+{
+    if (!CanBeDisabled() || _enabled == enabled) {
+        return;
+    }
+    _enabled = enabled;
+    if (IsDestroyed() || _gameObject == nullptr || !_gameObject->activeInHierarchy() || !_awoken) {
+        return;
+    }
+    if (enabled && !_enableNotified) {
+        _enableNotified = true;
+        Runtime::RunGuarded("OnEnable", [this] { OnEnable(); });
+    } else if (!enabled && _enableNotified) {
+        _enableNotified = false;
+        Runtime::RunGuarded("OnDisable", [this] { OnDisable(); });
+    }
+}
+
+Coroutine Component::StartCoroutine(Routine routine)
+{
+    if (IsDestroyed() || _gameObject == nullptr || !_gameObject->activeInHierarchy()) {
+        Debug::LogError("Coroutine couldn't be started because the game object '" +
+            (_gameObject ? _gameObject->name() : std::string()) + "' is inactive!");
+        return {};
+    }
+    return RoutineScheduler::Start(this, std::move(routine));
+}
+
+void Component::StopCoroutine(Coroutine coroutine) { RoutineScheduler::Stop(coroutine); }
+void Component::StopAllCoroutines() { RoutineScheduler::StopAll(this); }
+
+} // namespace Engine

@@ -1,0 +1,97 @@
+#pragma once
+// Multicast callbacks. Handlers run in subscription order; a handler may add or remove
+// handlers while the event runs (removed ones are skipped, added ones wait for the next call).
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace Engine {
+
+template <class... Args>
+class Event {
+public:
+    using Handler = std::function<void(Args...)>;
+    using Id = uint64_t;
+
+    Id Add(Handler handler)
+    {
+        const Id id = _nextId++;
+        _handlers.push_back({id, std::move(handler)});
+        return id;
+    }
+
+    void Remove(Id id)
+    {
+        for (auto& entry : _handlers) {
+            if (entry.id == id) {
+                entry.id = 0;
+                _dirty = true;
+            }
+        }
+        if (_depth == 0) {
+            Compact();
+        }
+    }
+
+    void Clear()
+    {
+        for (auto& entry : _handlers) {
+            entry.id = 0;
+        }
+        _dirty = true;
+        if (_depth == 0) {
+            Compact();
+        }
+    }
+
+    bool HasSubscribers() const
+    {
+        return std::any_of(_handlers.begin(), _handlers.end(), [](const Entry& e) { return e.id != 0; });
+    }
+
+    size_t Count() const
+    {
+        return static_cast<size_t>(
+            std::count_if(_handlers.begin(), _handlers.end(), [](const Entry& e) { return e.id != 0; }));
+    }
+
+    void Invoke(Args... args)
+    {
+        ++_depth;
+        const size_t count = _handlers.size();
+        for (size_t i = 0; i < count; ++i) {
+            if (_handlers[i].id == 0) {
+                continue;
+            }
+            // Copy: the handler may unsubscribe itself, which must not destroy the running callable.
+            Handler handler = _handlers[i].handler;
+            handler(args...);
+        }
+        --_depth;
+        if (_depth == 0 && _dirty) {
+            Compact();
+        }
+    }
+
+private:
+    struct Entry {
+        Id id;
+        Handler handler;
+    };
+
+    void Compact()
+    {
+        _handlers.erase(std::remove_if(_handlers.begin(), _handlers.end(), [](const Entry& e) { return e.id == 0; }),
+            _handlers.end());
+        _dirty = false;
+    }
+
+    std::vector<Entry> _handlers;
+    Id _nextId = 1;
+    int _depth = 0;
+    bool _dirty = false;
+};
+
+} // namespace Engine

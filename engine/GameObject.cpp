@@ -1,0 +1,188 @@
+#include "engine/GameObject.h"
+
+#include "engine/Log.h"
+#include "engine/RuntimeInternal.h"
+
+namespace Engine {
+
+const TypeInfo& GameObject::StaticType()
+{
+    static TypeInfo info = [] {
+        TypeInfo t;
+        t.qualifiedName = "Engine.GameObject";
+        t.simpleName = "GameObject";
+        t.base = &Object::StaticType();
+        return t;
+    }();
+    return info;
+}
+
+GameObject::GameObject()
+{
+    auto t = std::unique_ptr<Component>(new Transform());
+    _transform = static_cast<Transform*>(t.get());
+    t->_gameObject = this;
+    _components.push_back(std::move(t));
+}
+
+GameObject::~GameObject()
+{
+    // Children first, then components, so nothing outlives what it points at.
+    _children.clear();
+    _components.clear();
+}
+
+GameObject* GameObject::Create(std::string name)
+{
+    Internal::EnsureScenes();
+    auto owned = std::unique_ptr<GameObject>(new GameObject());
+    GameObject* go = owned.get();
+    go->SetName(std::move(name));
+    Runtime::AdoptRoot(std::move(owned), Internal::State().activeScene);
+    Runtime::RefreshActive(go);
+    return go;
+}
+
+namespace {
+GameObject* FindPath(std::string_view path, bool includeInactive)
+{
+    const size_t slash = path.find('/');
+    const std::string_view rootName = path.substr(0, slash);
+    const std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    Internal::RuntimeState& s = Internal::State();
+    // The active scene first, then the others in load order (the persistent scene last).
+    std::vector<Internal::SceneData*> order;
+    if (Internal::SceneData* active = Internal::FindScene(s.activeScene)) {
+        order.push_back(active);
+    }
+    for (size_t i = 1; i < s.scenes.size(); ++i) {
+        if (s.scenes[i]->handle != s.activeScene) {
+            order.push_back(s.scenes[i].get());
+        }
+    }
+    if (!s.scenes.empty()) {
+        order.push_back(s.scenes[0].get());
+    }
+    for (Internal::SceneData* scene : order) {
+        for (const auto& root : scene->roots) {
+            if (root->IsDestroyed() || root->name() != rootName) {
+                continue;
+            }
+            Transform* t = rest.empty() ? root->transform() : root->transform()->Find(rest);
+            if (t != nullptr && (includeInactive || t->gameObject()->activeInHierarchy())) {
+                return t->gameObject();
+            }
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
+GameObject* GameObject::Find(std::string_view path) { return FindPath(path, false); }
+GameObject* GameObject::FindIncludingInactive(std::string_view path) { return FindPath(path, true); }
+
+void GameObject::SetActive(bool active)
+{
+    if (IsDestroyed() || _activeSelf == active) {
+        return;
+    }
+    _activeSelf = active;
+    Runtime::RefreshActive(this);
+}
+
+bool GameObject::IsActiveForLookup() const
+{
+    if (!IsTemplate()) {
+        return _activeInHierarchy;
+    }
+    for (const GameObject* o = this; o != nullptr; o = o->_parent) {
+        if (!o->_activeSelf) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int GameObject::sceneHandle() const
+{
+    const GameObject* o = this;
+    while (o->_parent != nullptr) {
+        o = o->_parent;
+    }
+    return o->_scene;
+}
+
+Scene GameObject::scene() const { return Scene(sceneHandle()); }
+
+Component* GameObject::AttachComponent(std::unique_ptr<Component> component)
+{
+    Component* c = component.get();
+    c->_gameObject = this;
+    _components.push_back(std::move(component));
+    if (IsTemplate()) {
+        c->MarkAsset();
+        return c;
+    }
+    Runtime::RegisterComponent(c);
+    Runtime::NotifyAttached(c);
+    return c;
+}
+
+Component* GameObject::AddComponent(const TypeInfo& type)
+{
+    if (IsDestroyed()) {
+        return nullptr;
+    }
+    if (!type.create || !type.IsA(Component::StaticType())) {
+        Debug::LogError("AddComponent: '" + type.qualifiedName + "' is not a component type that can be created");
+        return nullptr;
+    }
+    std::unique_ptr<Object> created = type.create();
+    std::unique_ptr<Component> c(static_cast<Component*>(created.release()));
+    if (auto* newTransform = dynamic_cast<Transform*>(c.get())) {
+        // A new kind of transform replaces the old one and keeps its placement.
+        if (_transform != nullptr && &_transform->GetType() == &type) {
+            return _transform;
+        }
+        newTransform->CopyFrom(*_transform);
+        newTransform->_gameObject = this;
+        std::unique_ptr<Component> old = std::move(_components[0]);
+        _components[0] = std::move(c);
+        _transform = newTransform;
+        if (IsTemplate()) {
+            newTransform->MarkAsset();
+        }
+        old->_destroyed = true;
+        Internal::State().graveyard.push_back(std::move(old));
+        return newTransform;
+    }
+    return AttachComponent(std::move(c));
+}
+
+Component* GameObject::GetComponent(const TypeInfo& type) const
+{
+    for (const auto& c : _components) {
+        if (!c->IsDestroyed() && c->GetType().IsA(type)) {
+            return c.get();
+        }
+    }
+    return nullptr;
+}
+
+bool GameObject::SendMessage(std::string_view method, const MessageArg& arg)
+{
+    bool any = false;
+    // Components added by a receiver wait for the next message.
+    const size_t count = _components.size();
+    for (size_t i = 0; i < count && i < _components.size(); ++i) {
+        Component* c = _components[i].get();
+        if (c->IsDestroyed() || c->GetType().FindMethod(method) == nullptr) {
+            continue;
+        }
+        any = true;
+        Runtime::RunGuarded("SendMessage", [&] { c->CallMethod(method, arg); });
+    }
+    return any;
+}
+
+} // namespace Engine

@@ -1,0 +1,141 @@
+#pragma once
+// The JSON object mapper. Records map to JSON by field name, in declaration order:
+//   struct Row { int id = 0; std::string name; QV_JSON(Row, id, name) };
+// Reading keeps the current value of every missing or null key (so defaults stay) and ignores
+// unknown keys. std::optional fields tell an absent (or null) value from a present one; an absent
+// optional list is written as [] and any other absent optional as null.
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace Engine {
+
+using Json = nlohmann::ordered_json;
+
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+
+namespace JsonDetail {
+
+template <class J, class T>
+void ReadField(const J& j, const char* key, T& field)
+{
+    const auto it = j.find(key);
+    if constexpr (IsOptional<T>::value) {
+        if (it == j.end() || it->is_null()) {
+            field.reset();
+        } else {
+            field = it->template get<typename T::value_type>();
+        }
+    } else {
+        if (it != j.end() && !it->is_null()) {
+            it->get_to(field);
+        }
+    }
+}
+
+template <class J, class T>
+void WriteField(J& j, const char* key, const T& field)
+{
+    if constexpr (IsOptional<T>::value) {
+        if (field.has_value()) {
+            j[key] = *field;
+        } else if constexpr (IsVector<typename T::value_type>::value) {
+            j[key] = J::array();
+        } else {
+            j[key] = nullptr;
+        }
+    } else {
+        j[key] = field;
+    }
+}
+
+} // namespace JsonDetail
+
+// Parses text; an empty or broken text gives a discarded value (is_discarded()).
+Json ParseJson(std::string_view text);
+
+} // namespace Engine
+
+#define QV_JSON_READ_ONE(field) ::Engine::JsonDetail::ReadField(qv_j, #field, qv_t.field);
+#define QV_JSON_WRITE_ONE(field) ::Engine::JsonDetail::WriteField(qv_j, #field, qv_t.field);
+
+// Inside a struct or class body: maps the listed fields by their names.
+#define QV_JSON(Type, ...)                                                                                        \
+    template <class BasicJsonType,                                                                                \
+        ::nlohmann::detail::enable_if_t<::nlohmann::detail::is_basic_json<BasicJsonType>::value, int> = 0>        \
+    friend void to_json(BasicJsonType& qv_j, const Type& qv_t)                                                    \
+    {                                                                                                             \
+        qv_j = BasicJsonType::object();                                                                           \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(QV_JSON_WRITE_ONE, __VA_ARGS__))                                 \
+    }                                                                                                             \
+    template <class BasicJsonType,                                                                                \
+        ::nlohmann::detail::enable_if_t<::nlohmann::detail::is_basic_json<BasicJsonType>::value, int> = 0>        \
+    friend void from_json(const BasicJsonType& qv_j, Type& qv_t)                                                  \
+    {                                                                                                             \
+        if (!qv_j.is_object()) {                                                                                  \
+            return;                                                                                               \
+        }                                                                                                         \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(QV_JSON_READ_ONE, __VA_ARGS__))                                  \
+    }
+
+// Vectors and rotations travel as arrays: [x, y], [x, y, z], [x, y, z, w].
+NLOHMANN_JSON_NAMESPACE_BEGIN
+template <>
+struct adl_serializer<glm::vec2> {
+    template <class J>
+    static void to_json(J& j, const glm::vec2& v) { j = J::array({v.x, v.y}); }
+    template <class J>
+    static void from_json(const J& j, glm::vec2& v)
+    {
+        v = glm::vec2(j.at(0).template get<float>(), j.at(1).template get<float>());
+    }
+};
+template <>
+struct adl_serializer<glm::vec3> {
+    template <class J>
+    static void to_json(J& j, const glm::vec3& v) { j = J::array({v.x, v.y, v.z}); }
+    template <class J>
+    static void from_json(const J& j, glm::vec3& v)
+    {
+        v = glm::vec3(j.at(0).template get<float>(), j.at(1).template get<float>(), j.at(2).template get<float>());
+    }
+};
+template <>
+struct adl_serializer<glm::vec4> {
+    template <class J>
+    static void to_json(J& j, const glm::vec4& v) { j = J::array({v.x, v.y, v.z, v.w}); }
+    template <class J>
+    static void from_json(const J& j, glm::vec4& v)
+    {
+        v = glm::vec4(j.at(0).template get<float>(), j.at(1).template get<float>(), j.at(2).template get<float>(),
+            j.at(3).template get<float>());
+    }
+};
+template <>
+struct adl_serializer<glm::quat> {
+    template <class J>
+    static void to_json(J& j, const glm::quat& q) { j = J::array({q.x, q.y, q.z, q.w}); }
+    template <class J>
+    static void from_json(const J& j, glm::quat& q)
+    {
+        q = glm::quat(j.at(3).template get<float>(), j.at(0).template get<float>(), j.at(1).template get<float>(),
+            j.at(2).template get<float>());
+    }
+};
+NLOHMANN_JSON_NAMESPACE_END

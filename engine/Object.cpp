@@ -1,0 +1,107 @@
+#include "engine/Object.h"
+
+#include <vector>
+
+namespace Engine {
+
+namespace {
+struct Slot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+};
+struct TableState {
+    std::vector<Slot> slots{Slot{}}; // slot 0 stays empty
+    std::vector<uint32_t> freeList;
+    size_t live = 0;
+    int nextInstanceId = 1;
+    int nextAssetId = -1;
+};
+// Never destroyed: handles may be read while statics are torn down at exit.
+TableState& Table()
+{
+    static TableState* state = new TableState();
+    return *state;
+}
+} // namespace
+
+ObjectId ObjectTable::Register(Object* object)
+{
+    TableState& t = Table();
+    uint32_t index = 0;
+    if (!t.freeList.empty()) {
+        index = t.freeList.back();
+        t.freeList.pop_back();
+    } else {
+        index = static_cast<uint32_t>(t.slots.size());
+        t.slots.push_back(Slot{});
+    }
+    t.slots[index].object = object;
+    ++t.live;
+    return ObjectId{index, t.slots[index].generation};
+}
+
+void ObjectTable::Unregister(ObjectId id)
+{
+    TableState& t = Table();
+    if (id.index == 0 || id.index >= t.slots.size() || t.slots[id.index].generation != id.generation) {
+        return;
+    }
+    Slot& slot = t.slots[id.index];
+    slot.object = nullptr;
+    ++slot.generation;
+    t.freeList.push_back(id.index);
+    --t.live;
+}
+
+Object* ObjectTable::Resolve(ObjectId id)
+{
+    const TableState& t = Table();
+    if (id.index == 0 || id.index >= t.slots.size()) {
+        return nullptr;
+    }
+    const Slot& slot = t.slots[id.index];
+    if (slot.generation != id.generation || slot.object == nullptr || slot.object->IsDestroyed()) {
+        return nullptr;
+    }
+    return slot.object;
+}
+
+size_t ObjectTable::LiveCount() { return Table().live; }
+
+Object::Object()
+{
+    _id = ObjectTable::Register(this);
+    _instanceId = Table().nextInstanceId++;
+}
+
+const TypeInfo& Object::StaticType()
+{
+    static TypeInfo info = [] {
+        TypeInfo t;
+        t.qualifiedName = "Engine.Object";
+        t.simpleName = "Object";
+        return t;
+    }();
+    return info;
+}
+
+bool Object::CallMethod(std::string_view method, const MessageArg& arg)
+{
+    const TypeInfo::Invoker* invoker = GetType().FindMethod(method);
+    if (invoker == nullptr) {
+        return false;
+    }
+    (*invoker)(*this, arg);
+    return true;
+}
+
+Object::~Object() { ObjectTable::Unregister(_id); }
+
+void Object::MarkAsset()
+{
+    if (_instanceId > 0) {
+        _instanceId = Table().nextAssetId--;
+    }
+}
+
+} // namespace Engine

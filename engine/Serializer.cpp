@@ -1,0 +1,342 @@
+#include "engine/Serializer.h"
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/RuntimeInternal.h"
+
+#include <charconv>
+
+namespace Engine {
+
+namespace {
+
+struct RefContext {
+    bool scene = false;
+    std::vector<GameObject*> roots; // scene roots, or the template root alone
+    GameObject* cloneDest = nullptr;
+    const GameObject* cloneSource = nullptr;
+};
+thread_local RefContext* g_context = nullptr;
+
+struct ContextScope {
+    RefContext* previous;
+    explicit ContextScope(RefContext* c) : previous(g_context) { g_context = c; }
+    ~ContextScope() { g_context = previous; }
+};
+
+void ReadGuarded(Object& target, const Json& fields, const std::string& where)
+{
+    try {
+        target.ReadFields(fields);
+    } catch (const std::exception& e) {
+        Debug::LogError("Fields of " + target.GetType().qualifiedName + " on '" + where + "': " + e.what());
+    }
+}
+
+GameObject* ResolveIndexPath(GameObject* root, std::string_view path)
+{
+    GameObject* current = root;
+    path.remove_prefix(1); // '#'
+    while (!path.empty() && current != nullptr) {
+        if (path.front() == '/') {
+            path.remove_prefix(1);
+            continue;
+        }
+        size_t index = 0;
+        const auto [ptr, ec] = std::from_chars(path.data(), path.data() + path.size(), index);
+        if (ec != std::errc()) {
+            return nullptr;
+        }
+        path.remove_prefix(static_cast<size_t>(ptr - path.data()));
+        current = index < current->children().size() ? current->children()[index].get() : nullptr;
+    }
+    return current;
+}
+
+GameObject* ResolveNamePath(const RefContext& ctx, std::string_view path)
+{
+    if (ctx.roots.empty()) {
+        return nullptr;
+    }
+    if (!ctx.scene) {
+        GameObject* root = ctx.roots.front();
+        if (path.empty() || path == ".") {
+            return root;
+        }
+        Transform* t = root->transform()->Find(path);
+        return t ? t->gameObject() : nullptr;
+    }
+    const size_t slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    for (GameObject* root : ctx.roots) {
+        if (root->name() != first) {
+            continue;
+        }
+        if (slash == std::string_view::npos) {
+            return root;
+        }
+        if (Transform* t = root->transform()->Find(path.substr(slash + 1))) {
+            return t->gameObject();
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// Builds one node and its children; components wait in `pending` for their fields.
+std::unique_ptr<GameObject> Serializer::BuildNode(const Json& node, bool asTemplate, std::vector<PendingFields>& pending)
+{
+    std::unique_ptr<GameObject> owned(new GameObject());
+    GameObject* go = owned.get();
+    if (asTemplate) {
+        go->MarkAsset();
+        go->transform()->MarkAsset();
+    }
+    go->SetName(node.value("name", std::string("GameObject")));
+    go->SetTag(node.value("tag", std::string("Untagged")));
+    go->SetLayer(node.value("layer", 0));
+    go->_activeSelf = node.value("active", true);
+
+    const Json* transformFields = &node;
+    if (const auto it = node.find("transform"); it != node.end() && it->is_object()) {
+        transformFields = &*it;
+        if (const auto type = it->find("type"); type != it->end() && type->is_string()) {
+            const TypeInfo* info = TypeRegistry::Find(type->get<std::string>());
+            if (info != nullptr && info->IsA(Transform::StaticType())) {
+                go->AddComponent(*info);
+            } else {
+                Debug::LogError("Unknown transform type " + type->dump() + " on '" + go->name() + "'");
+            }
+        }
+    }
+    pending.push_back({go->transform(), transformFields});
+
+    if (const auto it = node.find("components"); it != node.end() && it->is_array()) {
+        for (const Json& entry : *it) {
+            const std::string typeName = entry.value("type", std::string());
+            const TypeInfo* info = TypeRegistry::Find(typeName);
+            if (info == nullptr || !info->create || !info->IsA(Component::StaticType())) {
+                Debug::LogError("Unknown component type '" + typeName + "' on '" + go->name() + "'");
+                continue;
+            }
+            Component* c = go->AddComponent(*info);
+            if (c == nullptr) {
+                continue;
+            }
+            c->_enabled = entry.value("enabled", true);
+            pending.push_back({c, &entry});
+        }
+    }
+    if (const auto it = node.find("children"); it != node.end() && it->is_array()) {
+        for (const Json& childNode : *it) {
+            std::unique_ptr<GameObject> child = BuildNode(childNode, asTemplate, pending);
+            child->_parent = go;
+            go->_children.push_back(std::move(child));
+        }
+    }
+    return owned;
+}
+
+void Serializer::CloneNode(
+    const GameObject& src, GameObject& dst, std::vector<std::pair<const Component*, Component*>>& pairs)
+{
+    dst.SetName(src.name());
+    dst.SetTag(src.tag());
+    dst.SetLayer(src.layer());
+    dst._activeSelf = src.activeSelf();
+    if (&src.transform()->GetType() != &Transform::StaticType()) {
+        dst.AddComponent(src.transform()->GetType());
+    }
+    pairs.emplace_back(src.transform(), dst.transform());
+    for (size_t i = 1; i < src.components().size(); ++i) {
+        const Component* c = src.components()[i].get();
+        if (c->IsDestroyed() || !c->GetType().create) {
+            continue;
+        }
+        std::unique_ptr<Object> made = c->GetType().create();
+        std::unique_ptr<Component> copy(static_cast<Component*>(made.release()));
+        copy->_enabled = c->enabled();
+        Component* raw = dst.AttachComponent(std::move(copy));
+        pairs.emplace_back(c, raw);
+    }
+    for (const auto& child : src.children()) {
+        if (child->IsDestroyed()) {
+            continue;
+        }
+        auto copy = std::unique_ptr<GameObject>(new GameObject());
+        GameObject* raw = copy.get();
+        raw->_parent = &dst;
+        dst._children.push_back(std::move(copy));
+        CloneNode(*child, *raw, pairs);
+    }
+}
+
+Json RefIO::Write(const Object* object)
+{
+    if (object == nullptr || object->IsDestroyed()) {
+        return Json();
+    }
+    const GameObject* go = dynamic_cast<const GameObject*>(object);
+    const Component* component = dynamic_cast<const Component*>(object);
+    if (go == nullptr && component != nullptr) {
+        go = component->gameObject();
+    }
+    if (g_context != nullptr && g_context->cloneSource != nullptr && go != nullptr) {
+        std::vector<size_t> indices;
+        const GameObject* walk = go;
+        while (walk != nullptr && walk != g_context->cloneSource) {
+            const GameObject* parent = walk->parentObject();
+            if (parent == nullptr) {
+                break;
+            }
+            const auto& siblings = parent->children();
+            for (size_t i = 0; i < siblings.size(); ++i) {
+                if (siblings[i].get() == walk) {
+                    indices.push_back(i);
+                }
+            }
+            walk = parent;
+        }
+        if (walk == g_context->cloneSource) {
+            std::string path = "#";
+            for (auto it = indices.rbegin(); it != indices.rend(); ++it) {
+                path += (path.size() > 1 ? "/" : "") + std::to_string(*it);
+            }
+            Json j = {{"ref", path}};
+            if (component != nullptr) {
+                const auto& list = go->components();
+                for (size_t i = 0; i < list.size(); ++i) {
+                    if (list[i].get() == component) {
+                        j["c"] = i;
+                    }
+                }
+            }
+            return j;
+        }
+    }
+    const std::string assetPath = Resources::PathOf(go != nullptr && component != nullptr ? go : object);
+    if (!assetPath.empty()) {
+        return Json{{"asset", assetPath}};
+    }
+    return Json{{"id", {object->objectId().index, object->objectId().generation}}};
+}
+
+Object* RefIO::Read(const Json& j, bool /*wantSceneType*/, Object* (*loadAsset)(std::string_view path))
+{
+    if (j.is_null()) {
+        return nullptr;
+    }
+    if (j.is_string()) {
+        const std::string path = j.get<std::string>();
+        return path.empty() ? nullptr : loadAsset(path);
+    }
+    if (!j.is_object()) {
+        return nullptr;
+    }
+    if (const auto it = j.find("asset"); it != j.end() && it->is_string()) {
+        return loadAsset(it->get<std::string>());
+    }
+    if (const auto it = j.find("id"); it != j.end() && it->is_array() && it->size() == 2) {
+        return ObjectTable::Resolve(ObjectId{(*it)[0].get<uint32_t>(), (*it)[1].get<uint32_t>()});
+    }
+    const auto it = j.find("ref");
+    if (it == j.end() || !it->is_string() || g_context == nullptr) {
+        return nullptr;
+    }
+    const std::string path = it->get<std::string>();
+    GameObject* target = nullptr;
+    if (!path.empty() && path.front() == '#') {
+        target = g_context->cloneDest ? ResolveIndexPath(g_context->cloneDest, path) : nullptr;
+    } else {
+        target = ResolveNamePath(*g_context, path);
+    }
+    if (target == nullptr) {
+        Debug::LogWarning("Reference '" + path + "' not found");
+        return nullptr;
+    }
+    if (const auto c = j.find("c"); c != j.end() && c->is_number_unsigned()) {
+        const size_t index = c->get<size_t>();
+        return index < target->components().size() ? target->components()[index].get() : nullptr;
+    }
+    if (const auto c = j.find("component"); c != j.end() && c->is_string()) {
+        const TypeInfo* type = TypeRegistry::Find(c->get<std::string>());
+        return type ? target->GetComponent(*type) : nullptr;
+    }
+    return target;
+}
+
+void Serializer::BuildTemplate(const Json& doc, const std::function<void(std::unique_ptr<GameObject>)>& adopt)
+{
+    std::vector<PendingFields> pending;
+    std::unique_ptr<GameObject> root = BuildNode(doc, true, pending);
+    RefContext ctx;
+    ctx.roots.push_back(root.get());
+    GameObject* raw = root.get();
+    adopt(std::move(root));
+    ContextScope scope(&ctx);
+    for (const auto& p : pending) {
+        ReadGuarded(*p.component, *p.fields, raw->name());
+    }
+}
+
+void Serializer::BuildScene(const Json& doc, int sceneHandle)
+{
+    std::vector<PendingFields> pending;
+    std::vector<std::unique_ptr<GameObject>> roots;
+    RefContext ctx;
+    ctx.scene = true;
+    if (const auto it = doc.find("objects"); it != doc.end() && it->is_array()) {
+        for (const Json& node : *it) {
+            roots.push_back(BuildNode(node, false, pending));
+            ctx.roots.push_back(roots.back().get());
+        }
+    }
+    {
+        ContextScope scope(&ctx);
+        for (const auto& p : pending) {
+            ReadGuarded(*p.component, *p.fields, p.component->gameObject()->name());
+        }
+    }
+    std::vector<GameObject*> live;
+    for (auto& root : roots) {
+        live.push_back(root.get());
+        Runtime::AdoptRoot(std::move(root), sceneHandle);
+    }
+    for (GameObject* root : live) {
+        if (!root->IsDestroyed()) {
+            Runtime::RefreshActive(root);
+        }
+    }
+}
+
+std::unique_ptr<GameObject> Serializer::Clone(const GameObject& source)
+{
+    std::vector<std::pair<const Component*, Component*>> pairs;
+    auto root = std::unique_ptr<GameObject>(new GameObject());
+    CloneNode(source, *root, pairs);
+    RefContext ctx;
+    ctx.cloneSource = &source;
+    ctx.cloneDest = root.get();
+    ContextScope scope(&ctx);
+    for (const auto& [from, to] : pairs) {
+        Json fields = Json::object();
+        try {
+            from->WriteFields(fields);
+        } catch (const std::exception& e) {
+            Debug::LogError("Copying " + from->GetType().qualifiedName + ": " + e.what());
+            continue;
+        }
+        ReadGuarded(*to, fields, source.name());
+    }
+    return root;
+}
+
+void Serializer::ReadAssetFields(Object& asset, const Json& doc)
+{
+    RefContext ctx;
+    ContextScope scope(&ctx);
+    asset.ReadFields(doc);
+}
+
+} // namespace Engine

@@ -1,0 +1,197 @@
+#pragma once
+// Asynchronous sequences: task-like coroutines bound to no component. They start at once, run
+// until their first wait, and resume on the main thread in the frame loop. Their millisecond
+// delays count real (unscaled) time and go on while the time scale is 0. A sequence that is
+// not awaited keeps running on its own; an exception ends it and is logged as an error.
+//   Engine::Task<> Load() { co_await Engine::Delay(30); ... }
+//   Engine::Task<int> Count() { co_return 3; }   int n = co_await Count();
+#include "engine/Wait.h"
+
+#include <coroutine>
+#include <exception>
+#include <list>
+#include <optional>
+#include <utility>
+
+namespace Engine {
+
+struct Delay {
+    int milliseconds = 0;
+};
+struct NextFrameAsync {};
+
+namespace Detail {
+
+struct TaskPromiseBase {
+    int refs = 1; // the running sequence itself, plus every Task object
+    bool done = false;
+    std::exception_ptr error;
+    std::coroutine_handle<> continuation;
+    std::list<std::coroutine_handle<>>::iterator registryIt;
+
+    TaskPromiseBase();
+    ~TaskPromiseBase();
+
+    struct WaitAwaiter {
+        Wait wait;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(std::coroutine_handle<> h);
+        void await_resume() const noexcept {}
+    };
+
+    WaitAwaiter await_transform(const Delay& d);
+    WaitAwaiter await_transform(const NextFrameAsync&);
+    WaitAwaiter await_transform(const WaitUntil& u);
+    WaitAwaiter await_transform(const AsyncOperationPtr& op);
+    template <class A>
+        requires requires(A& a) { a.await_ready(); }
+    A&& await_transform(A&& awaitable)
+    {
+        return std::forward<A>(awaitable);
+    }
+
+    std::suspend_never initial_suspend() noexcept { return {}; }
+    void unhandled_exception() { error = std::current_exception(); }
+};
+
+struct TaskFinalAwaiter {
+    bool await_ready() noexcept { return false; }
+    template <class P>
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<P> h) noexcept
+    {
+        return Finish(h.promise(), h);
+    }
+    void await_resume() noexcept {}
+    static std::coroutine_handle<> Finish(TaskPromiseBase& p, std::coroutine_handle<> h) noexcept;
+};
+
+void ReleaseTask(TaskPromiseBase& p, std::coroutine_handle<> h);
+
+} // namespace Detail
+
+template <class T = void>
+class [[nodiscard]] Task;
+
+template <class T>
+class Task {
+public:
+    struct promise_type : Detail::TaskPromiseBase {
+        std::optional<T> value;
+        Task get_return_object()
+        {
+            const auto h = std::coroutine_handle<promise_type>::from_promise(*this);
+            *registryIt = h;
+            return Task(h);
+        }
+        Detail::TaskFinalAwaiter final_suspend() noexcept { return {}; }
+        template <class V>
+        void return_value(V&& v)
+        {
+            value.emplace(std::forward<V>(v));
+        }
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Task() = default;
+    explicit Task(Handle h) : _h(h) { ++h.promise().refs; }
+    Task(const Task& o) : _h(o._h)
+    {
+        if (_h) {
+            ++_h.promise().refs;
+        }
+    }
+    Task(Task&& o) noexcept : _h(std::exchange(o._h, {})) {}
+    Task& operator=(Task o) noexcept
+    {
+        std::swap(_h, o._h);
+        return *this;
+    }
+    ~Task()
+    {
+        if (_h) {
+            Detail::ReleaseTask(_h.promise(), _h);
+        }
+    }
+
+    bool IsCompleted() const { return !_h || _h.promise().done; }
+    bool IsFaulted() const { return _h && _h.promise().done && _h.promise().error; }
+    // The result once completed (a default value before, or when the sequence failed).
+    T Result() const { return (_h && _h.promise().value) ? *_h.promise().value : T{}; }
+
+    bool await_ready() const noexcept { return IsCompleted(); }
+    void await_suspend(std::coroutine_handle<> waiter) noexcept { _h.promise().continuation = waiter; }
+    T await_resume() const
+    {
+        if (_h && _h.promise().error) {
+            std::rethrow_exception(_h.promise().error);
+        }
+        return Result();
+    }
+
+private:
+    Handle _h;
+};
+
+template <>
+class Task<void> {
+public:
+    struct promise_type : Detail::TaskPromiseBase {
+        Task get_return_object()
+        {
+            const auto h = std::coroutine_handle<promise_type>::from_promise(*this);
+            *registryIt = h;
+            return Task(h);
+        }
+        Detail::TaskFinalAwaiter final_suspend() noexcept { return {}; }
+        void return_void() {}
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Task() = default;
+    explicit Task(Handle h) : _h(h) { ++h.promise().refs; }
+    Task(const Task& o) : _h(o._h)
+    {
+        if (_h) {
+            ++_h.promise().refs;
+        }
+    }
+    Task(Task&& o) noexcept : _h(std::exchange(o._h, {})) {}
+    Task& operator=(Task o) noexcept
+    {
+        std::swap(_h, o._h);
+        return *this;
+    }
+    ~Task()
+    {
+        if (_h) {
+            Detail::ReleaseTask(_h.promise(), _h);
+        }
+    }
+
+    bool IsCompleted() const { return !_h || _h.promise().done; }
+    bool IsFaulted() const { return _h && _h.promise().done && _h.promise().error; }
+
+    bool await_ready() const noexcept { return IsCompleted(); }
+    void await_suspend(std::coroutine_handle<> waiter) noexcept { _h.promise().continuation = waiter; }
+    void await_resume() const
+    {
+        if (_h && _h.promise().error) {
+            std::rethrow_exception(_h.promise().error);
+        }
+    }
+
+private:
+    Handle _h;
+};
+
+class TaskScheduler {
+public:
+    // Resumes every sequence whose wait is over; the frame loop calls it after the routines.
+    static void ResumeFrame();
+    static size_t PendingCount();
+    // Drops every wait, so no sequence resumes again (host exit). Their frames stay listed.
+    static void Shutdown();
+    static size_t LiveCount();
+};
+
+} // namespace Engine

@@ -1,0 +1,320 @@
+#include "engine/Transform.h"
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/matrix.hpp>
+
+#include <algorithm>
+#include <limits>
+
+namespace Engine {
+
+QV_REGISTER_TYPE(Transform)
+
+Vector3 Transform::localEulerAngles() const { return Math::EulerAngles(_localRotation); }
+void Transform::SetLocalEulerAngles(const Vector3& d) { _localRotation = Math::Euler(d); }
+
+glm::mat4 Transform::localToWorldMatrix() const
+{
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
+        glm::scale(glm::mat4(1.0f), _localScale);
+    const Transform* p = parent();
+    return p ? p->localToWorldMatrix() * local : local;
+}
+
+glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+
+Vector3 Transform::position() const
+{
+    const Transform* p = parent();
+    return p ? p->TransformPoint(_localPosition) : _localPosition;
+}
+
+void Transform::SetPosition(const Vector3& world)
+{
+    const Transform* p = parent();
+    _localPosition = p ? p->InverseTransformPoint(world) : world;
+}
+
+Quaternion Transform::rotation() const
+{
+    const Transform* p = parent();
+    return p ? p->rotation() * _localRotation : _localRotation;
+}
+
+void Transform::SetRotation(const Quaternion& world)
+{
+    const Transform* p = parent();
+    _localRotation = p ? glm::normalize(glm::inverse(p->rotation()) * world) : world;
+}
+
+Vector3 Transform::eulerAngles() const { return Math::EulerAngles(rotation()); }
+void Transform::SetEulerAngles(const Vector3& d) { SetRotation(Math::Euler(d)); }
+
+Vector3 Transform::lossyScale() const
+{
+    const Transform* p = parent();
+    return p ? p->lossyScale() * _localScale : _localScale;
+}
+
+void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q)
+{
+    SetPosition(p);
+    SetRotation(q);
+}
+
+Vector3 Transform::forward() const { return Math::Forward(rotation()); }
+void Transform::SetForward(const Vector3& f) { SetRotation(Math::LookRotation(f, Math::kUp)); }
+Vector3 Transform::right() const { return Math::Right(rotation()); }
+Vector3 Transform::up() const { return Math::Up(rotation()); }
+
+Vector3 Transform::TransformPoint(const Vector3& p) const
+{
+    return Vector3(localToWorldMatrix() * glm::vec4(p, 1.0f));
+}
+Vector3 Transform::InverseTransformPoint(const Vector3& p) const
+{
+    return Vector3(worldToLocalMatrix() * glm::vec4(p, 1.0f));
+}
+Vector3 Transform::TransformDirection(const Vector3& d) const { return rotation() * d; }
+Vector3 Transform::InverseTransformDirection(const Vector3& d) const { return glm::inverse(rotation()) * d; }
+Vector3 Transform::TransformVector(const Vector3& v) const
+{
+    return Vector3(localToWorldMatrix() * glm::vec4(v, 0.0f));
+}
+Vector3 Transform::InverseTransformVector(const Vector3& v) const
+{
+    return Vector3(worldToLocalMatrix() * glm::vec4(v, 0.0f));
+}
+
+void Transform::Translate(const Vector3& delta, bool worldSpace)
+{
+    SetPosition(position() + (worldSpace ? delta : TransformDirection(delta)));
+}
+
+void Transform::Rotate(const Vector3& eulerDegrees, bool worldSpace)
+{
+    const Quaternion q = Math::Euler(eulerDegrees);
+    if (worldSpace) {
+        SetRotation(q * rotation());
+    } else {
+        _localRotation = _localRotation * q;
+    }
+}
+
+void Transform::Rotate(const Vector3& axis, float degrees, bool worldSpace)
+{
+    const Quaternion q = Math::AngleAxis(degrees, axis);
+    if (worldSpace) {
+        SetRotation(q * rotation());
+    } else {
+        _localRotation = _localRotation * q;
+    }
+}
+
+void Transform::RotateAround(const Vector3& point, const Vector3& axis, float degrees)
+{
+    const Quaternion q = Math::AngleAxis(degrees, axis);
+    SetPosition(point + q * (position() - point));
+    SetRotation(q * rotation());
+}
+
+void Transform::LookAt(const Vector3& worldPosition, const Vector3& worldUp)
+{
+    const Vector3 d = worldPosition - position();
+    if (Math::SqrMagnitude(d) > 0.0f) {
+        SetRotation(Math::LookRotation(d, worldUp));
+    }
+}
+
+void Transform::LookAt(const Transform* target, const Vector3& worldUp)
+{
+    if (target != nullptr) {
+        LookAt(target->position(), worldUp);
+    }
+}
+
+Transform* Transform::parent() const
+{
+    const GameObject* go = gameObject();
+    return (go && go->_parent) ? go->_parent->transform() : nullptr;
+}
+
+Transform* Transform::root() const
+{
+    const Transform* t = this;
+    while (Transform* p = t->parent()) {
+        t = p;
+    }
+    return const_cast<Transform*>(t);
+}
+
+int Transform::childCount() const { return gameObject() ? static_cast<int>(gameObject()->_children.size()) : 0; }
+
+Transform* Transform::GetChild(int index) const
+{
+    const GameObject* go = gameObject();
+    if (go == nullptr || index < 0 || index >= static_cast<int>(go->_children.size())) {
+        return nullptr;
+    }
+    return go->_children[static_cast<size_t>(index)]->transform();
+}
+
+Transform* Transform::Find(std::string_view path) const
+{
+    const Transform* current = this;
+    while (!path.empty() && current != nullptr) {
+        const size_t slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+        const Transform* next = nullptr;
+        for (const auto& child : current->gameObject()->_children) {
+            if (!child->IsDestroyed() && child->name() == part) {
+                next = child->transform();
+                break;
+            }
+        }
+        current = next;
+    }
+    return const_cast<Transform*>(current);
+}
+
+int Transform::GetSiblingIndex() const
+{
+    const GameObject* go = gameObject();
+    if (go == nullptr) {
+        return 0;
+    }
+    if (go->_parent != nullptr) {
+        const auto& siblings = go->_parent->_children;
+        for (size_t i = 0; i < siblings.size(); ++i) {
+            if (siblings[i].get() == go) {
+                return static_cast<int>(i);
+            }
+        }
+        return 0;
+    }
+    const Scene scene = go->scene();
+    const auto roots = scene.GetRootGameObjects();
+    const auto it = std::find(roots.begin(), roots.end(), go);
+    return it == roots.end() ? 0 : static_cast<int>(it - roots.begin());
+}
+
+void Transform::SetSiblingIndex(int index)
+{
+    GameObject* go = gameObject();
+    if (go == nullptr || go->_parent == nullptr) {
+        return;
+    }
+    auto& siblings = go->_parent->_children;
+    const auto it = std::find_if(siblings.begin(), siblings.end(), [go](const auto& p) { return p.get() == go; });
+    if (it == siblings.end()) {
+        return;
+    }
+    std::unique_ptr<GameObject> self = std::move(*it);
+    siblings.erase(it);
+    const size_t at = static_cast<size_t>(std::clamp(index, 0, static_cast<int>(siblings.size())));
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), std::move(self));
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
+
+bool Transform::IsChildOf(const Transform* other) const
+{
+    for (const Transform* t = this; t != nullptr; t = t->parent()) {
+        if (t == other) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Transform::DetachChildren()
+{
+    while (childCount() > 0) {
+        GetChild(0)->SetParent(nullptr, true);
+    }
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays)
+{
+    GameObject* go = gameObject();
+    if (go == nullptr || go->IsDestroyed()) {
+        return;
+    }
+    if (newParent == parent()) {
+        return;
+    }
+    if (go->IsTemplate() || (newParent != nullptr && newParent->gameObject()->IsTemplate())) {
+        Debug::LogError("Setting the parent of a transform which resides in a template is disabled");
+        return;
+    }
+    if (newParent != nullptr && newParent->IsChildOf(this)) {
+        Debug::LogError("Can't set a transform's parent to itself or one of its children");
+        return;
+    }
+    const Vector3 worldPos = position();
+    const Quaternion worldRot = rotation();
+    const Vector3 worldScale = lossyScale();
+    const int oldScene = go->sceneHandle();
+
+    std::unique_ptr<GameObject> owned = Runtime::DetachFromOwner(go);
+    if (newParent != nullptr) {
+        GameObject* p = newParent->gameObject();
+        go->_parent = p;
+        p->_children.push_back(std::move(owned));
+    } else {
+        go->_parent = nullptr;
+        Runtime::AdoptRoot(std::move(owned), oldScene);
+    }
+    if (worldPositionStays) {
+        SetPosition(worldPos);
+        SetRotation(worldRot);
+        const Vector3 parentScale = newParent ? newParent->lossyScale() : Math::kOne;
+        _localScale = Vector3(parentScale.x != 0.0f ? worldScale.x / parentScale.x : worldScale.x,
+            parentScale.y != 0.0f ? worldScale.y / parentScale.y : worldScale.y,
+            parentScale.z != 0.0f ? worldScale.z / parentScale.z : worldScale.z);
+    }
+    Runtime::RefreshActive(go);
+}
+
+void Transform::ReadFields(const Json& j)
+{
+    if (!j.is_object()) {
+        return;
+    }
+    if (const auto it = j.find("position"); it != j.end() && it->is_array()) {
+        it->get_to(_localPosition);
+    }
+    if (const auto it = j.find("rotation"); it != j.end() && it->is_array()) {
+        if (it->size() == 4) {
+            it->get_to(_localRotation);
+        } else {
+            _localRotation = Math::Euler(it->get<Vector3>());
+        }
+    }
+    if (const auto it = j.find("scale"); it != j.end() && it->is_array()) {
+        it->get_to(_localScale);
+    }
+}
+
+void Transform::WriteFields(Json& j) const
+{
+    j["position"] = _localPosition;
+    j["rotation"] = _localRotation;
+    j["scale"] = _localScale;
+}
+
+void Transform::CopyFrom(const Transform& other)
+{
+    _localPosition = other._localPosition;
+    _localRotation = other._localRotation;
+    _localScale = other._localScale;
+}
+
+} // namespace Engine

@@ -1,0 +1,89 @@
+#pragma once
+// Placement of a scene object: local position, rotation and scale under its parent, the world
+// values derived from the chain of parents, and the hierarchy (parent, children in sibling order).
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+#include <glm/mat4x4.hpp>
+
+#include <string_view>
+
+namespace Engine {
+
+class Transform : public Component {
+    QV_COMPONENT(Transform, Component, "Engine.Transform")
+
+public:
+    Vector3 localPosition() const { return _localPosition; }
+    void SetLocalPosition(const Vector3& p) { _localPosition = p; }
+    Quaternion localRotation() const { return _localRotation; }
+    void SetLocalRotation(const Quaternion& q) { _localRotation = q; }
+    Vector3 localScale() const { return _localScale; }
+    void SetLocalScale(const Vector3& s) { _localScale = s; }
+    Vector3 localEulerAngles() const;
+    void SetLocalEulerAngles(const Vector3& degrees);
+
+    Vector3 position() const;
+    void SetPosition(const Vector3& p);
+    Quaternion rotation() const;
+    void SetRotation(const Quaternion& q);
+    Vector3 eulerAngles() const;
+    void SetEulerAngles(const Vector3& degrees);
+    Vector3 lossyScale() const;
+    void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
+
+    Vector3 forward() const;
+    void SetForward(const Vector3& f);
+    Vector3 back() const { return -forward(); }
+    Vector3 right() const;
+    Vector3 left() const { return -right(); }
+    Vector3 up() const;
+    Vector3 down() const { return -up(); }
+
+    glm::mat4 localToWorldMatrix() const;
+    glm::mat4 worldToLocalMatrix() const;
+    Vector3 TransformPoint(const Vector3& p) const;
+    Vector3 InverseTransformPoint(const Vector3& p) const;
+    Vector3 TransformDirection(const Vector3& d) const;
+    Vector3 InverseTransformDirection(const Vector3& d) const;
+    Vector3 TransformVector(const Vector3& v) const;
+    Vector3 InverseTransformVector(const Vector3& v) const;
+
+    void Translate(const Vector3& delta, bool worldSpace = false);
+    // Rotation about the object's own axes (world axes when worldSpace).
+    void Rotate(const Vector3& eulerDegrees, bool worldSpace = false);
+    void Rotate(const Vector3& axis, float degrees, bool worldSpace = false);
+    void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
+    void LookAt(const Vector3& worldPosition, const Vector3& worldUp = Math::kUp);
+    void LookAt(const Transform* target, const Vector3& worldUp = Math::kUp);
+
+    // Hierarchy.
+    Transform* parent() const;
+    // Keeping the world placement by default, or the local values when worldPositionStays is false.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform* root() const;
+    int childCount() const; // inactive children included
+    Transform* GetChild(int index) const;
+    // A direct child by name, or a path of names joined by '/'.
+    Transform* Find(std::string_view path) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    bool IsChildOf(const Transform* other) const;
+    void DetachChildren();
+
+    bool CanBeDisabled() const override { return false; }
+
+    void ReadFields(const Json& j) override;
+    void WriteFields(Json& j) const override;
+    // Copies the placement of another transform (used when an object takes a new kind of transform).
+    virtual void CopyFrom(const Transform& other);
+
+private:
+    Vector3 _localPosition{0.0f};
+    Quaternion _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Vector3 _localScale{1.0f};
+};
+
+} // namespace Engine

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds the game (optimized) and plays it headless on the demo content.
+# Extra arguments go to the host (see ./build/qvsquad --help); the default is 20 seconds of play.
+set -euo pipefail
+cd "$(dirname "$0")"
+tools/setup.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_BUILD_TESTS=OFF >/dev/null
+cmake --build build -j "$(nproc)"
+if [ $# -eq 0 ]; then set -- --seconds 20; fi
+exec ./build/qvsquad --assets assets --save-dir build/save "$@"

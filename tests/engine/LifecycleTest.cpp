@@ -1,0 +1,202 @@
+#include "engine/TestComponents.h"
+#include "support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+using namespace Engine;
+using EngineTests::Recorder;
+using EngineTests::Trace;
+using ::testing::ElementsAre;
+
+namespace {
+
+class LifecycleTest : public TestSupport::EngineTest {};
+
+Routine Stepper(Recorder* r)
+{
+    r->Note("routine 1");
+    co_await NextFrame{};
+    r->Note("routine 2");
+}
+
+TEST_F(LifecycleTest, CallbacksRunInFrameOrder)
+{
+    GameObject* go = GameObject::Create("Obj");
+    auto* r = go->AddComponent<Recorder>();
+    // Creation and enable steps run inside AddComponent.
+    EXPECT_THAT(Trace(), ElementsAre("R:Awake", "R:OnEnable"));
+    Trace().clear();
+
+    r->StartCoroutine(Stepper(r)); // the first step runs inside the call
+    EXPECT_THAT(Trace(), ElementsAre("R:routine 1"));
+    Trace().clear();
+
+    Frames(1); // 16.7 ms: no physics step yet; the routine resumes after the updates
+    EXPECT_THAT(Trace(), ElementsAre("R:Start", "R:Update", "R:routine 2", "R:LateUpdate"));
+    Trace().clear();
+
+    Frames(1); // 33.3 ms accumulated: one 20 ms step
+    EXPECT_THAT(Trace(), ElementsAre("R:FixedUpdate", "R:Update", "R:LateUpdate"));
+}
+
+TEST_F(LifecycleTest, InactiveObjectsWakeAtFirstActivationOnce)
+{
+    GameObject* go = GameObject::Create("Obj");
+    go->SetActive(false);
+    go->AddComponent<Recorder>();
+    EXPECT_TRUE(Trace().empty());
+    Frames(1);
+    EXPECT_TRUE(Trace().empty());
+
+    go->SetActive(true);
+    go->SetActive(false);
+    go->SetActive(true);
+    EXPECT_THAT(Trace(), ElementsAre("R:Awake", "R:OnEnable", "R:OnDisable", "R:OnEnable"));
+}
+
+TEST_F(LifecycleTest, DispatchFollowsCreationOrderAndChildrenFollowParents)
+{
+    GameObject* parent = GameObject::Create("P");
+    GameObject* child = GameObject::Create("C");
+    child->transform()->SetParent(parent->transform());
+    child->AddComponent<Recorder>()->label = "C";
+    parent->AddComponent<Recorder>()->label = "P";
+    Trace().clear();
+    parent->SetActive(false);
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+    parent->SetActive(true);
+    // Hierarchy order: the parent is told first.
+    EXPECT_THAT(Trace(), ElementsAre("P:OnDisable", "C:OnDisable", "P:OnEnable", "C:OnEnable"));
+    Trace().clear();
+    Frames(1);
+    EXPECT_THAT(Trace(), ElementsAre("C:Start", "P:Start", "C:Update", "P:Update", "C:LateUpdate", "P:LateUpdate"));
+}
+
+TEST_F(LifecycleTest, DestroyedObjectsReadAbsentAtOnceAndFreeAtFrameEnd)
+{
+    GameObject* go = GameObject::Create("Obj");
+    GameObject* child = GameObject::Create("Child");
+    child->transform()->SetParent(go->transform());
+    Ref<Recorder> r = go->AddComponent<Recorder>();
+    Ref<GameObject> childRef = child;
+    Ref<Transform> childTransform = child->transform();
+    const size_t before = ObjectTable::LiveCount();
+    Trace().clear();
+
+    Destroy(go);
+    EXPECT_FALSE(r);
+    EXPECT_FALSE(childRef);
+    EXPECT_FALSE(childTransform);
+    EXPECT_TRUE(r == nullptr);
+    EXPECT_THAT(Trace(), ElementsAre("R:OnDisable", "R:OnDestroy"));
+    EXPECT_THROW(r->Ping(), MissingReferenceError);
+    EXPECT_EQ(ObjectTable::LiveCount(), before); // memory stays until the frame ends
+
+    Frames(1);
+    EXPECT_EQ(ObjectTable::LiveCount(), before - 5); // two objects, two transforms, one component
+    EXPECT_EQ(GameObject::Find("Obj"), nullptr);
+}
+
+TEST_F(LifecycleTest, DelayedDestroyCountsScaledTime)
+{
+    GameObject* go = GameObject::Create("Obj");
+    Ref<GameObject> ref = go;
+    Destroy(go, 0.5f);
+    Time::SetTimeScale(0.0f);
+    Seconds(2.0);
+    EXPECT_TRUE(ref);
+    Time::SetTimeScale(1.0f);
+    Seconds(0.4);
+    EXPECT_TRUE(ref);
+    Seconds(0.2);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(LifecycleTest, AnExceptionEndsOnlyThatCallback)
+{
+    GameObject* a = GameObject::Create("A");
+    auto* bad = a->AddComponent<Recorder>();
+    bad->label = "bad";
+    bad->throwInUpdate = true;
+    GameObject* b = GameObject::Create("B");
+    b->AddComponent<Recorder>()->label = "good";
+    Trace().clear();
+    Frames(2);
+    EXPECT_EQ(log.Count("boom in bad"), 2);
+    EXPECT_EQ(std::count(Trace().begin(), Trace().end(), "good:LateUpdate"), 2);
+    EXPECT_EQ(std::count(Trace().begin(), Trace().end(), "bad:LateUpdate"), 2);
+}
+
+TEST_F(LifecycleTest, RoutinesStopWhenTheirObjectIsDeactivated)
+{
+    GameObject* go = GameObject::Create("Obj");
+    auto* r = go->AddComponent<Recorder>();
+    int ticks = 0;
+    auto loop = [](int* counter) -> Routine {
+        while (true) {
+            ++*counter;
+            co_await NextFrame{};
+        }
+    };
+    const Coroutine c = r->StartCoroutine(loop(&ticks));
+    Frames(3);
+    EXPECT_EQ(ticks, 4);
+    EXPECT_TRUE(c.IsRunning());
+    go->SetActive(false);
+    EXPECT_FALSE(c.IsRunning());
+    go->SetActive(true);
+    Frames(3);
+    EXPECT_EQ(ticks, 4);
+    // A routine cannot start on an inactive object.
+    go->SetActive(false);
+    EXPECT_FALSE(r->StartCoroutine(loop(&ticks)));
+    EXPECT_TRUE(log.ContainsAt(LogLevel::Error, "Coroutine couldn't be started"));
+}
+
+TEST_F(LifecycleTest, ComponentLookupAndMethodsByName)
+{
+    GameObject* root = GameObject::Create("Root");
+    GameObject* a = GameObject::Create("A");
+    GameObject* b = GameObject::Create("B");
+    a->transform()->SetParent(root->transform());
+    b->transform()->SetParent(a->transform());
+    auto* rb = b->AddComponent<Recorder>();
+    rb->label = "b";
+    EXPECT_EQ(root->GetComponentInChildren<Recorder>(), rb);
+    EXPECT_EQ(rb->GetComponentInParent<Transform>(), b->transform());
+    a->SetActive(false);
+    EXPECT_EQ(root->GetComponentInChildren<Recorder>(), nullptr);
+    EXPECT_EQ(root->GetComponentInChildren<Recorder>(true), rb);
+    EXPECT_EQ(FindObjectOfType<Recorder>(), nullptr);
+    a->SetActive(true);
+    EXPECT_EQ(FindObjectOfType<Recorder>(), rb);
+    EXPECT_EQ(GameObject::Find("Root/A/B"), b);
+    EXPECT_EQ(root->transform()->Find("A/B"), b->transform());
+
+    Trace().clear();
+    EXPECT_TRUE(b->SendMessage("Ping"));
+    EXPECT_TRUE(b->SendMessage("PingWith", MessageArg::Int(7)));
+    EXPECT_FALSE(b->SendMessage("Nothing"));
+    EXPECT_THAT(Trace(), ElementsAre("b:Ping", "b:Ping7"));
+}
+
+TEST_F(LifecycleTest, ReparentingKeepsWorldOrLocalPlacement)
+{
+    GameObject* parent = GameObject::Create("P");
+    parent->transform()->SetPosition({10, 0, 0});
+    parent->transform()->SetRotation(Math::Euler(0, 90, 0));
+    GameObject* child = GameObject::Create("C");
+    child->transform()->SetPosition({10, 0, 5});
+
+    child->transform()->SetParent(parent->transform(), true);
+    const Vector3 world = child->transform()->position();
+    EXPECT_NEAR(world.x, 10.0f, 1e-4f);
+    EXPECT_NEAR(world.z, 5.0f, 1e-4f);
+    EXPECT_NEAR(child->transform()->localPosition().x, -5.0f, 1e-4f);
+
+    child->transform()->SetParent(nullptr, false);
+    EXPECT_NEAR(child->transform()->position().x, -5.0f, 1e-4f);
+}
+
+} // namespace

@@ -1,0 +1,95 @@
+#include "engine/TestComponents.h"
+#include "support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+using namespace Engine;
+using EngineTests::Recorder;
+using EngineTests::Trace;
+using EngineTests::Turret;
+
+namespace {
+
+class TemplateTest : public TestSupport::EngineTest {};
+
+TEST_F(TemplateTest, TemplatesAreReadOnlyAndInspectable)
+{
+    GameObject* tmpl = Resources::Load<GameObject>("Templates/Turret");
+    ASSERT_NE(tmpl, nullptr);
+    EXPECT_TRUE(tmpl->IsTemplate());
+    EXPECT_LT(tmpl->GetInstanceID(), 0);
+    EXPECT_EQ(Resources::Load<GameObject>("Templates/Turret"), tmpl); // one identity per path
+    EXPECT_EQ(Resources::Load<GameObject>("Templates/Missing"), nullptr);
+    EXPECT_EQ(Resources::Load<GameObject>("../outside"), nullptr);
+    // Lookup on the template itself, without instantiating it; nothing woke up.
+    auto* t = tmpl->GetComponentInChildren<Turret>();
+    ASSERT_NE(t, nullptr);
+    EXPECT_FLOAT_EQ(t->speed, 3.5f);
+    EXPECT_EQ(t->awakeSpeedSeen, -1);
+    EXPECT_EQ(Resources::Load<Turret>("Templates/Turret"), t);
+    std::vector<Recorder*> recorders;
+    tmpl->GetComponentsInChildren<Recorder>(recorders);
+    EXPECT_EQ(recorders.size(), 2u); // the inactive child is left out
+    EXPECT_TRUE(Trace().empty());
+    Destroy(tmpl);
+    EXPECT_TRUE(log.ContainsAt(LogLevel::Error, "Destroying assets is not permitted"));
+}
+
+TEST_F(TemplateTest, InstantiateCopiesFieldsAndRemapsInternalReferences)
+{
+    GameObject* tmpl = Resources::Load<GameObject>("Templates/Turret");
+    GameObject* copy = Instantiate(tmpl, Vector3(1, 2, 3), Math::Identity());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->name(), "Turret(Clone)");
+    EXPECT_EQ(copy->layer(), 8);
+    EXPECT_EQ(copy->tag(), "Enemy");
+    EXPECT_GT(copy->GetInstanceID(), 0);
+    auto* t = copy->GetComponent<Turret>();
+    // Fields were set before the creation step ran.
+    EXPECT_EQ(t->awakeSpeedSeen, 3);
+    EXPECT_EQ(t->title, "gun");
+    EXPECT_THAT(t->levels, ::testing::ElementsAre(1, 2, 3));
+    // An absent list travels as an empty one.
+    ASSERT_TRUE(t->extras.has_value());
+    EXPECT_TRUE(t->extras->empty());
+    EXPECT_EQ(t->muzzle.get(), copy->transform()->Find("Barrel/Muzzle"));
+    EXPECT_EQ(t->self.get(), copy);
+    EXPECT_EQ(t->recorder.get(), copy->transform()->Find("Barrel")->GetComponent<Recorder>());
+    EXPECT_EQ(t->bulletTemplate.get(), Resources::Load<GameObject>("Templates/Bullet"));
+    EXPECT_FALSE(copy->GetComponent<Recorder>()->enabled());
+    const Vector3 muzzle = t->muzzle->position();
+    EXPECT_NEAR(muzzle.x, 1.0f, 1e-4f); // (1,2,3) + (0,1,0) + (0,0,2) with no rotation
+    EXPECT_NEAR(muzzle.y, 3.0f, 1e-4f);
+    EXPECT_NEAR(muzzle.z, 5.0f, 1e-4f);
+
+    // A copy of a live object keeps references that point outside the copied hierarchy.
+    GameObject* other = GameObject::Create("Other");
+    t->outside = other;
+    t->speed = 9.0f;
+    GameObject* second = Instantiate(copy);
+    auto* t2 = second->GetComponent<Turret>();
+    EXPECT_EQ(t2->outside.get(), other);
+    EXPECT_FLOAT_EQ(t2->speed, 9.0f);
+    EXPECT_EQ(t2->muzzle.get(), second->transform()->Find("Barrel/Muzzle"));
+    // With no placement given the copy keeps the original's.
+    EXPECT_NEAR(second->transform()->position().x, 1.0f, 1e-4f);
+}
+
+TEST_F(TemplateTest, InstantiateUnderAParentKeepsLocalPlacement)
+{
+    GameObject* tmpl = Resources::Load<GameObject>("Templates/Turret");
+    GameObject* holder = GameObject::Create("Holder");
+    holder->transform()->SetPosition({0, 10, 0});
+    GameObject* copy = Instantiate(tmpl, holder->transform());
+    EXPECT_EQ(copy->transform()->parent(), holder->transform());
+    EXPECT_NEAR(copy->transform()->position().x, 5.0f, 1e-4f);
+    EXPECT_NEAR(copy->transform()->position().y, 10.0f, 1e-4f);
+    Recorder* hidden = copy->transform()->Find("Hidden")->GetComponent<Recorder>();
+    EXPECT_FALSE(hidden->gameObject()->activeInHierarchy());
+    // The component form returns the copy's matching component.
+    auto* turret = Instantiate(tmpl->GetComponent<Turret>());
+    EXPECT_EQ(turret->gameObject()->name(), "Turret(Clone)");
+    EXPECT_FALSE(turret->IsAsset());
+}
+
+} // namespace
