@@ -41,6 +41,12 @@ void GameSingleton::Clear()
     InstanceMap().clear();
 }
 
+void GameSingleton::Retire(std::unique_ptr<ISingleton> singleton)
+{
+    auto shared = std::shared_ptr<ISingleton>(std::move(singleton));
+    Engine::Runtime::CallAtEndOfFrame([shared] {});
+}
+
 size_t GameSingleton::Count() { return InstanceMap().size(); }
 
 bool GameSingleton::IsRegistered(std::string_view simpleName)

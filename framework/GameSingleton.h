@@ -7,6 +7,7 @@
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,8 @@ public:
     static bool IsRegistered(std::string_view simpleName);
     // A second registration under a name still present replaces it, with a warning.
     static void Register(std::string_view simpleName, ISingleton* singleton, Engine::ObjectId object = {});
+    // Frees a forgotten plain member at the end of the frame.
+    static void Retire(std::unique_ptr<ISingleton> singleton);
 };
 
 template <class T>
@@ -49,7 +52,10 @@ public:
 
     void Clear() override
     {
-        // Forgotten, not freed: a caller may still hold it until it returns.
+        // Forgotten, not freed at once: a caller may still hold it until it returns.
+        if (_instance != nullptr) {
+            GameSingleton::Retire(std::unique_ptr<ISingleton>(_instance));
+        }
         _instance = nullptr;
     }
 
