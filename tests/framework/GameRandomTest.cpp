@@ -19,6 +19,15 @@ Game::GameRandom FromState(uint32_t state)
     return r;
 }
 
+std::vector<int64_t> Repeat(int times, const std::function<int64_t()>& draw)
+{
+    std::vector<int64_t> out;
+    for (int i = 0; i < times; ++i) {
+        out.push_back(draw());
+    }
+    return out;
+}
+
 struct WorkedExample {
     std::string what;
     std::function<std::vector<int64_t>(Game::GameRandom&)> run;
@@ -29,32 +38,13 @@ TEST(GameRandomTest, WorkedExamplesFromStateOne)
 {
     const std::vector<WorkedExample> table = {
         {"three steps",
-            [](Game::GameRandom& r) {
-                std::vector<int64_t> out;
-                for (int i = 0; i < 3; ++i) {
-                    r.NextSeed();
-                    out.push_back(r.randSeed());
-                }
-                return out;
-            },
+            [](Game::GameRandom& r) { return Repeat(3, [&] { r.NextSeed(); return int64_t{r.randSeed()}; }); },
             {1745289217, 1745334322, 559851516}},
         {"Range(1, 6) five times",
-            [](Game::GameRandom& r) {
-                std::vector<int64_t> out;
-                for (int i = 0; i < 5; ++i) {
-                    out.push_back(r.Range(1, 6));
-                }
-                return out;
-            },
+            [](Game::GameRandom& r) { return Repeat(5, [&] { return int64_t{r.Range(1, 6)}; }); },
             {2, 5, 1, 5, 5}},
         {"Range(0, 9) five times",
-            [](Game::GameRandom& r) {
-                std::vector<int64_t> out;
-                for (int i = 0; i < 5; ++i) {
-                    out.push_back(r.Range(0, 9));
-                }
-                return out;
-            },
+            [](Game::GameRandom& r) { return Repeat(5, [&] { return int64_t{r.Range(0, 9)}; }); },
             {7, 2, 6, 8, 4}},
         {"GameRandSeed and the state it leaves",
             [](Game::GameRandom& r) {
