@@ -4,6 +4,7 @@
 // the run loot, and gives the forced stage drops their event.
 #include "engine/Json.h"
 #include "engine/Object.h"
+#include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/TypeName.h"
 

@@ -1,5 +1,6 @@
 #include "battle/DropInfoArray.h"
 #include "battle/ExtraDropInfo.h"
+#include "enemy/EnemyAttack.h"
 #include "framework/GameGlobalParam.h"
 #include "framework/GameLogicGlobal.h"
 #include "framework/GameRandom.h"
@@ -66,6 +67,45 @@ TEST_F(ExtraDropInfoTest, SpawnsWithTheParameterChannelAndLootsTheRest)
     EXPECT_EQ(run.activeRand(), opened);
     // The leaf without a template went to the run loot.
     EXPECT_EQ(run.lootDrops, (std::vector<ExtraDropInstance>{ExtraDropInstance::Create(2, 6, 0, 0)}));
+}
+
+TEST_F(ExtraDropInfoTest, EnemyTemplateDropPointsFollowTheInstance)
+{
+    ASSERT_TRUE(ExtraDropMgr::getInstance()->container().SetExtraDropConfig(std::string("runstate/DropPoint")));
+    const Engine::GameObject* prefab = Engine::Resources::LoadTemplate("runstate/Monster");
+    ASSERT_NE(prefab, nullptr);
+    Engine::GameObject* monster = Engine::Instantiate(prefab, Engine::Vector3(5.0f, 0.0f, 0.0f), Engine::Quaternion(1, 0, 0, 0));
+    EnemyAttack* attack = monster->GetComponentInChildren<EnemyAttack>();
+    ASSERT_NE(attack, nullptr);
+    ASSERT_EQ(attack->drop.extraDrops.size(), 1u);
+    EXPECT_EQ(attack->drop.extraDrops[0].dropTransform.get(), attack->transform());
+
+    // Row 3 is loot only; row 2 would spawn at the body of this instance.
+    attack->drop.DoDrop();
+    EXPECT_EQ(GameLogicGlobal::getInstance()->lootDrops, (std::vector<ExtraDropInstance>{ExtraDropInstance::Create(2, 6, 0, 0)}));
+    attack->drop.extraDrops[0].extraId = 2;
+    attack->drop.DoDrop();
+    DropProbe* probe = Engine::FindObjectOfType<DropProbe>();
+    ASSERT_NE(probe, nullptr);
+    EXPECT_EQ(probe->transform()->position(), Engine::Vector3(5.0f, 1.0f, 0.0f));
+}
+
+TEST_F(ExtraDropInfoTest, MissingDropTemplateIsLoggedAndTheOverrideRestored)
+{
+    auto& container = ExtraDropMgr::getInstance()->container();
+    auto leaf = std::make_shared<ExtraDropTemplate>();
+    leaf->id = 9;
+    leaf->prefabPath = "runstate/NoSuchDrop";
+    container.SetExtraDropTemplate(leaf);
+    Engine::GameObject* at = Engine::GameObject::Create("At");
+    ExtraDropInfo point;
+    point.dropTransform = at->transform();
+    point.extraId = 9;
+    GameLogicGlobal& run = *GameLogicGlobal::getInstance();
+    point.DoDrop(std::make_shared<GameRandom>());
+    EXPECT_TRUE(log.ContainsAt(Engine::LogLevel::Error, "extra drop prefab runstate/NoSuchDrop not exist"));
+    EXPECT_EQ(run.activeRand(), run.rand);
+    EXPECT_TRUE(run.lootDrops.empty());
 }
 
 } // namespace
