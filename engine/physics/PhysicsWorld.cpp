@@ -409,6 +409,22 @@ void PhysicsWorld::WalkRay(const Vector3& o, const Vector3& d, float maxDistance
     }
 }
 
+template <class F>
+void PhysicsWorld::VisitCellOnce(int64_t key, F&& visit)
+{
+    const auto it = _cells.find(key);
+    if (it == _cells.end()) {
+        return;
+    }
+    for (const int index : it->second) {
+        Slot& s = _slots[static_cast<size_t>(index)];
+        if (s.stamp != _stamp) {
+            s.stamp = _stamp;
+            visit(index);
+        }
+    }
+}
+
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
     bool hitTriggers, RaycastHit& hit)
 {
@@ -459,16 +475,7 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
             if (found && tCell > bestDistance) {
                 return false;
             }
-            const auto it = _cells.find(key);
-            if (it != _cells.end()) {
-                for (const int index : it->second) {
-                    Slot& s = _slots[static_cast<size_t>(index)];
-                    if (s.stamp != _stamp) {
-                        s.stamp = _stamp;
-                        test(index);
-                    }
-                }
-            }
+            VisitCellOnce(key, test);
             return true;
         });
     }
@@ -498,16 +505,7 @@ int PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, fl
         }
         if (_anyInGrid) {
             WalkRay(origin, dir, maxDistance, [&](int64_t key, float) {
-                const auto it = _cells.find(key);
-                if (it != _cells.end()) {
-                    for (const int index : it->second) {
-                        Slot& s = _slots[static_cast<size_t>(index)];
-                        if (s.stamp != _stamp) {
-                            s.stamp = _stamp;
-                            _candidates.push_back(index);
-                        }
-                    }
-                }
+                VisitCellOnce(key, [this](int index) { _candidates.push_back(index); });
                 return true;
             });
         }

@@ -91,6 +91,9 @@ private:
     bool Touching(int a, int b) const;
     template <class F>
     void WalkRay(const Vector3& origin, const Vector3& direction, float maxDistance, F&& visit);
+    // Calls visit(slot) for the cell's colliders not yet seen under the current stamp.
+    template <class F>
+    void VisitCellOnce(int64_t key, F&& visit);
     void Deliver(bool enter, ObjectId a, ObjectId b);
 
     std::vector<Slot> _slots;
