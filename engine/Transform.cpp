@@ -280,6 +280,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays)
             parentScale.y != 0.0f ? worldScale.y / parentScale.y : worldScale.y,
             parentScale.z != 0.0f ? worldScale.z / parentScale.z : worldScale.z);
     }
+    OnTransformParentChanged();
     Runtime::RefreshActive(go);
 }
 

@@ -79,6 +79,8 @@ public:
     void WriteFields(Json& j) const override;
     // Copies the placement of another transform (used when an object takes a new kind of transform).
     virtual void CopyFrom(const Transform& other);
+    // After the object moved to another parent (kinds of transform that lay out against it).
+    virtual void OnTransformParentChanged() {}
 
 private:
     Vector3 _localPosition{0.0f};
