@@ -2,9 +2,8 @@
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/render/AssetJson.h"
 
-#include <fstream>
-#include <sstream>
 #include <typeindex>
 
 namespace Engine {
@@ -12,10 +11,7 @@ namespace Engine {
 struct MaterialLoader {
     static std::unique_ptr<Object> Load(const std::filesystem::path& file, std::string_view path)
     {
-        std::ifstream in(file);
-        std::ostringstream text;
-        text << in.rdbuf();
-        const Json doc = ParseJson(text.str());
+        const Json doc = ReadAssetJson(file);
         if (!doc.is_object()) {
             Debug::LogError("Material '" + std::string(path) + "' is not a JSON object");
             return nullptr;

@@ -2,10 +2,10 @@
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/render/AssetJson.h"
 
 #include <array>
 #include <fstream>
-#include <sstream>
 #include <typeindex>
 
 namespace Engine {
@@ -53,10 +53,7 @@ struct SpriteLoader {
             s->_height = static_cast<float>(s->_textureHeight);
             return s;
         }
-        std::ifstream in(file);
-        std::ostringstream text;
-        text << in.rdbuf();
-        const Json doc = ParseJson(text.str());
+        const Json doc = ReadAssetJson(file);
         if (!doc.is_object()) {
             Debug::LogError("Sprite '" + std::string(path) + "' is not a JSON object");
             return nullptr;
