@@ -153,7 +153,22 @@ void InvokeGuarded(Engine::Event<>& event, const std::string& what)
 }
 } // namespace
 
-void MgrData::Update()
+void MgrData::Update() { _autoSave(); }
+
+void MgrData::OnApplicationPause(bool paused)
+{
+    if (paused) {
+        _autoSave();
+    }
+}
+
+void MgrData::OnApplicationQuit()
+{
+    _autoSave();
+    Super::OnApplicationQuit();
+}
+
+void MgrData::_autoSave()
 {
     if (!_isDirty) {
         return;

@@ -127,8 +127,13 @@ public:
     static std::string JsonToText(const Engine::Json& json);
 
     void Update() override;
+    // A paused app may be killed without another frame: what is pending is written now.
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
 
 private:
+    void _autoSave();
+
     // Save text: "$" + the encoded JSON; text without the "$" is plain JSON.
     static std::string _dataEncode(std::string_view content);
     static std::string _dataDecode(std::string_view content);

@@ -264,6 +264,22 @@ TEST_F(MgrDataTest, ListenersDuringTheWritePassAndGroups)
     EXPECT_TRUE(events.empty());
 }
 
+TEST_F(MgrDataTest, PendingChangesAreWrittenAtPauseAndQuit)
+{
+    Register("data/dailysign");
+    Register("data/dailygift");
+    Frames(1);
+    data().SetDirty("data/dailysign");
+    Runtime::SendApplicationPause(true);
+    EXPECT_TRUE(std::filesystem::exists(File("data/dailysign")));
+    Runtime::SendApplicationPause(false);
+    data().SetDirty("data/dailygift");
+    Runtime::SendApplicationQuit();
+    EXPECT_TRUE(std::filesystem::exists(File("data/dailygift")));
+    EXPECT_EQ(Writes("data/dailysign"), 1);
+    EXPECT_TRUE(MgrData::IsApplicationQuit());
+}
+
 TEST_F(MgrDataTest, CommitTickRewritesWithoutRaisingDirty)
 {
     Register("data/shop");
