@@ -9,6 +9,8 @@
 #include "framework/OrderedSet.h"
 #include "framework/Singleton.h"
 #include "progression/ExtraDropInstance.h"
+#include "progression/ForceStageDrop.h"
+#include "progression/MgrChapter.h"
 
 #include <cstdint>
 #include <functional>
@@ -55,7 +57,11 @@ public:
     int reviveCount = 0;
     int heroDeadCount = 0;
     std::vector<ExtraDropInstance> lootDrops;
+    // Appearance id to the rooms of that id chosen in the run.
+    Utility::OrderedMap<int, MgrChapter::ChapterTemplate::RoomAppearCount> roomAppears;
     Utility::OrderedSet<std::string> roomPrefabAppears;
+    // Stage bit id to the stages of the run given that bit.
+    Utility::OrderedMap<int, MgrChapter::ChapterTemplate::StageBitCount> stageBits;
     Utility::OrderedSet<std::string> missionRoomPrefabAppears;
     int missionStageBit = 0;
     Utility::OrderedMap<std::string, uint32_t> seedSelled;
@@ -65,6 +71,8 @@ public:
     int gameTimeCount = 0;
     int gameTimeTick = 0;
     int reviveMissionCount = 0;
+    // Element s-1: the forced drops of stage s by withDropId.
+    std::vector<Utility::OrderedMap<int, std::vector<ForceStageDrop>>> forceStageDrops;
     std::vector<int> logicLogCount;
     // Per mille of real time.
     int playSpeed = 1000;
