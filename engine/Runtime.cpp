@@ -199,19 +199,29 @@ void Runtime::RefreshActive(GameObject* object)
     }
     // First settle the flags of the whole subtree, then run the callbacks in hierarchy order,
     // each checking that its object is still in the state it was notified for.
-    std::vector<GameObject*> subtree;
-    CollectSubtree(object, subtree);
-    std::vector<GameObject*> changed;
+    // One scratch list serves nested calls (a callback may switch other objects): each call works
+    // on its own tail and gives it back, so pooled objects switch on and off without allocating.
+    static std::vector<GameObject*> scratch;
+    const size_t base = scratch.size();
+    struct Release {
+        size_t base;
+        ~Release() { scratch.resize(base); }
+    } release{base};
+    CollectSubtree(object, scratch);
     const bool live = RootIsLive(object);
-    for (GameObject* go : subtree) {
+    size_t changedEnd = base;
+    for (size_t i = base; i < scratch.size(); ++i) {
+        GameObject* go = scratch[i];
         const bool parentActive = go->_parent ? go->_parent->_activeInHierarchy : live;
         const bool now = parentActive && go->_activeSelf && !go->IsDestroyed();
         if (now != go->_activeInHierarchy) {
             go->_activeInHierarchy = now;
-            changed.push_back(go);
+            scratch[changedEnd++] = go;
         }
     }
-    for (GameObject* go : changed) {
+    scratch.resize(changedEnd);
+    for (size_t k = base; k < changedEnd; ++k) {
+        GameObject* go = scratch[k];
         if (go->IsDestroyed()) {
             continue;
         }

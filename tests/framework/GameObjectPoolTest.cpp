@@ -226,7 +226,12 @@ TEST_F(GameObjectPoolTest, WarmPoolAllocatesNothingPerFetchAndReturn)
     GameObjectPool::AddEffectRule(spark, &GameObjectRuleSingle::CreateGameObjectRule);
     GameObject* enemy = GameObject::Create("Enemy");
     Transform* holder = GameObject::Create("Holder")->transform();
+    // A pool of its own kept across scenes, as a widget registers one.
+    GameObject* marker = Template("Pools/Marker");
+    Pools().AddPool(marker, 20, QV::OnLoadType::ReturnActiveOnload, false);
     auto cycle = [&] {
+        GameObject* m = Pools().Fetch(marker, Vector3(1, 0, 1), Math::Identity(), holder);
+        Pools().Return(m);
         GameObject* a = GameObjectPool::Fetch(bullet);
         GameObject* b = GameObjectPool::Fetch(bullet);
         GameObject* s = GameObjectPool::Fetch(spark, enemy);
