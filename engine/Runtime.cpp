@@ -194,11 +194,17 @@ void Runtime::NotifyAttached(Component* c)
 
 void Runtime::RefreshActive(GameObject* object)
 {
-    if (object == nullptr || object->IsTemplate()) {
+    if (object == nullptr) {
         return;
     }
-    // First settle the flags of the whole subtree, then run the callbacks in hierarchy order,
-    // each checking that its object is still in the state it was notified for.
+    RefreshActiveMany(std::span<GameObject* const>(&object, 1));
+}
+
+void Runtime::RefreshActiveMany(std::span<GameObject* const> objects)
+{
+    // First settle the flags of every subtree, so that a creation step finds the whole batch
+    // (a scene's other roots included); then run the callbacks in hierarchy order, each
+    // checking that its object is still in the state it was notified for.
     // One scratch list serves nested calls (a callback may switch other objects): each call works
     // on its own tail and gives it back, so pooled objects switch on and off without allocating.
     static std::vector<GameObject*> scratch;
@@ -207,19 +213,25 @@ void Runtime::RefreshActive(GameObject* object)
         size_t base;
         ~Release() { scratch.resize(base); }
     } release{base};
-    CollectSubtree(object, scratch);
-    const bool live = RootIsLive(object);
     size_t changedEnd = base;
-    for (size_t i = base; i < scratch.size(); ++i) {
-        GameObject* go = scratch[i];
-        const bool parentActive = go->_parent ? go->_parent->_activeInHierarchy : live;
-        const bool now = parentActive && go->_activeSelf && !go->IsDestroyed();
-        if (now != go->_activeInHierarchy) {
-            go->_activeInHierarchy = now;
-            scratch[changedEnd++] = go;
+    for (GameObject* object : objects) {
+        if (object == nullptr || object->IsTemplate() || object->IsDestroyed()) {
+            continue;
         }
+        const size_t subtree = scratch.size();
+        CollectSubtree(object, scratch);
+        const bool live = RootIsLive(object);
+        for (size_t i = subtree; i < scratch.size(); ++i) {
+            GameObject* go = scratch[i];
+            const bool parentActive = go->_parent ? go->_parent->_activeInHierarchy : live;
+            const bool now = parentActive && go->_activeSelf && !go->IsDestroyed();
+            if (now != go->_activeInHierarchy) {
+                go->_activeInHierarchy = now;
+                scratch[changedEnd++] = go;
+            }
+        }
+        scratch.resize(changedEnd);
     }
-    scratch.resize(changedEnd);
     for (size_t k = base; k < changedEnd; ++k) {
         GameObject* go = scratch[k];
         if (go->IsDestroyed()) {
