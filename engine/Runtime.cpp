@@ -531,6 +531,9 @@ GameObject* Runtime::Instantiate(const GameObject* original, Transform* parent, 
         AdoptRoot(std::move(copy), State().activeScene);
     }
     Transform* t = go->transform();
+    if (go->_parent != nullptr) {
+        t->OnTransformParentChanged();
+    }
     if (position != nullptr) {
         t->SetPosition(*position);
         t->SetRotation(rotation ? *rotation : Math::Identity());
