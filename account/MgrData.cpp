@@ -1,0 +1,3 @@
+#include "account/MgrData.h"
+
+QV_REGISTER_TYPE(Game::MgrData)
