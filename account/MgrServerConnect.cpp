@@ -77,7 +77,8 @@ std::string MgrServerConnect::RedactForLog(const std::string& text)
 Engine::Task<> MgrServerConnect::DoLogin(std::function<void(bool)> callBack)
 {
     while (_loginLockTime > Now()) {
-        co_await Engine::Delay{kLockPollMs};
+        const Engine::Delay poll{kLockPollMs};
+        co_await poll;
     }
     _loginLockTime = Now() + kLockSeconds;
     if (!IsLogined()) {
@@ -147,7 +148,8 @@ Engine::Task<> MgrServerConnect::DoRequest(
 Engine::Task<> MgrServerConnect::internalDoRequest()
 {
     while (_reqLockTime > Now()) {
-        co_await Engine::Delay{kLockPollMs};
+        const Engine::Delay poll{kLockPollMs};
+        co_await poll;
     }
     _reqLockTime = Now() + kLockSeconds;
     Engine::Task<> run = _doRequest();
