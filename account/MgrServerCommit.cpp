@@ -41,15 +41,15 @@ bool MgrServerCommit::_gatherDataChangeList(std::vector<RuntimeData>& changeData
     dataList.clear();
     Engine::Json list = Engine::Json::array();
     for (const auto& entry : MgrData::getInstance()->autoSaveDataMap()) {
-        const int tick = entry.saveData->GetTick();
-        if (tick <= GetRunDataTick(entry.savePath)) {
+        const int tick = entry->saveData->GetTick();
+        if (tick <= GetRunDataTick(entry->savePath)) {
             continue;
         }
-        changeDatas.push_back({entry.savePath, tick});
+        changeDatas.push_back({entry->savePath, tick});
         // The envelope travels as a JSON string, escaped by the JSON writer.
         Engine::Json item = Engine::Json::object();
-        item["path"] = entry.savePath;
-        item["content"] = MgrData::SaveDataToJson(*entry.saveData);
+        item["path"] = entry->savePath;
+        item["content"] = MgrData::SaveDataToJson(*entry->saveData);
         list.push_back(std::move(item));
     }
     if (changeDatas.empty()) {

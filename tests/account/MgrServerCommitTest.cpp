@@ -32,8 +32,8 @@ protected:
     int CommitTick(const std::string& key) const
     {
         for (const auto& e : MgrData::getInstance()->autoSaveDataMap()) {
-            if (e.savePath == key) {
-                return e.saveData->GetCommitTick();
+            if (e->savePath == key) {
+                return e->saveData->GetCommitTick();
             }
         }
         return -1;

@@ -1,0 +1,3 @@
+#include "engine/ui/Text.h"
+
+QV_REGISTER_TYPE(Engine::Text)
