@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "framework/QvView.h"
+#include "framework/SdkService.h"
 
 namespace QV {
 
@@ -50,6 +51,7 @@ void QvMain::Startup()
     Engine::Debug::Log("QvMain Startup");
     // Registered in this order: the scene service, the pool service, the SDK facade.
     // All are registered before the first Init, so an Init may fetch any of them.
+    RegisterService(std::make_unique<SdkService>());
     for (auto& entry : s.services) {
         entry.service->Init();
     }
