@@ -194,21 +194,32 @@ void Runtime::NotifyAttached(Component* c)
 
 void Runtime::RefreshActive(GameObject* object)
 {
-    if (object == nullptr || object->IsTemplate()) {
+    if (object == nullptr) {
         return;
     }
-    // First settle the flags of the whole subtree, then run the callbacks in hierarchy order,
-    // each checking that its object is still in the state it was notified for.
-    std::vector<GameObject*> subtree;
-    CollectSubtree(object, subtree);
+    RefreshActiveMany({object});
+}
+
+void Runtime::RefreshActiveMany(const std::vector<GameObject*>& objects)
+{
+    // First settle the flags of every subtree, so that a creation step finds the whole batch
+    // (a scene's other roots included); then run the callbacks in hierarchy order, each
+    // checking that its object is still in the state it was notified for.
     std::vector<GameObject*> changed;
-    const bool live = RootIsLive(object);
-    for (GameObject* go : subtree) {
-        const bool parentActive = go->_parent ? go->_parent->_activeInHierarchy : live;
-        const bool now = parentActive && go->_activeSelf && !go->IsDestroyed();
-        if (now != go->_activeInHierarchy) {
-            go->_activeInHierarchy = now;
-            changed.push_back(go);
+    for (GameObject* object : objects) {
+        if (object == nullptr || object->IsTemplate() || object->IsDestroyed()) {
+            continue;
+        }
+        std::vector<GameObject*> subtree;
+        CollectSubtree(object, subtree);
+        const bool live = RootIsLive(object);
+        for (GameObject* go : subtree) {
+            const bool parentActive = go->_parent ? go->_parent->_activeInHierarchy : live;
+            const bool now = parentActive && go->_activeSelf && !go->IsDestroyed();
+            if (now != go->_activeInHierarchy) {
+                go->_activeInHierarchy = now;
+                changed.push_back(go);
+            }
         }
     }
     for (GameObject* go : changed) {

@@ -66,6 +66,7 @@ private:
     static void RegisterComponent(Component* c);
     static void NotifyAttached(Component* c);
     static void RefreshActive(GameObject* object);
+    static void RefreshActiveMany(const std::vector<GameObject*>& objects);
     static void DestroyNow(Object* object);
     static void RunStarts();
     static void CompactDispatch();

@@ -303,11 +303,7 @@ void Serializer::BuildScene(const Json& doc, int sceneHandle)
         live.push_back(root.get());
         Runtime::AdoptRoot(std::move(root), sceneHandle);
     }
-    for (GameObject* root : live) {
-        if (!root->IsDestroyed()) {
-            Runtime::RefreshActive(root);
-        }
-    }
+    Runtime::RefreshActiveMany(live);
 }
 
 std::unique_ptr<GameObject> Serializer::Clone(const GameObject& source)

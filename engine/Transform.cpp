@@ -17,7 +17,11 @@ namespace Engine {
 QV_REGISTER_TYPE(Transform)
 
 Vector3 Transform::localEulerAngles() const { return Math::EulerAngles(_localRotation); }
-void Transform::SetLocalEulerAngles(const Vector3& d) { _localRotation = Math::Euler(d); }
+void Transform::SetLocalEulerAngles(const Vector3& d)
+{
+    _localRotation = Math::Euler(d);
+    Changed();
+}
 
 glm::mat4 Transform::localToWorldMatrix() const
 {
@@ -39,6 +43,7 @@ void Transform::SetPosition(const Vector3& world)
 {
     const Transform* p = parent();
     _localPosition = p ? p->InverseTransformPoint(world) : world;
+    Changed();
 }
 
 Quaternion Transform::rotation() const
@@ -51,6 +56,7 @@ void Transform::SetRotation(const Quaternion& world)
 {
     const Transform* p = parent();
     _localRotation = p ? glm::normalize(glm::inverse(p->rotation()) * world) : world;
+    Changed();
 }
 
 Vector3 Transform::eulerAngles() const { return Math::EulerAngles(rotation()); }
@@ -104,6 +110,7 @@ void Transform::Rotate(const Vector3& eulerDegrees, bool worldSpace)
         SetRotation(q * rotation());
     } else {
         _localRotation = _localRotation * q;
+        Changed();
     }
 }
 
@@ -114,6 +121,7 @@ void Transform::Rotate(const Vector3& axis, float degrees, bool worldSpace)
         SetRotation(q * rotation());
     } else {
         _localRotation = _localRotation * q;
+        Changed();
     }
 }
 
@@ -280,6 +288,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays)
             parentScale.y != 0.0f ? worldScale.y / parentScale.y : worldScale.y,
             parentScale.z != 0.0f ? worldScale.z / parentScale.z : worldScale.z);
     }
+    Changed();
     Runtime::RefreshActive(go);
 }
 
@@ -301,6 +310,7 @@ void Transform::ReadFields(const Json& j)
     if (const auto it = j.find("scale"); it != j.end() && it->is_array()) {
         it->get_to(_localScale);
     }
+    Changed();
 }
 
 void Transform::WriteFields(Json& j) const
@@ -315,6 +325,7 @@ void Transform::CopyFrom(const Transform& other)
     _localPosition = other._localPosition;
     _localRotation = other._localRotation;
     _localScale = other._localScale;
+    Changed();
 }
 
 } // namespace Engine

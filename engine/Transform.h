@@ -15,11 +15,23 @@ class Transform : public Component {
 
 public:
     Vector3 localPosition() const { return _localPosition; }
-    void SetLocalPosition(const Vector3& p) { _localPosition = p; }
+    void SetLocalPosition(const Vector3& p)
+    {
+        _localPosition = p;
+        Changed();
+    }
     Quaternion localRotation() const { return _localRotation; }
-    void SetLocalRotation(const Quaternion& q) { _localRotation = q; }
+    void SetLocalRotation(const Quaternion& q)
+    {
+        _localRotation = q;
+        Changed();
+    }
     Vector3 localScale() const { return _localScale; }
-    void SetLocalScale(const Vector3& s) { _localScale = s; }
+    void SetLocalScale(const Vector3& s)
+    {
+        _localScale = s;
+        Changed();
+    }
     Vector3 localEulerAngles() const;
     void SetLocalEulerAngles(const Vector3& degrees);
 
@@ -80,7 +92,20 @@ public:
     // Copies the placement of another transform (used when an object takes a new kind of transform).
     virtual void CopyFrom(const Transform& other);
 
+    // Told after any change of this transform's placement or parent (its children move with it);
+    // the physics world uses it to keep its broad phase current. One listener, or none.
+    using ChangeListener = void (*)(Transform*);
+    static void SetChangeListener(ChangeListener listener) { _changeListener = listener; }
+
 private:
+    void Changed()
+    {
+        if (_changeListener != nullptr) {
+            _changeListener(this);
+        }
+    }
+    static inline ChangeListener _changeListener = nullptr;
+
     Vector3 _localPosition{0.0f};
     Quaternion _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 _localScale{1.0f};

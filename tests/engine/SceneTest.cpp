@@ -11,6 +11,14 @@ using ::testing::ElementsAre;
 
 namespace {
 
+class Finder : public Component {
+    QV_COMPONENT(Finder, Component, "Test.Finder")
+public:
+    Recorder* seen = nullptr;
+    void Awake() override { seen = FindObjectOfType<Recorder>(); }
+};
+QV_REGISTER_TYPE(Finder)
+
 class SceneTest : public TestSupport::EngineTest {};
 
 TEST_F(SceneTest, SingleLoadReplacesTheSceneAndKeepsPersistentObjects)
@@ -61,6 +69,14 @@ TEST_F(SceneTest, AsyncLoadHoldsAtNinetyPercentUntilAllowed)
     EXPECT_TRUE(completed);
     EXPECT_FLOAT_EQ(op->progress(), 1.0f);
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "SceneB");
+}
+
+TEST_F(SceneTest, CreationStepsSeeTheWholeSceneLoaded)
+{
+    SceneManager::LoadScene("SceneC");
+    auto* finder = GameObject::Find("First")->GetComponent<Finder>();
+    ASSERT_NE(finder->seen, nullptr);
+    EXPECT_EQ(finder->seen->label, "S");
 }
 
 TEST_F(SceneTest, MissingSceneIsLoggedAndNothingChanges)

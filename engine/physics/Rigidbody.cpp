@@ -1,0 +1,7 @@
+#include "engine/physics/Rigidbody.h"
+
+namespace Engine {
+
+QV_REGISTER_TYPE(Rigidbody)
+
+} // namespace Engine

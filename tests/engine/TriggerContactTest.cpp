@@ -1,0 +1,124 @@
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/SphereCollider.h"
+#include "support/EngineTest.h"
+
+#include <string>
+#include <vector>
+
+using namespace Engine;
+
+namespace {
+
+std::vector<std::string>& Events()
+{
+    static std::vector<std::string> events;
+    return events;
+}
+
+// Writes "<own object> enter <other object>" for every contact call it gets.
+class ContactLog : public Component {
+    QV_COMPONENT(ContactLog, Component, "Test.ContactLog")
+public:
+    bool destroyOtherOnEnter = false;
+    void OnTriggerEnter(Collider* other) override
+    {
+        Events().push_back(gameObject()->name() + " enter " + other->gameObject()->name());
+        if (destroyOtherOnEnter) {
+            Destroy(other->gameObject());
+        }
+    }
+    void OnTriggerExit(Collider* other) override
+    {
+        Events().push_back(gameObject()->name() + " exit " + other->gameObject()->name());
+    }
+};
+QV_REGISTER_TYPE(ContactLog)
+
+class TriggerContactTest : public TestSupport::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        Events().clear();
+    }
+    static GameObject* Make(const char* name, Vector3 pos, bool trigger)
+    {
+        GameObject* go = GameObject::Create(name);
+        go->transform()->SetPosition(pos);
+        go->AddComponent<SphereCollider>()->SetIsTrigger(trigger);
+        go->AddComponent<ContactLog>();
+        return go;
+    }
+    using Log = std::vector<std::string>;
+};
+
+TEST_F(TriggerContactTest, EnterAndExitOnceAfterThePhysicsStepToBothObjects)
+{
+    GameObject* bullet = Make("bullet", {-5, 0, 0}, true);
+    Make("enemy", {0, 0, 0}, false);
+    Make("rock", {0, 0, 3}, false); // two solids never make contacts
+    GameObject::Find("rock")->transform()->SetPosition({0, 0, 0.5f});
+    Frames(3);
+    EXPECT_TRUE(Events().empty());
+
+    bullet->transform()->SetPosition({-0.5f, 0, 0});
+    EXPECT_TRUE(Events().empty()); // not before the step
+    Frames(3);
+    EXPECT_EQ(Events(), (Log{"bullet enter enemy", "enemy enter bullet", "bullet enter rock", "rock enter bullet"}));
+
+    Events().clear();
+    bullet->transform()->SetPosition({-0.4f, 0, 0}); // still touching both
+    Frames(3);
+    EXPECT_TRUE(Events().empty());
+
+    bullet->transform()->SetPosition({-5, 0, 0});
+    Frames(3);
+    EXPECT_EQ(Events(), (Log{"bullet exit enemy", "enemy exit bullet", "bullet exit rock", "rock exit bullet"}));
+}
+
+TEST_F(TriggerContactTest, TeleportDeliversAtSyncExitsBeforeEnters)
+{
+    GameObject* bullet = Make("bullet", {0, 0, 0}, true);
+    Make("a", {0, 0, 0.5f}, false);
+    Make("b", {10, 0, 0}, false);
+    Physics::SyncTransforms();
+    EXPECT_EQ(Events(), (Log{"bullet enter a", "a enter bullet"}));
+
+    Events().clear();
+    bullet->transform()->SetPosition({10, 0, 0.5f}); // straight through, no sweep
+    Physics::SyncTransforms();
+    EXPECT_EQ(Events(), (Log{"bullet exit a", "a exit bullet", "bullet enter b", "b enter bullet"}));
+    Events().clear();
+    Frames(3);
+    EXPECT_TRUE(Events().empty());
+}
+
+TEST_F(TriggerContactTest, DisabledOrDestroyedCollidersLeaveWithoutExitAndComeBackWithEnter)
+{
+    GameObject* zone = Make("zone", {0, 0, 0}, true);
+    GameObject* hero = Make("hero", {0, 0, 0.5f}, false);
+    Physics::SyncTransforms();
+    Events().clear();
+
+    hero->SetActive(false);
+    Physics::SyncTransforms();
+    EXPECT_TRUE(Events().empty());
+    hero->SetActive(true);
+    Physics::SyncTransforms();
+    EXPECT_EQ(Events(), (Log{"zone enter hero", "hero enter zone"}));
+
+    // Trigger against trigger counts too; a callback that destroys the other object ends it.
+    Events().clear();
+    zone->GetComponent<ContactLog>()->destroyOtherOnEnter = true;
+    Make("spark", {0, 0, -0.5f}, true);
+    Physics::SyncTransforms();
+    EXPECT_EQ(Events(), (Log{"zone enter spark"}));
+    Events().clear();
+    Frames(3);
+    zone->transform()->SetPosition({5, 0, 0});
+    Frames(3);
+    EXPECT_EQ(Events(), (Log{"zone exit hero", "hero exit zone"}));
+}
+
+} // namespace
