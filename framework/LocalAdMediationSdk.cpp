@@ -3,9 +3,9 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Task.h"
+#include "framework/SdkSettings.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace QV {
 
@@ -28,18 +28,7 @@ AdState& S()
     return *state;
 }
 
-std::string Outcome()
-{
-    const Engine::Json value = Engine::Application::Setting("sdk.ad.rewardedVideo");
-    return value.is_string() ? value.get<std::string>() : std::string("complete");
-}
-
-int VideoMilliseconds()
-{
-    const Engine::Json value = Engine::Application::Setting("sdk.ad.videoSeconds");
-    const double seconds = value.is_number() ? value.get<double>() : 2.0;
-    return static_cast<int>(std::lround(std::clamp(seconds, 0.0, 3600.0) * 1000.0));
-}
+std::string Outcome() { return SdkSettings::Text("sdk.ad.rewardedVideo", "complete"); }
 
 Engine::Task<> PlayVideo(int milliseconds, std::string outcome, void (*finish)(const std::string&))
 {
@@ -82,7 +71,8 @@ void LocalAdMediationSdk::ShowRewardedVideo()
         return;
     }
     S().showing = true;
-    static_cast<void>(PlayVideo(VideoMilliseconds(), Outcome(), &LocalAdMediationSdk::_finish));
+    const int milliseconds = SdkSettings::Milliseconds("sdk.ad.videoSeconds", 2.0);
+    static_cast<void>(PlayVideo(milliseconds, Outcome(), &LocalAdMediationSdk::_finish));
 }
 
 void LocalAdMediationSdk::_finish(const std::string& outcome)

@@ -3,9 +3,9 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Task.h"
+#include "framework/SdkSettings.h"
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -23,18 +23,7 @@ StoreState& S()
     return *state;
 }
 
-std::string Outcome()
-{
-    const Engine::Json value = Engine::Application::Setting("sdk.store.purchaseResult");
-    return value.is_string() ? value.get<std::string>() : std::string("complete");
-}
-
-int PurchaseMilliseconds()
-{
-    const Engine::Json value = Engine::Application::Setting("sdk.store.purchaseSeconds");
-    const double seconds = value.is_number() ? value.get<double>() : 1.0;
-    return static_cast<int>(std::lround(std::clamp(seconds, 0.0, 3600.0) * 1000.0));
-}
+std::string Outcome() { return SdkSettings::Text("sdk.store.purchaseResult", "complete"); }
 
 Engine::Task<> RunPurchase(
     int milliseconds, std::string productId, std::string outcome, void (*finish)(const std::string&, const std::string&))
@@ -100,7 +89,8 @@ void LocalStoreSdk::Purchase(std::string_view productId)
     }
     s.purchasing = true;
     const std::string outcome = FindProduct(productId) ? Outcome() : std::string("unavailable");
-    static_cast<void>(RunPurchase(PurchaseMilliseconds(), std::string(productId), outcome, &LocalStoreSdk::_finish));
+    const int milliseconds = SdkSettings::Milliseconds("sdk.store.purchaseSeconds", 1.0);
+    static_cast<void>(RunPurchase(milliseconds, std::string(productId), outcome, &LocalStoreSdk::_finish));
 }
 
 void LocalStoreSdk::_finish(const std::string& productId, const std::string& outcome)

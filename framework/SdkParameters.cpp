@@ -1,21 +1,14 @@
 #include "framework/SdkParameters.h"
 
 #include "engine/Application.h"
+#include "framework/SdkSettings.h"
 
 namespace QV {
 
-namespace {
-std::string TextSetting(const char* key, const char* fallback)
-{
-    const Engine::Json value = Engine::Application::Setting(key);
-    return value.is_string() ? value.get<std::string>() : std::string(fallback);
-}
-} // namespace
-
-std::string SdkParameters::AdAppKey() { return TextSetting("sdk.adAppKey", "7b0e94af"); }
-std::string SdkParameters::VarnothAppId() { return TextSetting("sdk.varnothAppId", ""); }
-std::string SdkParameters::VarnothRewardAdIdIos() { return TextSetting("sdk.varnothRewardAdIdIos", ""); }
-std::string SdkParameters::VarnothRewardAdIdAndroid() { return TextSetting("sdk.varnothRewardAdIdAndroid", ""); }
+std::string SdkParameters::AdAppKey() { return SdkSettings::Text("sdk.adAppKey", "7b0e94af"); }
+std::string SdkParameters::VarnothAppId() { return SdkSettings::Text("sdk.varnothAppId", ""); }
+std::string SdkParameters::VarnothRewardAdIdIos() { return SdkSettings::Text("sdk.varnothRewardAdIdIos", ""); }
+std::string SdkParameters::VarnothRewardAdIdAndroid() { return SdkSettings::Text("sdk.varnothRewardAdIdAndroid", ""); }
 
 int SdkParameters::VarnothReloadWaitTime()
 {
