@@ -1,6 +1,7 @@
 #include "app/Host.h"
 
 #include "engine/Engine.h"
+#include "engine/ui/UiDriver.h"
 
 #include <chrono>
 #include <cstdio>
@@ -46,6 +47,8 @@ std::string Usage()
            "  --realtime       run on the wall clock instead of the simulated one\n"
            "  --seed N         seed of the engine's random source\n"
            "  --release        behave as a release build (the log goes quiet after start-up)\n"
+           "  --show-ui        print the visible user interface after each scene load and at the end\n"
+           "  --click PATH[@N] press the button at an object path after frame N (default 1); repeatable\n"
            "  --help           show this text\n";
 }
 
@@ -69,6 +72,24 @@ std::optional<HostOptions> ParseArguments(const std::vector<std::string>& args, 
             o.realtime = true;
         } else if (a == "--release") {
             o.release = true;
+        } else if (a == "--show-ui") {
+            o.showUi = true;
+        } else if (a == "--click") {
+            if (!value(v)) {
+                return std::nullopt;
+            }
+            long frame = 1;
+            const size_t at = v.rfind('@');
+            if (at != std::string::npos && (!ParseLong(v.substr(at + 1), frame) || frame < 0)) {
+                error = "--click takes PATH or PATH@FRAME with a whole frame number";
+                return std::nullopt;
+            }
+            const std::string path = at == std::string::npos ? v : v.substr(0, at);
+            if (path.empty()) {
+                error = "--click needs an object path";
+                return std::nullopt;
+            }
+            o.clicks.emplace_back(frame, path);
         } else if (a == "--assets") {
             if (!value(o.assets)) {
                 return std::nullopt;
@@ -142,6 +163,17 @@ int RunHost(const HostOptions& options)
     Random::InitState(options.seed.value_or(
         static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count() & 0xFFFFFFFF)));
 
+    if (options.showUi) {
+        SceneManager::sceneLoaded().Add([](Scene scene, LoadSceneMode) {
+            // Printed once the frame is over, so the screens have set themselves up.
+            const std::string name = scene.name();
+            Runtime::CallAtEndOfFrame([name] {
+                std::cout << "--- UI after loading " << name << " (frame " << Time::frameCount() << ") ---\n"
+                          << UiDriver::Dump();
+            });
+        });
+    }
+
     const Json boot = Application::Setting("bootScene");
     const std::string bootScene = boot.is_string() ? boot.get<std::string>() : "Launch";
     SceneManager::LoadScene(bootScene);
@@ -168,9 +200,18 @@ int RunHost(const HostOptions& options)
         }
         Runtime::Frame(dt);
         ++frames;
+        for (const auto& [frame, path] : options.clicks) {
+            if (frame == frames) {
+                const bool pressed = UiDriver::Click(path);
+                std::cout << "--- click " << path << ": " << (pressed ? "pressed" : "refused") << " ---\n";
+            }
+        }
         if (Application::quitRequested()) {
             quitFrame = Time::frameCount();
         }
+    }
+    if (options.showUi) {
+        std::cout << "--- UI at the end (frame " << Time::frameCount() << ") ---\n" << UiDriver::Dump();
     }
     Runtime::SendApplicationQuit();
     Runtime::Shutdown();

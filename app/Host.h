@@ -17,6 +17,10 @@ struct HostOptions {
     std::optional<unsigned> seed;
     bool release = false;
     bool help = false;
+    // Print the visible user interface after each scene load and at the end of the run.
+    bool showUi = false;
+    // Buttons to press by object path, each after the frame with that number.
+    std::vector<std::pair<long, std::string>> clicks;
 };
 
 // Returns the options, or an error text for a bad command line.

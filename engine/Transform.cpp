@@ -289,6 +289,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays)
             parentScale.z != 0.0f ? worldScale.z / parentScale.z : worldScale.z);
     }
     Changed();
+    OnTransformParentChanged();
     Runtime::RefreshActive(go);
 }
 

@@ -91,6 +91,8 @@ public:
     void WriteFields(Json& j) const override;
     // Copies the placement of another transform (used when an object takes a new kind of transform).
     virtual void CopyFrom(const Transform& other);
+    // After the object moved to another parent (kinds of transform that lay out against it).
+    virtual void OnTransformParentChanged() {}
 
     // Told after any change of this transform's placement or parent (its children move with it);
     // the physics world uses it to keep its broad phase current. One listener, or none.

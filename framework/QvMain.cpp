@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "framework/GoPoolService.h"
 #include "framework/QvView.h"
 #include "framework/SdkService.h"
 
@@ -51,6 +52,7 @@ void QvMain::Startup()
     Engine::Debug::Log("QvMain Startup");
     // Registered in this order: the scene service, the pool service, the SDK facade.
     // All are registered before the first Init, so an Init may fetch any of them.
+    RegisterService(std::make_unique<GoPoolService>());
     RegisterService(std::make_unique<SdkService>());
     for (auto& entry : s.services) {
         entry.service->Init();

@@ -4,6 +4,7 @@
 // unless the application is already quitting.
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "framework/SingletonApplicationQuit.h"
 

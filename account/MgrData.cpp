@@ -1,0 +1,428 @@
+#include "account/MgrData.h"
+
+#include "engine/Application.h"
+#include "framework/ConnectUtil.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace Game {
+
+QV_REGISTER_TYPE(MgrData)
+
+namespace fs = std::filesystem;
+
+// ---- registry ------------------------------------------------------------------------------
+
+MgrData::AutoSaveData* MgrData::_find(const std::string& path) const
+{
+    const auto it = _autoSaveIndex.find(path);
+    return it == _autoSaveIndex.end() ? nullptr : _autoSaveDataMap[it->second].get();
+}
+
+void MgrData::_register(const std::string& path, std::unique_ptr<ISaveData> envelope)
+{
+    auto entry = std::make_unique<AutoSaveData>();
+    entry->saveData = std::move(envelope);
+    entry->savePath = path;
+    _autoSaveIndex[path] = _autoSaveDataMap.size();
+    _autoSaveDataMap.push_back(std::move(entry));
+}
+
+std::optional<std::string> MgrData::_takeOutDataSource(const std::string& path)
+{
+    const auto it = _outDataSource.find(path);
+    if (it == _outDataSource.end()) {
+        return std::nullopt;
+    }
+    std::string content = std::move(it->second);
+    _outDataSource.erase(it);
+    return content;
+}
+
+MgrData::DirtyListener* MgrData::_group(const std::string& grpName, bool create)
+{
+    for (auto& [name, group] : _dirtyListenerMap) {
+        if (name == grpName) {
+            return group.get();
+        }
+    }
+    if (!create) {
+        return nullptr;
+    }
+    _dirtyListenerMap.emplace_back(grpName, std::make_unique<DirtyListener>());
+    return _dirtyListenerMap.back().second.get();
+}
+
+void MgrData::SetDirty(const std::string& path)
+{
+    AutoSaveData* entry = _find(path);
+    if (entry == nullptr) {
+        return;
+    }
+    entry->SetDirty();
+    entry->saveData->OnDataDirty();
+    _isDirty = true;
+    dirtyListener.Invoke();
+}
+
+void MgrData::SetCommitTick(const std::string& path, int tick)
+{
+    AutoSaveData* entry = _find(path);
+    if (entry == nullptr) {
+        return;
+    }
+    entry->SetDirty();
+    entry->saveData->SetCommitTick(tick);
+    _isDirty = true;
+}
+
+MgrData::ListenerId MgrData::AddSaveDataChangeListener(const std::string& path, std::function<void()> listener)
+{
+    AutoSaveData* entry = _find(path);
+    return entry == nullptr ? 0 : entry->dirtyListener.Add(std::move(listener));
+}
+
+void MgrData::RemoveSaveDataChangeListener(const std::string& path, ListenerId listener)
+{
+    if (AutoSaveData* entry = _find(path)) {
+        entry->dirtyListener.Remove(listener);
+    }
+}
+
+MgrData::ListenerId MgrData::AddGroupChangeListener(const std::string& grpName, std::function<void()> listener)
+{
+    return _group(grpName, true)->dirtyListener.Add(std::move(listener));
+}
+
+void MgrData::RemoveGroupChangeListener(const std::string& grpName, ListenerId listener)
+{
+    if (DirtyListener* group = _group(grpName, false)) {
+        group->dirtyListener.Remove(listener);
+    }
+}
+
+void MgrData::GroupDataChangeListener(const std::string& path, const std::string& grpName)
+{
+    AutoSaveData* entry = _find(path);
+    if (entry == nullptr) {
+        return;
+    }
+    DirtyListener* group = _group(grpName, true);
+    for (const auto& [name, id] : entry->_groups) {
+        if (name == grpName) {
+            return;
+        }
+    }
+    entry->_groups.emplace_back(grpName, entry->dirtyListener.Add([group] { group->SetDirty(); }));
+}
+
+void MgrData::UngroupDataChangeListener(const std::string& path, const std::string& grpName)
+{
+    AutoSaveData* entry = _find(path);
+    if (entry == nullptr) {
+        return;
+    }
+    for (auto it = entry->_groups.begin(); it != entry->_groups.end(); ++it) {
+        if (it->first == grpName) {
+            entry->dirtyListener.Remove(it->second);
+            entry->_groups.erase(it);
+            return;
+        }
+    }
+}
+
+// ---- write pass ----------------------------------------------------------------------------
+
+namespace {
+// A failing listener must not stop the keys after it from being written.
+void InvokeGuarded(Engine::Event<>& event, const std::string& what)
+{
+    try {
+        event.Invoke();
+    } catch (const std::exception& e) {
+        Engine::Debug::LogError(what + " listener failed: " + e.what());
+    }
+}
+} // namespace
+
+void MgrData::Update() { _autoSave(); }
+
+void MgrData::OnApplicationPause(bool paused)
+{
+    if (paused) {
+        _autoSave();
+    }
+}
+
+void MgrData::OnApplicationQuit()
+{
+    _autoSave();
+    Super::OnApplicationQuit();
+}
+
+void MgrData::_autoSave()
+{
+    if (!_isDirty) {
+        return;
+    }
+    _isDirty = false;
+    InvokeGuarded(autoSaveListener, "autoSave");
+    // By index: a listener may dirty a later key (written now) or register one.
+    for (size_t i = 0; i < _autoSaveDataMap.size(); ++i) {
+        AutoSaveData* entry = _autoSaveDataMap[i].get();
+        if (!entry->isDirty) {
+            continue;
+        }
+        entry->isDirty = false;
+        try {
+            _saveData(entry->saveData->ToJsonText(), entry->savePath, true);
+        } catch (const std::exception& e) {
+            Engine::Debug::LogError("SaveData " + entry->savePath + " failed: " + e.what());
+        }
+        InvokeGuarded(entry->dirtyListener, entry->savePath);
+    }
+    for (size_t i = 0; i < _dirtyListenerMap.size(); ++i) {
+        DirtyListener* group = _dirtyListenerMap[i].second.get();
+        if (group->isDirty) {
+            group->isDirty = false;
+            InvokeGuarded(group->dirtyListener, _dirtyListenerMap[i].first);
+        }
+    }
+}
+
+// ---- static operations ---------------------------------------------------------------------
+
+void MgrData::SetOutDataSource(const std::string& path, const std::string& content)
+{
+    MgrData* self = getInstance();
+    if (AutoSaveData* entry = self->_find(path)) {
+        entry->saveData->CheckDataReplace(content);
+        return;
+    }
+    // Held in memory only: a key the game never registers never becomes a file path.
+    self->_outDataSource[path] = content;
+}
+
+bool MgrData::IsDataExist(const std::string& path)
+{
+    if (getInstance()->_outDataSource.contains(path)) {
+        return true;
+    }
+    const std::string full = _fullPath(path);
+    std::error_code ec;
+    return !full.empty() && fs::is_regular_file(full, ec);
+}
+
+void MgrData::DelData(const std::string& path)
+{
+    const std::string full = _fullPath(path);
+    if (full.empty()) {
+        return;
+    }
+    Engine::Debug::Log("DelData " + full);
+    std::error_code ec;
+    fs::remove(full, ec);
+}
+
+std::string MgrData::SaveDataToJson(const ISaveData& saveData) { return saveData.ToJsonText(); }
+
+std::string MgrData::JsonStringToString(std::string_view objStr)
+{
+    std::string out;
+    out.reserve(objStr.size() + objStr.size() / 8);
+    for (const char c : objStr) {
+        if (c == '\\' || c == '"') {
+            out += '\\';
+        }
+        out += c;
+    }
+    return out;
+}
+
+void MgrData::DecryptDataFile(const std::string& path)
+{
+    const std::string full = _fullPath(path);
+    if (full.empty()) {
+        return;
+    }
+    std::ifstream in(full, std::ios::binary);
+    if (!in) {
+        return;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    in.close();
+    _saveFile(path, _dataDecode(text.str()));
+}
+
+std::string MgrData::JsonToText(const Engine::Json& json)
+{
+    return json.dump(-1, ' ', false, nlohmann::detail::error_handler_t::replace);
+}
+
+std::string MgrData::_dataEncode(std::string_view content) { return "$" + ConnectUtil::base64encode(content); }
+
+std::string MgrData::_dataDecode(std::string_view content)
+{
+    if (!content.empty() && content.front() == '$') {
+        return ConnectUtil::base64decode(content.substr(1));
+    }
+    return std::string(content);
+}
+
+void MgrData::_reportQuit(std::string_view error)
+{
+    Engine::Debug::LogError(error);
+    QV::QvMain::QuitGame();
+}
+
+// ---- file layer ----------------------------------------------------------------------------
+
+namespace {
+// The failing step, or null; errno tells why.
+const char* WriteFlushRename(const std::string& temp, const std::string& full, const std::string& content)
+{
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return "open";
+    }
+    for (size_t done = 0; done < content.size();) {
+        const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            const int err = errno;
+            ::close(fd);
+            errno = err;
+            return "write";
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0) {
+        const int err = errno;
+        ::close(fd);
+        errno = err;
+        return "flush";
+    }
+    if (::close(fd) != 0) {
+        return "close";
+    }
+    if (::rename(temp.c_str(), full.c_str()) != 0) {
+        return "rename";
+    }
+    return nullptr;
+}
+} // namespace
+
+std::string MgrData::_fullPath(const std::string& path)
+{
+    bool safe = !path.empty() && path.front() != '/' && path.find('\\') == std::string::npos &&
+        path.find('\0') == std::string::npos;
+    for (size_t start = 0; safe && start <= path.size();) {
+        const size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view part(path.data() + start, end - start);
+        safe = !part.empty() && part != "." && part != "..";
+        start = end + 1;
+    }
+    if (!safe) {
+        Engine::Debug::LogError("save key refused: " + path);
+        return {};
+    }
+    return Engine::Application::persistentDataPath() + "/" + path;
+}
+
+std::optional<Engine::Json> MgrData::_loadJson(const std::string& path, bool logContent)
+{
+    const std::string full = _fullPath(path);
+    if (full.empty()) {
+        return std::nullopt;
+    }
+    std::ifstream in(full, std::ios::binary);
+    if (!in) {
+        _loadFailed(path, "no file", false);
+        return std::nullopt;
+    }
+    std::ostringstream raw;
+    raw << in.rdbuf();
+    in.close();
+    const std::string stored = raw.str();
+    if (stored.empty()) {
+        _loadFailed(path, "empty file", false);
+        return std::nullopt;
+    }
+    const std::string text = _dataDecode(stored);
+    Engine::Debug::Log("LoadData " + full + " json " +
+        (logContent ? text : "(" + std::to_string(text.size()) + " bytes)"));
+    Engine::Json json = Engine::ParseJson(text);
+    if (json.is_discarded() || !json.is_object()) {
+        _loadFailed(path, "not a JSON object", true);
+        return std::nullopt;
+    }
+    return json;
+}
+
+void MgrData::_loadFailed(const std::string& path, std::string_view why, bool keepAside)
+{
+    Engine::Debug::Log("data " + path + " not exist " + std::string(why));
+    if (!keepAside) {
+        return;
+    }
+    // A fresh record will be written over this key: keep the only copy of what was there.
+    const std::string full = _fullPath(path);
+    std::error_code ec;
+    std::string aside = full + ".bad";
+    for (int n = 1; fs::exists(aside, ec); ++n) {
+        aside = full + ".bad" + std::to_string(n);
+    }
+    fs::rename(full, aside, ec);
+    if (ec) {
+        Engine::Debug::LogError("data " + path + " unreadable, could not be kept aside: " + ec.message());
+    } else {
+        Engine::Debug::LogError("data " + path + " unreadable, kept as " + aside);
+    }
+}
+
+void MgrData::_saveData(const std::string& objJson, const std::string& path, bool logContent)
+{
+    const std::string full = _fullPath(path);
+    if (full.empty()) {
+        return;
+    }
+    Engine::Debug::Log("SaveData " + full + " json " +
+        (logContent ? objJson : "(" + std::to_string(objJson.size()) + " bytes)"));
+    _saveFile(path, _dataEncode(objJson));
+}
+
+bool MgrData::_saveFile(const std::string& path, const std::string& content)
+{
+    const std::string full = _fullPath(path);
+    if (full.empty()) {
+        return false;
+    }
+    std::error_code ec;
+    fs::create_directories(fs::path(full).parent_path(), ec);
+    if (ec) {
+        Engine::Debug::LogError("SaveData " + path + " folder not created: " + ec.message());
+        return false;
+    }
+    // Written aside, flushed, then renamed over: a crash leaves the old file or the new one whole.
+    const std::string temp = full + ".tmp";
+    const char* failed = WriteFlushRename(temp, full, content);
+    if (failed != nullptr) {
+        Engine::Debug::LogError("SaveData " + path + " not written (" + failed + "): " + std::strerror(errno));
+        ::unlink(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace Game

@@ -1,0 +1,74 @@
+#include "account/MgrData.h"
+
+#include "support/EngineTest.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <thread>
+
+using Game::MgrData;
+
+namespace {
+
+// Sizes vary from write to write so that a torn file could not pass for a whole one.
+struct Ledger {
+    int version = 0;
+    std::string fill;
+    QV_JSON(Ledger, version, fill)
+};
+
+Ledger Make(int version) { return Ledger{version, std::string(static_cast<size_t>(version * 7919 % 6000), static_cast<char>('a' + version % 26))}; }
+
+bool Whole(const Ledger& ledger) { return ledger.fill == Make(ledger.version).fill; }
+
+class MgrDataCrashTest : public TestSupport::EngineTest {};
+
+TEST_F(MgrDataCrashTest, KilledMidRewriteLeavesTheOldOrTheNewRecordWhole)
+{
+    const std::string key = "data/ledger";
+    MgrData::SaveData(Make(1), key);
+    std::mt19937 rng(20261226);
+    std::uniform_int_distribution<int> pauseUs(0, 4000);
+    int lastSeen = 1;
+    for (int round = 0; round < 100; ++round) {
+        int started[2];
+        ASSERT_EQ(::pipe(started), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Engine::Debug::SetLogEnabled(false);
+            for (int version = lastSeen + 1;; ++version) {
+                MgrData::SaveData(Make(version), key);
+                if (version == lastSeen + 1) {
+                    const char one = 1;
+                    (void)!::write(started[1], &one, 1);
+                }
+            }
+        }
+        // Killed somewhere in the rewrites that follow its first one.
+        char one = 0;
+        ASSERT_EQ(::read(started[0], &one, 1), 1);
+        ::close(started[0]);
+        ::close(started[1]);
+        std::this_thread::sleep_for(std::chrono::microseconds(pauseUs(rng)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        const std::optional<Ledger> read = MgrData::LoadData<Ledger>(key);
+        ASSERT_TRUE(read.has_value()) << "round " << round;
+        ASSERT_TRUE(Whole(*read)) << "round " << round << " version " << read->version;
+        ASSERT_GT(read->version, lastSeen); // its first rewrite had finished
+        lastSeen = read->version;
+        ASSERT_FALSE(std::filesystem::exists(saveDir() / (key + ".bad")));
+    }
+}
+
+} // namespace
