@@ -1,5 +1,6 @@
 #include "account/MgrEdition.h"
 
+#include "account/MgrData.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "framework/QvMain.h"
@@ -129,7 +130,9 @@ void MgrEdition::DoSwitchEdition(std::string_view edName)
     self->_editionInfo.reset();
     self->_failed = false;
     self->_doInit();
-    // TODO(save store): mark "data/root" and "data/battlepass" dirty once it exists.
+    // Both records are rewritten under the new edition.
+    MgrData::getInstance()->SetDirty("data/root");
+    MgrData::getInstance()->SetDirty("data/battlepass");
 }
 
 } // namespace Game

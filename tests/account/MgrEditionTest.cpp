@@ -1,3 +1,4 @@
+#include "account/MgrData.h"
 #include "account/MgrEdition.h"
 #include "framework/ResLoader.h"
 #include "support/AssetFiles.h"
@@ -76,6 +77,39 @@ TEST_F(MgrEditionTest, ATableWithoutTheEditionOrWithRepeatsQuits)
         MgrEdition::GetPermission("K");
         EXPECT_TRUE(log.lines().empty());
     }
+}
+
+struct Stamp {
+    int value = 0;
+    QV_JSON(Stamp, value)
+};
+
+TEST_F(MgrEditionTest, SwitchingEditionsReselectsAndRewritesRootAndBattlePass)
+{
+    UseEditions(R"({"infos":[{"editionName":"InternationalSdk"},
+        {"editionName":"VarnothSdk","permits":[{"key":"BattlePass","prohibit":true}]}]})");
+    Game::MgrData& data = *Game::MgrData::getInstance();
+    for (const char* key : {"data/root", "data/battlepass", "data/other"}) {
+        data.RegisterSaveData<Stamp>(key, [] { return Stamp{}; });
+    }
+    Frames(2);
+    const auto written = [&](const char* key) { return std::filesystem::exists(saveDir() / key); };
+    std::filesystem::remove_all(saveDir() / "data");
+
+    EXPECT_TRUE(MgrEdition::GetPermission("BattlePass"));
+    MgrEdition::DoSwitchEdition("VarnothSdk");
+    EXPECT_EQ(MgrEdition::editionName(), "VarnothSdk");
+    EXPECT_FALSE(MgrEdition::GetPermission("BattlePass"));
+    Frames(1);
+    EXPECT_TRUE(written("data/root"));
+    EXPECT_TRUE(written("data/battlepass"));
+    EXPECT_FALSE(written("data/other"));
+
+    // The same name again changes nothing.
+    std::filesystem::remove_all(saveDir() / "data");
+    MgrEdition::DoSwitchEdition("VarnothSdk");
+    Frames(1);
+    EXPECT_FALSE(written("data/root"));
 }
 
 TEST_F(MgrEditionTest, AMissingTableQuits)
