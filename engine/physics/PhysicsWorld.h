@@ -113,10 +113,15 @@ private:
     uint32_t _stamp = 0;
     uint32_t _pass = 0;
     std::map<PairKey, Pair> _pairs;
+    // Reused by each trigger pass (no pass runs inside another's callbacks).
+    std::vector<PairKey> _begunKeys;
+    std::vector<std::pair<ObjectId, ObjectId>> _endedScratch;
+    std::vector<std::pair<ObjectId, ObjectId>> _begunScratch;
     std::array<uint32_t, 32> _ignoreMatrix{};
     bool _broadPhase = true;
     bool _queriesHitTriggers = true;
     bool _hooked = false;
+    bool _delivering = false;
     float _cellSize = 4.0f;
 };
 
