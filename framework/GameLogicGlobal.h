@@ -68,11 +68,11 @@ public:
     int diamondUsed = 0;
     // Remaining deliveries by template path or extra limit key.
     Utility::OrderedMap<std::string, int> dropLimits;
+    // By stage number - 1: the records of that stage by the drop id whose events carry them.
+    std::vector<Utility::OrderedMap<int, std::vector<ForceStageDrop>>> forceStageDrops;
     int gameTimeCount = 0;
     int gameTimeTick = 0;
     int reviveMissionCount = 0;
-    // Element s-1: the forced drops of stage s by withDropId.
-    std::vector<Utility::OrderedMap<int, std::vector<ForceStageDrop>>> forceStageDrops;
     std::vector<int> logicLogCount;
     // Per mille of real time.
     int playSpeed = 1000;
