@@ -5,10 +5,10 @@
 #include "battle/RoomParam.h"
 #include "engine/Calendar.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
 #include "framework/GameGlobalParam.h"
 #include "framework/GameLogicGlobal.h"
 #include "framework/QvMain.h"
+#include "framework/ResLoader.h"
 #include "progression/ExtraDropMgr.h"
 #include "progression/MgrExtraDropReplace.h"
 
@@ -21,8 +21,6 @@ namespace {
 
 // ---- Calls into the account, the server, analytics, the squad and the daily quotas. Each one
 // is made only here, so that the managers behind them can be swapped in one place.
-
-std::optional<std::string> LoadConfigText(const std::string& path) { return Engine::Resources::LoadText(path); }
 
 bool IsFuncOpened(int /*funcId*/) { return false; }
 void OpenFunc(int /*funcId*/) {}
@@ -95,7 +93,7 @@ void MgrChapter::_initChapterTemplate()
     }
     _chapterTmplMap = std::make_unique<std::map<int, ChapterTemplate>>();
     _maxChapterId = 0;
-    const std::optional<std::string> text = LoadConfigText("Config/Chapter");
+    const std::optional<std::string> text = ResLoader::TryLoadJsonTemplate("Config/Chapter");
     if (!text.has_value()) {
         BrokenTable("Config/Chapter not exist");
         return;
@@ -120,6 +118,17 @@ void MgrChapter::_initChapterTemplate()
         if (_chapterTmplMap->count(id) != 0) {
             BrokenTable("ChapterTemplate " + Num(id) + " duplicated");
             continue;
+        }
+        // A run needs a first stage, and one drop limit per path.
+        if (tmpl.stages.empty()) {
+            BrokenTable("ChapterTemplate " + Num(id) + " has no stages");
+        }
+        for (size_t i = 0; i < tmpl.dropLimits.size(); ++i) {
+            for (size_t j = 0; j < i; ++j) {
+                if (tmpl.dropLimits[j].prefabPath == tmpl.dropLimits[i].prefabPath) {
+                    BrokenTable("ChapterTemplate " + Num(id) + " dropLimit " + tmpl.dropLimits[i].prefabPath + " duplicated");
+                }
+            }
         }
         _chapterTmplMap->emplace(id, std::move(tmpl));
         if (id <= RealChapterIdMax) {

@@ -2,7 +2,7 @@
 
 #include "account/MgrData.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
+#include "framework/ResLoader.h"
 #include "framework/QvMain.h"
 
 #include <string>
@@ -10,9 +10,6 @@
 namespace Game {
 
 namespace {
-
-// The configuration loader; a game without replacements has no table.
-std::optional<std::string> LoadConfigText(const std::string& path) { return Engine::Resources::LoadText(path); }
 
 void BrokenTable(const std::string& error)
 {
@@ -28,7 +25,8 @@ void MgrExtraDropReplace::_initTmpl()
         return;
     }
     _config.emplace();
-    const std::optional<std::string> text = LoadConfigText("Config/ExtraDropReplace");
+    // A game without replacements has no table.
+    const std::optional<std::string> text = ResLoader::TryLoadJsonTemplate("Config/ExtraDropReplace");
     if (!text.has_value()) {
         return;
     }

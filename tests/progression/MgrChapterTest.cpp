@@ -152,6 +152,7 @@ TEST_F(MgrChapterTest, ABrokenTableQuitsTheGame)
 {
     const auto root = saveDir() / "assets";
     std::filesystem::create_directories(root / "Config");
+    std::filesystem::copy_file(TestSupport::FixturesPath() / "Config" / "Edition.json", root / "Config" / "Edition.json");
     UseAssets(root);
     const struct {
         const char* text;
@@ -160,6 +161,9 @@ TEST_F(MgrChapterTest, ABrokenTableQuitsTheGame)
         {R"({"tmpls":[{"chapterId":1},{"chapterId":1}]})", "ChapterTemplate 1 duplicated"},
         {R"({"tmpls":[{"chapterId":10000}]})", "Config/Chapter has no chapter"},
         {"{tm", "Config/Chapter unreadable"},
+        {R"({"tmpls":[{"chapterId":1}]})", "ChapterTemplate 1 has no stages"},
+        {R"({"tmpls":[{"chapterId":1,"stages":[{}],"dropLimits":[{"prefabPath":"A"},{"prefabPath":"A"}]}]})",
+            "ChapterTemplate 1 dropLimit A duplicated"},
     };
     for (const auto& c : cases) {
         std::ofstream(root / "Config" / "Chapter.json") << c.text;

@@ -80,6 +80,7 @@ TEST_F(MgrExtraDropReplaceTest, ABrokenTableQuitsTheGame)
 {
     const auto root = saveDir() / "assets";
     std::filesystem::create_directories(root / "Config");
+    std::filesystem::copy_file(TestSupport::FixturesPath() / "Config" / "Edition.json", root / "Config" / "Edition.json");
     std::ofstream(root / "Config" / "ExtraDropReplace.json")
         << R"({"tmpls":[{"id":3,"dropId":10,"drop":{"configPath":"Config/Drops/Nope","dropId":1}}],"firstTmpls":[5]})";
     UseAssets(root);
