@@ -533,11 +533,12 @@ int PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, fl
 void PhysicsWorld::GatherSolids(const Bounds& area, const Collider* self, std::vector<int>& out)
 {
     Gather(area, out);
-    const GameObject* own = self->gameObject();
+    const Transform* own = self->transform();
     const int ownLayer = self->layer();
+    // Colliders of the mover's own hierarchy move with it and would push it for ever.
     std::erase_if(out, [&](int index) {
         const Collider* c = _slots[static_cast<size_t>(index)].collider;
-        return c->isTrigger() || c->gameObject() == own || !LayersCollide(ownLayer, c->layer());
+        return c->isTrigger() || c->transform()->IsChildOf(own) || !LayersCollide(ownLayer, c->layer());
     });
 }
 

@@ -40,8 +40,8 @@ public:
         RaycastHit& hit);
     int RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask, bool hitTriggers,
         std::span<RaycastHit> results);
-    // Solid colliders whose bounds meet `area`, other than those on `self`'s object and those
-    // whose layer does not collide with self's, in registration order. Call Refresh first.
+    // Solid colliders whose bounds meet `area`, other than those on `self`'s object or below it
+    // and those whose layer does not collide with self's, in registration order. Call Refresh first.
     void GatherSolids(const Bounds& area, const Collider* self, std::vector<int>& out);
     const WorldShape& ShapeOf(int slot) const { return _slots[static_cast<size_t>(slot)].shape; }
 
