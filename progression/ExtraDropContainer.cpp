@@ -133,12 +133,13 @@ void ExtraDropContainer::GatherDropConst(
         return;
     }
     dropTmplList.emplace();
-    _gatherDropConst(*root, *dropTmplList, constParams, 0);
+    _gatherDropConst(root, *dropTmplList, constParams, 0);
 }
 
 void ExtraDropContainer::_gatherDropConst(
-    const ExtraDropTemplate& tmpl, std::vector<TemplatePtr>& list, const GatherDropConstParam* constParams, int depth) const
+    const TemplatePtr& node, std::vector<TemplatePtr>& list, const GatherDropConstParam* constParams, int depth) const
 {
+    const ExtraDropTemplate& tmpl = *node;
     if (depth > kMaxDropDepth) {
         LogTooDeep(tmpl.id);
         return;
@@ -155,7 +156,7 @@ void ExtraDropContainer::_gatherDropConst(
             }
         }
         if (roomMatch) {
-            list.push_back(GetExtraDropTemplate(tmpl.id));
+            list.push_back(node);
         }
     }
     if (!tmpl.HasChildren() || tmpl.subType == ExtraDropTemplate::Tp_Weight) {
@@ -167,7 +168,7 @@ void ExtraDropContainer::_gatherDropConst(
             LogMissingTemplate(childId);
             continue;
         }
-        _gatherDropConst(*child, list, constParams, depth + 1);
+        _gatherDropConst(child, list, constParams, depth + 1);
     }
 }
 
