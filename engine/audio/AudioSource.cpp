@@ -38,7 +38,6 @@ void AudioSource::Play()
     _playing = clip.get() != nullptr;
     _paused = false;
     _time = 0.0f;
-    _oneShotsLeft.clear();
     if (_playing) {
         Note(clip.get(), false);
     }

@@ -30,7 +30,7 @@ public:
         int frame = 0;
     };
 
-    // Starts the clip from the beginning, ending what the source played before.
+    // Starts the clip from the beginning, ending the clip it played before (one-shots go on).
     void Play();
     // Starts a clip over whatever plays (the source's own clip when none is given).
     void PlayOneShot(const AudioClip* clip = nullptr, float volumeScale = 1.0f);
