@@ -113,7 +113,7 @@ TEST_F(InitLoaderTest, AFailedLoginShowsTheAlertAndItsRetryRunsTheLoginAgain)
     accept = true;
     loader->DoLogin();
     EXPECT_FALSE(loader->loginAlter->activeSelf());
-    EXPECT_EQ(loader->loadText->text, "Loading");
+    EXPECT_EQ(loader->loadText->text, "Loading..."); // the key, localized
     EXPECT_FLOAT_EQ(loader->process(), 0.0f);
     const bool reached = TestSupport::FramesUntil([&] { return ActiveScene() == "BootMain"; });
     ASSERT_TRUE(reached);
