@@ -1,6 +1,7 @@
 // Physics queries against 500 colliders with the grid broad phase, beside the same queries
-// testing every collider; grid path requests on a 100 x 100 graph.
+// testing every collider; path requests on a 100 x 100 grid graph.
 #include "engine/Engine.h"
+#include "engine/pathfinding/GridGraph.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
@@ -73,9 +74,53 @@ void RaycastFirstHit(benchmark::State& state, bool broadPhase)
     }
 }
 
+// A 100 x 100 graph away from the query scene, with 300 obstacles; built after the query
+// benchmarks ran, so they see only their 500 colliders.
+struct PathScene {
+    GridGraph graph;
+    std::vector<std::pair<Vector3, Vector3>> requests;
+    static GridGraphSettings Settings()
+    {
+        GridGraphSettings s;
+        s.center = {300.0f, 0.0f, 0.0f};
+        s.obstacleMask = LayerMask::GetMask({"Obstacle"});
+        s.collisionRadius = 0.4f;
+        return s;
+    }
+    PathScene() : graph(Settings())
+    {
+        Scene();
+        std::mt19937 rng(5);
+        std::uniform_real_distribution<float> pos(-48.0f, 48.0f);
+        for (int i = 0; i < 300; ++i) {
+            GameObject* go = GameObject::Create("obstacle");
+            go->SetLayer(LayerMask::NameToLayer("Obstacle"));
+            go->transform()->SetPosition({300.0f + pos(rng), 1.0f, pos(rng)});
+            go->AddComponent<BoxCollider>()->SetSize({i % 2 ? 6.0f : 1.0f, 2.0f, i % 2 ? 1.0f : 6.0f});
+        }
+        graph.Scan();
+        for (int i = 0; i < 64; ++i) {
+            requests.emplace_back(Vector3(300.0f + pos(rng), 0.0f, pos(rng)), Vector3(300.0f + pos(rng), 0.0f, pos(rng)));
+        }
+    }
+};
+
+void GridPathRequest(benchmark::State& state)
+{
+    static PathScene scene;
+    Path path;
+    size_t i = 0;
+    for (auto _ : state) {
+        const auto& r = scene.requests[i++ & 63];
+        scene.graph.FindPath(r.first, r.second, path);
+        benchmark::DoNotOptimize(path.vectorPath.data());
+    }
+}
+
 } // namespace
 
 BENCHMARK_CAPTURE(OverlapSphere, grid, true);
 BENCHMARK_CAPTURE(OverlapSphere, brute_force, false);
 BENCHMARK_CAPTURE(RaycastFirstHit, grid, true);
 BENCHMARK_CAPTURE(RaycastFirstHit, brute_force, false);
+BENCHMARK(GridPathRequest);

@@ -197,32 +197,43 @@ void Runtime::RefreshActive(GameObject* object)
     if (object == nullptr) {
         return;
     }
-    RefreshActiveMany({object});
+    RefreshActiveMany(std::span<GameObject* const>(&object, 1));
 }
 
-void Runtime::RefreshActiveMany(const std::vector<GameObject*>& objects)
+void Runtime::RefreshActiveMany(std::span<GameObject* const> objects)
 {
     // First settle the flags of every subtree, so that a creation step finds the whole batch
     // (a scene's other roots included); then run the callbacks in hierarchy order, each
     // checking that its object is still in the state it was notified for.
-    std::vector<GameObject*> changed;
+    // One scratch list serves nested calls (a callback may switch other objects): each call works
+    // on its own tail and gives it back, so pooled objects switch on and off without allocating.
+    static std::vector<GameObject*> scratch;
+    const size_t base = scratch.size();
+    struct Release {
+        size_t base;
+        ~Release() { scratch.resize(base); }
+    } release{base};
+    size_t changedEnd = base;
     for (GameObject* object : objects) {
         if (object == nullptr || object->IsTemplate() || object->IsDestroyed()) {
             continue;
         }
-        std::vector<GameObject*> subtree;
-        CollectSubtree(object, subtree);
+        const size_t subtree = scratch.size();
+        CollectSubtree(object, scratch);
         const bool live = RootIsLive(object);
-        for (GameObject* go : subtree) {
+        for (size_t i = subtree; i < scratch.size(); ++i) {
+            GameObject* go = scratch[i];
             const bool parentActive = go->_parent ? go->_parent->_activeInHierarchy : live;
             const bool now = parentActive && go->_activeSelf && !go->IsDestroyed();
             if (now != go->_activeInHierarchy) {
                 go->_activeInHierarchy = now;
-                changed.push_back(go);
+                scratch[changedEnd++] = go;
             }
         }
+        scratch.resize(changedEnd);
     }
-    for (GameObject* go : changed) {
+    for (size_t k = base; k < changedEnd; ++k) {
+        GameObject* go = scratch[k];
         if (go->IsDestroyed()) {
             continue;
         }

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace Engine {
@@ -66,7 +67,7 @@ private:
     static void RegisterComponent(Component* c);
     static void NotifyAttached(Component* c);
     static void RefreshActive(GameObject* object);
-    static void RefreshActiveMany(const std::vector<GameObject*>& objects);
+    static void RefreshActiveMany(std::span<GameObject* const> objects);
     static void DestroyNow(Object* object);
     static void RunStarts();
     static void CompactDispatch();

@@ -1,5 +1,6 @@
 #pragma once
 // An axis-aligned box in world space, kept as centre and extents (half the size).
+#include "engine/Json.h"
 #include "engine/Math.h"
 
 namespace Engine {
@@ -26,6 +27,7 @@ struct Bounds {
     Vector3 ClosestPoint(const Vector3& point) const;
 
     bool operator==(const Bounds&) const = default;
+    QV_JSON(Bounds, center, extents)
 };
 
 } // namespace Engine

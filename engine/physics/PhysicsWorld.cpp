@@ -533,11 +533,12 @@ int PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, fl
 void PhysicsWorld::GatherSolids(const Bounds& area, const Collider* self, std::vector<int>& out)
 {
     Gather(area, out);
-    const GameObject* own = self->gameObject();
+    const Transform* own = self->transform();
     const int ownLayer = self->layer();
+    // Colliders of the mover's own hierarchy move with it and would push it for ever.
     std::erase_if(out, [&](int index) {
         const Collider* c = _slots[static_cast<size_t>(index)].collider;
-        return c->isTrigger() || c->gameObject() == own || !LayersCollide(ownLayer, c->layer());
+        return c->isTrigger() || c->transform()->IsChildOf(own) || !LayersCollide(ownLayer, c->layer());
     });
 }
 
@@ -551,7 +552,8 @@ bool PhysicsWorld::Touching(int a, int b) const
 void PhysicsWorld::StepTriggers()
 {
     Refresh();
-    if (_dirtyTrig.empty()) {
+    // A pass asked for from a contact callback waits for the next one.
+    if (_delivering || _dirtyTrig.empty()) {
         return;
     }
     ++_pass;
@@ -567,7 +569,8 @@ void PhysicsWorld::StepTriggers()
     _dirtyTrig.clear();
     SortBySeq(_passMoved);
 
-    std::vector<std::pair<ObjectId, ObjectId>> endedIds;
+    std::vector<std::pair<ObjectId, ObjectId>>& endedIds = _endedScratch;
+    endedIds.clear();
     for (auto it = _pairs.begin(); it != _pairs.end();) {
         const Pair& p = it->second;
         const bool moved = _slots[static_cast<size_t>(p.slotA)].movedPass == _pass ||
@@ -580,7 +583,8 @@ void PhysicsWorld::StepTriggers()
         }
     }
 
-    std::vector<PairKey> begun;
+    std::vector<PairKey>& begun = _begunKeys;
+    begun.clear();
     for (const int m : _passMoved) {
         Gather(_slots[static_cast<size_t>(m)].aabb, _candidates);
         const Slot& sm = _slots[static_cast<size_t>(m)];
@@ -602,19 +606,21 @@ void PhysicsWorld::StepTriggers()
         }
     }
     std::sort(begun.begin(), begun.end());
-    std::vector<std::pair<ObjectId, ObjectId>> begunIds;
-    begunIds.reserve(begun.size());
+    std::vector<std::pair<ObjectId, ObjectId>>& begunIds = _begunScratch;
+    begunIds.clear();
     for (const PairKey& key : begun) {
         const Pair& p = _pairs.at(key);
         begunIds.emplace_back(p.idA, p.idB);
     }
     // Callbacks may move, create or destroy colliders: they see the world after this pass.
+    _delivering = true;
     for (const auto& [a, b] : endedIds) {
         Deliver(false, a, b);
     }
     for (const auto& [a, b] : begunIds) {
         Deliver(true, a, b);
     }
+    _delivering = false;
 }
 
 void PhysicsWorld::Deliver(bool enter, ObjectId a, ObjectId b)

@@ -40,8 +40,8 @@ public:
         RaycastHit& hit);
     int RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask, bool hitTriggers,
         std::span<RaycastHit> results);
-    // Solid colliders whose bounds meet `area`, other than those on `self`'s object and those
-    // whose layer does not collide with self's, in registration order. Call Refresh first.
+    // Solid colliders whose bounds meet `area`, other than those on `self`'s object or below it
+    // and those whose layer does not collide with self's, in registration order. Call Refresh first.
     void GatherSolids(const Bounds& area, const Collider* self, std::vector<int>& out);
     const WorldShape& ShapeOf(int slot) const { return _slots[static_cast<size_t>(slot)].shape; }
 
@@ -113,10 +113,15 @@ private:
     uint32_t _stamp = 0;
     uint32_t _pass = 0;
     std::map<PairKey, Pair> _pairs;
+    // Reused by each trigger pass (no pass runs inside another's callbacks).
+    std::vector<PairKey> _begunKeys;
+    std::vector<std::pair<ObjectId, ObjectId>> _endedScratch;
+    std::vector<std::pair<ObjectId, ObjectId>> _begunScratch;
     std::array<uint32_t, 32> _ignoreMatrix{};
     bool _broadPhase = true;
     bool _queriesHitTriggers = true;
     bool _hooked = false;
+    bool _delivering = false;
     float _cellSize = 4.0f;
 };
 

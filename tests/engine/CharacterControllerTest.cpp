@@ -73,4 +73,13 @@ TEST_F(CharacterControllerTest, GroundGivesBelowAndStopsTheFall)
     EXPECT_NEAR(hero->transform()->position().x, 1.2f, 1e-3f);
 }
 
+TEST_F(CharacterControllerTest, SolidCollidersOfItsOwnHierarchyDoNotBlockIt)
+{
+    CharacterController* hero = Hero({0, 1, 0});
+    BoxCollider* shield = Wall({0.5f, 1, 0}, {1, 2, 1});
+    shield->transform()->SetParent(hero->transform());
+    hero->Move({3, 0, 0});
+    EXPECT_NEAR(hero->transform()->position().x, 3.0f, 1e-4f);
+}
+
 } // namespace

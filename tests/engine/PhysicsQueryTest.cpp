@@ -2,6 +2,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/ShapeMath.h"
 #include "engine/physics/SphereCollider.h"
 #include "support/EngineTest.h"
 
@@ -244,6 +245,41 @@ TEST_F(PhysicsQueryTest, QueriesSeeTransformsAtTheCallAndBoundsFollowThem)
     EXPECT_EQ(box->attachedRigidbody(), nullptr);
     auto* body = parent->AddComponent<Rigidbody>();
     EXPECT_EQ(box->attachedRigidbody(), body);
+}
+
+TEST_F(PhysicsQueryTest, TurnedBoxesMeetOnlyWhenTheirCornersReach)
+{
+    Box("crate", {0, 0, 0});
+    std::array<Collider*, 2> buf{};
+    // A box turned 45 degrees reaches 0.7071 from its centre along X.
+    EXPECT_EQ(Physics::OverlapBoxNonAlloc({1.2f, 0, 0}, Vector3(0.5f), buf, Math::Euler(0, 45, 0)), 1);
+    EXPECT_EQ(Physics::OverlapBoxNonAlloc({1.25f, 0, 0}, Vector3(0.5f), buf, Math::Euler(0, 45, 0)), 0);
+    EXPECT_EQ(Physics::OverlapBoxNonAlloc({1.25f, 0, 0}, Vector3(0.5f), buf), 0);
+    // Corner to corner along a diagonal, turned about two axes.
+    EXPECT_EQ(Physics::OverlapBoxNonAlloc({0.9f, 0.9f, 0}, Vector3(0.5f), buf, Math::Euler(30, 0, 45)), 1);
+    EXPECT_EQ(Physics::OverlapBoxNonAlloc({1.3f, 1.3f, 0}, Vector3(0.5f), buf, Math::Euler(30, 0, 45)), 0);
+}
+
+// The segment-box distance behind capsule tests, against dense sampling along the segment.
+TEST_F(PhysicsQueryTest, SegmentBoxDistanceMatchesDenseSampling)
+{
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<float> u(-3.0f, 3.0f);
+    for (int i = 0; i < 100; ++i) {
+        const WorldShape box = WorldShape::Box({u(rng), u(rng), u(rng)},
+            {0.2f + std::abs(u(rng)) * 0.5f, 0.2f + std::abs(u(rng)) * 0.5f, 0.2f + std::abs(u(rng)) * 0.5f},
+            Math::Euler(u(rng) * 60.0f, u(rng) * 60.0f, u(rng) * 60.0f));
+        const Vector3 a(u(rng), u(rng), u(rng)), b(u(rng), u(rng), u(rng));
+        float sampled = 1e9f;
+        for (int k = 0; k <= 3000; ++k) {
+            const Vector3 p = a + (b - a) * (static_cast<float>(k) / 3000.0f);
+            sampled = std::min(sampled, glm::length(p - ShapeMath::ClosestOnBox(box, p)));
+        }
+        Vector3 onSegment, onBox;
+        const float d = ShapeMath::SegmentBox(box, a, b, onSegment, onBox);
+        ASSERT_NEAR(d, sampled, 2e-3f) << "case " << i;
+        ASSERT_NEAR(glm::length(onSegment - onBox), d, 1e-4f);
+    }
 }
 
 // The grid must never change what a query finds: compare with every collider tested, on a

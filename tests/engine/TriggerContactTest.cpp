@@ -21,11 +21,16 @@ class ContactLog : public Component {
     QV_COMPONENT(ContactLog, Component, "Test.ContactLog")
 public:
     bool destroyOtherOnEnter = false;
+    bool leaveOnEnter = false;
     void OnTriggerEnter(Collider* other) override
     {
         Events().push_back(gameObject()->name() + " enter " + other->gameObject()->name());
         if (destroyOtherOnEnter) {
             Destroy(other->gameObject());
+        }
+        if (leaveOnEnter) {
+            transform()->SetPosition({50, 0, 0});
+            Physics::SyncTransforms(); // waits for the pass under way to finish
         }
     }
     void OnTriggerExit(Collider* other) override
@@ -119,6 +124,19 @@ TEST_F(TriggerContactTest, DisabledOrDestroyedCollidersLeaveWithoutExitAndComeBa
     zone->transform()->SetPosition({5, 0, 0});
     Frames(3);
     EXPECT_EQ(Events(), (Log{"zone exit hero", "hero exit zone"}));
+}
+
+TEST_F(TriggerContactTest, MovingAwayInsideACallbackExitsAtTheNextPass)
+{
+    GameObject* bullet = Make("bullet", {0, 0, 0}, true);
+    bullet->GetComponent<ContactLog>()->leaveOnEnter = true;
+    Make("a", {0, 0, 0.5f}, false);
+    Make("b", {0, 0, -0.5f}, false);
+    Physics::SyncTransforms();
+    EXPECT_EQ(Events(), (Log{"bullet enter a", "a enter bullet", "bullet enter b", "b enter bullet"}));
+    Events().clear();
+    Frames(3);
+    EXPECT_EQ(Events(), (Log{"bullet exit a", "a exit bullet", "bullet exit b", "b exit bullet"}));
 }
 
 } // namespace

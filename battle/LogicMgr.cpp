@@ -1,0 +1,46 @@
+#include "battle/LogicMgr.h"
+
+#include "framework/GameLogicGlobal.h"
+#include "framework/Int32.h"
+
+namespace Game {
+
+void LogicMgr::DoLogicBegan()
+{
+    logicBegan.Invoke();
+    _logicInited = true;
+}
+
+void LogicMgr::DoLogicEnd() { _logicInited = false; }
+
+void LogicMgr::DoFixedUpdate(int timeDelta)
+{
+    if (!_logicInited) {
+        return;
+    }
+    GameLogicGlobal& g = *GameLogicGlobal::getInstance();
+    const int scaled = Utility::WrapMul(timeDelta, g.playSpeed);
+    // Less than one logic millisecond is dropped, not carried over.
+    if (scaled < 1000) {
+        return;
+    }
+    int advance = scaled / 1000;
+    while (true) {
+        const int next = Utility::WrapAdd(Utility::WrapMul(g.frameCount, GameLogicGlobal::frameTime), GameLogicGlobal::frameTime);
+        const int reached = Utility::WrapAdd(g.timeCount, advance);
+        if (reached < next) {
+            g.timeCount = reached;
+            return;
+        }
+        // Handlers see the logic time exactly at the frame boundary.
+        g.frameCount = Utility::WrapAdd(g.frameCount, 1);
+        g.timeCount = next;
+        logicUpdate.Invoke();
+        advance = Utility::WrapSub(reached, next);
+        if (advance <= 0) {
+            return;
+        }
+    }
+}
+
+} // namespace Game

@@ -1,0 +1,54 @@
+#include "battle/LogicMgrClient.h"
+
+#include "battle/LogicMgr.h"
+#include "battle/MissionAwakeParam.h"
+#include "battle/MissionManager.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "framework/GameGlobalParam.h"
+#include "framework/GameObjectPool.h"
+#include "framework/GameLogicGlobal.h"
+#include "framework/GameSingleton.h"
+#include "framework/GameTimer.h"
+#include "framework/utility/GamePool.h"
+
+#include <memory>
+
+namespace Game {
+
+QV_REGISTER_TYPE(LogicMgrClient)
+
+void LogicMgrClient::Awake()
+{
+    // One-shot: the handler removes itself after its first run.
+    auto subscription = std::make_shared<Engine::Event<Engine::Scene>::Id>(0);
+    *subscription = Engine::SceneManager::sceneUnloaded().Add([subscription](Engine::Scene scene) {
+        Engine::SceneManager::sceneUnloaded().Remove(*subscription);
+        _onSceneUnload(scene);
+    });
+    Engine::Debug::Log("LogicMgrClient Scene Awake");
+}
+
+void LogicMgrClient::FixedUpdate()
+{
+    // Whole milliseconds of the step, kept as an integer by the engine.
+    LogicMgr::getInstance()->DoFixedUpdate(Engine::Time::fixedDeltaMs());
+}
+
+void LogicMgrClient::_onSceneUnload(Engine::Scene)
+{
+    GameSingleton::Clear();
+    // The process-wide timer instance, not the run's: nothing schedules on it.
+    Utility::Singleton<GameTimer>::getInstance()->ClearAll();
+    GameLogicGlobal::getInstance()->timer.ClearOnSceneUnload();
+    MissionAwakeParam::getInstance()->Clear();
+    Mission::MissionManager::getInstance()->Clear();
+    Utility::GamePool::Clear();
+    Utility::GameObjectPool::Clear();
+    GameGlobalParam* global = GameGlobalParam::getInstance();
+    global->ReplaceActiveRoomParams(nullptr);
+    global->ClearDeactiveRoomParams();
+    Engine::Debug::Log("LogicMgrClient Scene Unloaded");
+}
+
+} // namespace Game

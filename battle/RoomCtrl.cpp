@@ -1,0 +1,7 @@
+#include "battle/RoomCtrl.h"
+
+namespace Game {
+
+QV_REGISTER_TYPE(RoomCtrl)
+
+} // namespace Game

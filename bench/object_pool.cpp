@@ -1,0 +1,89 @@
+// A warm pool's fetch and return of a template against instantiating and destroying it.
+#include "engine/Engine.h"
+#include "framework/GameObjectPool.h"
+#include "framework/GoPoolService.h"
+#include "framework/QvMain.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <new>
+
+// Heap allocations made by the program, to show the warm pool makes none.
+namespace {
+std::atomic<size_t> allocations{0};
+}
+
+void* operator new(std::size_t size)
+{
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+Engine::GameObject* BulletTemplate()
+{
+    static Engine::GameObject* bullet = [] {
+        const auto root = std::filesystem::temp_directory_path() / "qvsquad-bench-pool";
+        std::filesystem::create_directories(root / "Bench");
+        std::ofstream(root / "Bench" / "Bullet.prefab")
+            << R"({ "name": "Bullet", "position": [0, 1, 0],
+                    "children": [ { "name": "Body", "children": [ { "name": "Trail" } ] }, { "name": "Hit" } ] })";
+        Engine::Runtime::Settings settings;
+        settings.assetsPath = root;
+        settings.persistentDataPath = root / "save";
+        Engine::Runtime::Initialize(settings);
+        return Engine::Resources::LoadTemplate("Bench/Bullet");
+    }();
+    return bullet;
+}
+
+void ReportAllocations(benchmark::State& state, size_t before)
+{
+    state.counters["allocs/iter"] = benchmark::Counter(static_cast<double>(allocations.load() - before),
+        benchmark::Counter::kAvgIterations);
+}
+
+void BM_WarmPoolFetchReturn(benchmark::State& state)
+{
+    Engine::GameObject* bullet = BulletTemplate();
+    // Warm: the pool and its store exist before timing.
+    Utility::GameObjectPool::Return(Utility::GameObjectPool::Fetch(bullet));
+    const size_t before = allocations.load();
+    for (auto _ : state) {
+        Engine::GameObject* go = Utility::GameObjectPool::Fetch(bullet);
+        benchmark::DoNotOptimize(go);
+        Utility::GameObjectPool::Return(go);
+    }
+    ReportAllocations(state, before);
+}
+BENCHMARK(BM_WarmPoolFetchReturn);
+
+void BM_InstantiateDestroy(benchmark::State& state)
+{
+    Engine::GameObject* bullet = BulletTemplate();
+    const size_t before = allocations.load();
+    int n = 0;
+    for (auto _ : state) {
+        Engine::GameObject* go = Engine::Instantiate(bullet);
+        benchmark::DoNotOptimize(go);
+        Engine::Destroy(go);
+        // Destroyed objects' memory goes at the end of a frame.
+        if (++n % 256 == 0) {
+            Engine::Runtime::Frame(1.0 / 60.0);
+        }
+    }
+    ReportAllocations(state, before);
+}
+BENCHMARK(BM_InstantiateDestroy);
+
+} // namespace

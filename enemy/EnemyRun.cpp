@@ -1,0 +1,3 @@
+#include "enemy/EnemyRun.h"
+
+QV_REGISTER_TYPE(EnemyRun)

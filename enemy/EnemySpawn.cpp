@@ -1,0 +1,3 @@
+#include "enemy/EnemySpawn.h"
+
+QV_REGISTER_TYPE(EnemySpawn)

@@ -1,0 +1,82 @@
+#include "engine/pathfinding/PathSeeker.h"
+
+#include "engine/Runtime.h"
+#include "engine/pathfinding/PathFinder.h"
+
+#include <vector>
+
+namespace Engine {
+
+QV_REGISTER_TYPE(PathSeeker)
+
+namespace {
+
+struct Request {
+    Ref<PathSeeker> seeker;
+    uint64_t ticket;
+    Vector3 start;
+    Vector3 end;
+    PathSeeker::OnPathDelegate callback;
+};
+
+struct RequestQueue {
+    std::vector<Request> pending;
+    uint64_t nextTicket = 1;
+    bool hooked = false;
+};
+
+RequestQueue& Queue()
+{
+    static RequestQueue queue;
+    return queue;
+}
+
+} // namespace
+
+void PathSeeker::StartPath(const Vector3& start, const Vector3& end, OnPathDelegate callback)
+{
+    RequestQueue& q = Queue();
+    if (!q.hooked) {
+        q.hooked = true;
+        Runtime::AddHook(HookPhase::FrameStart, [] { PathSeeker::ProcessRequests(); });
+    }
+    _pending = true;
+    _ticket = q.nextTicket++;
+    q.pending.push_back({Ref<PathSeeker>(this), _ticket, start, end, std::move(callback)});
+}
+
+void PathSeeker::CancelCurrentPathRequest()
+{
+    _pending = false;
+    _ticket = 0;
+}
+
+void PathSeeker::ProcessRequests()
+{
+    RequestQueue& q = Queue();
+    if (q.pending.empty()) {
+        return;
+    }
+    // Requests made by the callbacks wait for the next frame.
+    std::vector<Request> batch = std::move(q.pending);
+    q.pending.clear();
+    for (Request& r : batch) {
+        PathSeeker* seeker = r.seeker.get();
+        if (seeker == nullptr || !seeker->_pending || seeker->_ticket != r.ticket) {
+            continue;
+        }
+        auto path = std::make_shared<Path>();
+        if (PathFinder* finder = PathFinder::active()) {
+            finder->FindPathNow(r.start, r.end, *path);
+        } else {
+            path->error = true;
+            path->errorLog = "No active path finder";
+        }
+        seeker->_pending = false;
+        if (r.callback) {
+            Runtime::RunGuarded("path callback", [&] { r.callback(path); });
+        }
+    }
+}
+
+} // namespace Engine

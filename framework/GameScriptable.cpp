@@ -1,0 +1,3 @@
+#include "framework/GameScriptable.h"
+
+QV_REGISTER_TYPE(GameScriptable)

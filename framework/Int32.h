@@ -1,0 +1,29 @@
+#pragma once
+// 32-bit integer arithmetic that wraps on overflow, as the game's sums and products are defined
+// to (plain two's-complement), without the undefined behaviour of signed overflow.
+#include <cstdint>
+
+namespace Utility {
+
+constexpr int32_t WrapAdd(int32_t a, int32_t b)
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+
+constexpr int32_t WrapSub(int32_t a, int32_t b)
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+}
+
+constexpr int32_t WrapMul(int32_t a, int32_t b)
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
+}
+
+// Quotient truncated toward zero; the one overflowing case (INT32_MIN / -1) wraps too.
+constexpr int32_t WrapDiv(int32_t a, int32_t b)
+{
+    return (b == -1) ? WrapMul(a, -1) : a / b;
+}
+
+} // namespace Utility

@@ -1,0 +1,50 @@
+#pragma once
+// The platform's store purchase service, kept local. Its catalogue is the host setting
+// "sdk.store.catalog" (a list of {id, title, currency, price}); a purchase ends after
+// "sdk.store.purchaseSeconds" seconds of real time (default 1) as "sdk.store.purchaseResult" says:
+// "complete" (the default), "fail" or "cancel". A product outside the catalogue fails.
+#include "engine/Json.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace QV {
+
+class LocalStoreSdk {
+public:
+    static constexpr std::string_view kUserCancelled = "UserCancelled";
+    static constexpr std::string_view kPaymentDeclined = "PaymentDeclined";
+    static constexpr std::string_view kProductUnavailable = "ProductUnavailable";
+
+    struct Product {
+        std::string id;
+        std::string title;
+        std::string currency;
+        double price = 0.0;
+        QV_JSON(Product, id, title, currency, price)
+    };
+
+    struct Listener {
+        // Answers whether the purchase may be confirmed.
+        std::function<bool(const Product&, const std::string& transactionId)> onPurchaseComplete;
+        std::function<void(const Product&, const std::string& reason)> onPurchaseFailed;
+    };
+
+    static std::vector<Product> Catalog();
+    static std::optional<Product> FindProduct(std::string_view productId);
+
+    static void Connect(Listener listener);
+    static void Disconnect();
+    // Connected and no purchase under way.
+    static bool IsReady();
+    static void Purchase(std::string_view productId);
+
+private:
+    static void _finish(const std::string& productId, const std::string& outcome);
+    static std::string _nextTransactionId();
+};
+
+} // namespace QV

@@ -1,0 +1,12 @@
+#include "progression/ExtraDropTemplate.h"
+
+#include "framework/GameLogicGlobal.h"
+
+namespace Game {
+
+bool ExtraDropTemplate::IsConstDrop() const
+{
+    return probability < 1 || probability >= GameLogicGlobal::probabilityMax;
+}
+
+} // namespace Game

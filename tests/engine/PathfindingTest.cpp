@@ -1,0 +1,216 @@
+#include "engine/pathfinding/AvoidanceAgent.h"
+#include "engine/pathfinding/PathFinder.h"
+#include "engine/pathfinding/PathSeeker.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "support/EngineTest.h"
+
+#include <memory>
+
+using namespace Engine;
+
+namespace {
+
+class PathfindingTest : public TestSupport::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        SceneManager::LoadScene("Physics/Arena"); // a wall across z = 0, closed by a door at x 6..10
+        Frames(1);
+        finder = PathFinder::active();
+        ASSERT_NE(finder, nullptr);
+        GameObject* go = GameObject::Create("seeker");
+        seeker = go->AddComponent<PathSeeker>();
+    }
+    std::shared_ptr<Path> Request(Vector3 from, Vector3 to)
+    {
+        std::shared_ptr<Path> got;
+        seeker->StartPath(from, to, [&got](const std::shared_ptr<Path>& p) { got = p; });
+        EXPECT_EQ(got, nullptr); // never within the call
+        EXPECT_FALSE(seeker->IsDone());
+        Frames(1);
+        EXPECT_TRUE(seeker->IsDone());
+        return got;
+    }
+    void OpenDoor()
+    {
+        GameObject* door = GameObject::Find("Door");
+        const Bounds closed = door->GetComponent<Collider>()->bounds();
+        door->transform()->SetPosition({8, 1, 5}); // slid aside, out of the wall line
+        finder->UpdateGraphs(closed);
+    }
+    PathFinder* finder = nullptr;
+    PathSeeker* seeker = nullptr;
+};
+
+TEST_F(PathfindingTest, ClosedWallFailsAndOpeningTheDoorGivesAWayAroundTheWall)
+{
+    const Vector3 from(0, 0, -5), to(0, 0, 5);
+    std::shared_ptr<Path> path = Request(from, to);
+    ASSERT_NE(path, nullptr);
+    EXPECT_TRUE(path->error);
+    EXPECT_FALSE(path->errorLog.empty());
+    EXPECT_TRUE(path->vectorPath.empty());
+
+    // Moving the door alone changes nothing until the graph is updated over its old place.
+    GameObject::Find("Door")->transform()->SetPosition({8, 1, 5});
+    EXPECT_TRUE(Request(from, to)->error);
+    GameObject::Find("Door")->transform()->SetPosition({8, 1, 0});
+    OpenDoor();
+
+    path = Request(from, to);
+    ASSERT_FALSE(path->error) << path->errorLog;
+    const auto& points = path->vectorPath;
+    ASSERT_GE(points.size(), 3u);
+    EXPECT_EQ(points.front(), from);
+    EXPECT_EQ(points.back(), to);
+    bool throughGap = false;
+    for (size_t i = 1; i < points.size(); ++i) {
+        // No leg crosses the wall.
+        EXPECT_FALSE(Physics::Linecast(points[i - 1] + Vector3(0, 1, 0), points[i] + Vector3(0, 1, 0),
+            LayerMask::GetMask({"Obstacle"})))
+            << "leg " << i;
+        throughGap = throughGap || (points[i].x > 6.0f && std::abs(points[i].z) < 1.0f);
+    }
+    EXPECT_TRUE(throughGap);
+
+    // Same request, same answer.
+    const std::shared_ptr<Path> again = Request(from, to);
+    EXPECT_EQ(again->vectorPath, points);
+}
+
+TEST_F(PathfindingTest, OnePendingRequestPerSeekerAndDestroyedSeekersGetNothing)
+{
+    OpenDoor();
+    int first = 0, second = 0;
+    seeker->StartPath({0, 0, -5}, {0, 0, 5}, [&](const std::shared_ptr<Path>&) { ++first; });
+    seeker->StartPath({0, 0, -5}, {-5, 0, 5}, [&](const std::shared_ptr<Path>& p) {
+        ++second;
+        EXPECT_EQ(p->vectorPath.back(), Vector3(-5, 0, 5));
+    });
+    Frames(2);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+
+    int late = 0;
+    seeker->StartPath({0, 0, -5}, {0, 0, 5}, [&](const std::shared_ptr<Path>&) { ++late; });
+    Destroy(seeker->gameObject());
+    Frames(2);
+    EXPECT_EQ(late, 0);
+}
+
+TEST_F(PathfindingTest, PathsAreClaimedAndReleasedByTheirHolders)
+{
+    Path path;
+    int a = 0, b = 0;
+    path.Claim(&a);
+    path.Claim(&b);
+    path.Claim(&a);
+    EXPECT_EQ(path.claimCount(), 2);
+    path.Release(&a);
+    EXPECT_FALSE(path.IsClaimedBy(&a));
+    EXPECT_TRUE(path.IsClaimedBy(&b));
+    path.Release(&a);
+    EXPECT_EQ(path.claimCount(), 1);
+    EXPECT_EQ(log.Count("claimed twice"), 1);
+    EXPECT_EQ(log.Count("did not claim"), 1);
+}
+
+TEST_F(PathfindingTest, EndPointsInsideObstaclesUseTheNearestOpenNode)
+{
+    OpenDoor();
+    // The target lies inside the wall: the path ends on the nearest open node beside it.
+    const std::shared_ptr<Path> path = Request({0, 0, -5}, {0.2f, 0, 0});
+    ASSERT_FALSE(path->error) << path->errorLog;
+    const Vector3 end = path->vectorPath.back();
+    EXPECT_NEAR(end.x, 0.5f, 1e-4f);
+    EXPECT_NEAR(std::abs(end.z), 1.5f, 1e-4f);
+    EXPECT_LT(end.z, 0.0f); // the near side
+}
+
+class AvoidanceTest : public TestSupport::EngineTest {
+protected:
+    static AvoidanceAgent* Agent(const char* name, Vector3 pos)
+    {
+        GameObject* go = GameObject::Create(name);
+        go->transform()->SetPosition(pos);
+        return go->AddComponent<AvoidanceAgent>(); // radius 0.5
+    }
+};
+
+TEST_F(AvoidanceTest, DeltaHeadsForTheTargetWithoutOvershootAndWithinMaxSpeed)
+{
+    AvoidanceAgent* a = Agent("a", {0, 0, 0});
+    EXPECT_EQ(a->CalculateMovementDelta(0.1f), Vector3(0.0f)); // no target yet
+    struct Case {
+        Vector3 target;
+        float speed, maxSpeed;
+        Vector3 delta;
+    };
+    const Case cases[] = {
+        {{10, 5, 0}, 2.0f, 4.0f, {0.2f, 0, 0}},   // speed x dt, on the ground plane
+        {{0, 0, 0.1f}, 2.0f, 4.0f, {0, 0, 0.1f}}, // stops at the target
+        {{10, 0, 0}, 6.0f, 4.0f, {0.4f, 0, 0}},   // limited to maxSpeed
+        {{10, 0, 0}, 0.0f, 4.0f, {0, 0, 0}},      // speed 0: only pushed
+    };
+    for (const Case& c : cases) {
+        a->SetTarget(c.target, c.speed, c.maxSpeed);
+        const Vector3 d = a->CalculateMovementDelta(0.1f);
+        EXPECT_NEAR(glm::length(d - c.delta), 0.0f, 1e-5f) << c.speed;
+    }
+}
+
+TEST_F(AvoidanceTest, OverlappingAgentsPushEachOtherApart)
+{
+    AvoidanceAgent* a = Agent("a", {0, 0, 0});
+    AvoidanceAgent* b = Agent("b", {0.5f, 0, 0});
+    Agent("far", {5, 0, 0});
+    Agent("above", {0.2f, 3, 0}); // its height span misses both
+    const float dt = 1.0f / 60.0f;
+    for (int frame = 0; frame < 120; ++frame) {
+        const Vector3 pa = a->transform()->position();
+        const Vector3 pb = b->transform()->position();
+        a->SetTarget(pa, 0.0f, 5.0f);
+        b->SetTarget(pb, 0.0f, 5.0f);
+        const Vector3 da = a->CalculateMovementDelta(dt);
+        const Vector3 db = b->CalculateMovementDelta(dt);
+        if (frame == 0) {
+            EXPECT_LT(da.x, 0.0f);
+            EXPECT_NEAR(db.x, -da.x, 1e-6f);
+            EXPECT_EQ(da.z, 0.0f);
+        }
+        a->transform()->SetPosition(pa + da * 0.5f);
+        b->transform()->SetPosition(pb + db * 0.5f);
+    }
+    const float gap = a->transform()->position().x - b->transform()->position().x;
+    EXPECT_NEAR(std::abs(gap), 1.0f, 0.01f);
+    EXPECT_EQ(GameObject::Find("far")->transform()->position(), Vector3(5, 0, 0));
+
+    // Agents on one spot part along X, the later one toward +X.
+    AvoidanceAgent* c = Agent("c", {20, 0, 0});
+    AvoidanceAgent* d = Agent("d", {20, 0, 0});
+    c->SetTarget({20, 0, 0}, 0.0f, 5.0f);
+    d->SetTarget({20, 0, 0}, 0.0f, 5.0f);
+    EXPECT_LT(c->CalculateMovementDelta(dt).x, 0.0f);
+    EXPECT_GT(d->CalculateMovementDelta(dt).x, 0.0f);
+}
+
+TEST_F(AvoidanceTest, TemplateRadiusAndHeightReadWithoutInstantiating)
+{
+    GameObject* tmpl = Resources::Load<GameObject>("Physics/Enemy");
+    ASSERT_NE(tmpl, nullptr);
+    const AvoidanceAgent* agent = tmpl->GetComponent<AvoidanceAgent>();
+    ASSERT_NE(agent, nullptr);
+    EXPECT_FLOAT_EQ(agent->radius, 0.8f);
+    EXPECT_FLOAT_EQ(agent->height, 1.5f);
+    std::array<Collider*, 2> found{};
+    EXPECT_EQ(Physics::OverlapSphereNonAlloc({0, 1, 0}, 0.1f, found), 0); // templates are not in the world
+
+    GameObject* enemy = Instantiate(tmpl, Vector3(3, 0, 0), Math::Identity());
+    ASSERT_EQ(Physics::OverlapSphereNonAlloc({3, 1.9f, 0}, 0.1f, found, LayerMask::GetMask({"Enemy"})), 1);
+    EXPECT_EQ(found[0]->gameObject(), enemy);
+    EXPECT_NE(enemy->GetComponent<PathSeeker>(), nullptr);
+}
+
+} // namespace
