@@ -1,5 +1,6 @@
 #include "framework/InitLoader.h"
 
+#include "account/MgrLang.h"
 #include "account/MgrPayment.h"
 #include "account/MgrServer.h"
 #include "account/MgrServerConnect.h"
@@ -51,10 +52,11 @@ void InitLoader::DoLogin() { StartCoroutine(Login()); }
 
 void InitLoader::SetText(const std::string& key)
 {
-    // The framework runs before the first localized text.
-    QV::QvMain::Startup();
+    // The first localized text of the boot scene also starts the framework (through the
+    // language table's edition lookup).
+    const std::string shown = Game::MgrLang::GetDesc(key);
     if (Engine::Text* text = loadText.get()) {
-        text->text = key;
+        text->text = shown;
     }
 }
 

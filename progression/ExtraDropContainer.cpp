@@ -1,10 +1,10 @@
 #include "progression/ExtraDropContainer.h"
 
 #include "engine/Log.h"
-#include "engine/Resources.h"
 #include "framework/GameLogicGlobal.h"
 #include "framework/GameRandom.h"
 #include "framework/Int32.h"
+#include "framework/ResLoader.h"
 #include "progression/ExtraDropConfig.h"
 #include "progression/ExtraDropMgr.h"
 #include "progression/MgrExtraDropReplace.h"
@@ -31,14 +31,11 @@ bool LogTooDeep(int tmplId)
     return false;
 }
 
-// The one place drop tables are read from.
+// Tables go through the current edition's path map.
 std::optional<ExtraDropConfig> LoadDropTable(const std::string& configPath)
 {
-    const std::optional<std::string> text = Engine::Resources::LoadText(configPath);
-    if (!text) {
-        return std::nullopt;
-    }
-    const Engine::Json doc = Engine::ParseJson(*text);
+    const std::string text = ResLoader::LoadJsonTemplate(configPath);
+    const Engine::Json doc = Engine::ParseJson(text);
     if (doc.is_discarded() || !doc.is_object()) {
         return std::nullopt;
     }

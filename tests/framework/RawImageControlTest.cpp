@@ -47,3 +47,30 @@ TEST_F(RawImageControlTest, AMissingEnvironmentIsLoggedAndTriedAgainLater)
 }
 
 } // namespace
+
+#include "engine/ui/PointerEvents.h"
+#include "framework/HeroRawImage.h"
+
+namespace {
+
+TEST_F(RawImageControlTest, PreviewElementsTurnTheSharedModelAndHideItWhenDisabled)
+{
+    Engine::GameObject* a = Engine::GameObject::Create("HeroScreenA");
+    HeroRawImage* imageA = a->AddComponent<HeroRawImage>();
+    imageA->anglePerPixel = 2.0f;
+    Engine::GameObject* b = Engine::GameObject::Create("HeroScreenB");
+    b->AddComponent<HeroRawImage>();
+    imageA->ShowPlayer(1);
+    ASSERT_NE(RawImageControl::currentPlayer(), nullptr);
+
+    Engine::PointerEventData drag;
+    drag.delta = Engine::Vector2(-10.0f, 0.0f); // 10 pixels to the left
+    ASSERT_TRUE(Engine::PointerEvents::Drag(a, drag));
+    EXPECT_NEAR(RawImageControl::playerAnchor()->localEulerAngles().y, 20.0f, 1e-3f);
+
+    b->SetActive(false); // either element going away hides the one shared model
+    EXPECT_EQ(RawImageControl::currentPlayer(), nullptr);
+    EXPECT_FALSE(RawImageControl::environment()->activeSelf());
+}
+
+} // namespace
