@@ -1,6 +1,7 @@
 #include "progression/MgrChapter.h"
 
 #include "account/MgrData.h"
+#include "account/MgrServer.h"
 #include "battle/MissionManager.h"
 #include "battle/RoomParam.h"
 #include "engine/Calendar.h"
@@ -30,6 +31,7 @@ void AddBattlePassChapterExp() {}
 void CommitAction(const std::string& action, const std::string& params)
 {
     Engine::Debug::Log("CommitAction " + action + " " + params);
+    MgrServer::getInstance()->CommitAction(action, params);
 }
 void ReportRunEnd(int /*result*/) {}
 void ApplyRunLoot() {}
