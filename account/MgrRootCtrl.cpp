@@ -1,5 +1,6 @@
 #include "account/MgrRootCtrl.h"
 
+#include "account/MgrRoot.h"
 #include "account/MgrServer.h"
 #include "battle/MissionManager.h"
 #include "battle/RoomScene.h"
@@ -11,6 +12,8 @@
 #include "framework/GameLogicGlobal.h"
 #include "framework/QvMain.h"
 #include "framework/SceneService.h"
+#include "hero/PlayerInfo.h"
+#include "hero/PlayerManager.h"
 #include "progression/ExtraDropMgr.h"
 #include "progression/ForceStageDropMgr.h"
 
@@ -26,17 +29,35 @@ namespace {
 // made only here, so that the managers behind them can be swapped in one place.
 
 void SetGreyMaterial(Engine::Material* /*material*/) {}
-void ClearDelayShow() {}
-// Sets the first stock when the account was never created; true when it did.
-bool GrantFirstRunStock(int /*now*/, int /*acPoint*/, int /*coin*/) { return false; }
-bool IsFuncOpened(int /*funcId*/) { return false; }
+void ClearDelayShow() { MgrRoot::getInstance()->ClearDelayShow(); }
+// Sets (not adds) the first stock when the account was never created; true when it did.
+bool GrantFirstRunStock(int now, int acPoint, int coin)
+{
+    DataRoot* data = MgrRoot::getInstance()->dataRoot;
+    if (data->createTime != 0) {
+        return false;
+    }
+    data->createTime = now;
+    data->acPoint = acPoint;
+    data->acPointTime = data->createTime;
+    data->coin = coin;
+    MgrRoot::SetDirty();
+    return true;
+}
+bool IsFuncOpened(int funcId) { return MgrRoot::getInstance()->IsFuncOpend(funcId); }
 void LogLoginCurrency() {}
 void LogEnterChapter() {}
 void ClearGlobalBuffs() {}
 // Destroys the squad manager and, when `gather`, builds the next one with the team.
-void RebuildSquadManager(bool /*gather*/) {}
+void RebuildSquadManager(bool gather)
+{
+    PlayerManager::destroyInstance();
+    if (gather) {
+        PlayerManager::getInstance()->GatherPlayers();
+    }
+}
 void AddTechnologySkills() {}
-void AddOutOfBattleStarSkills() {}
+void AddOutOfBattleStarSkills() { PlayerInfo::CaculateOutofBattleHeroStarSkill(); }
 
 // ---- End of the outside calls.
 
