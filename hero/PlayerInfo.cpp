@@ -1,11 +1,13 @@
 #include "hero/PlayerInfo.h"
 
 #include "account/MgrPlayer.h"
+#include "framework/ResLoader.h"
 #include "hero/PlayerManager.h"
 #include "progression/ExtraDropMgr.h"
 #include "progression/MgrEquip.h"
 #include "progression/MgrEquipData.h"
 #include "progression/MgrHero.h"
+#include "skill/Skill.h"
 
 #include <cmath>
 
@@ -61,9 +63,10 @@ std::shared_ptr<PlayerInfo> PlayerInfo::Create(const PlayerData& data, bool skip
 
 void PlayerInfo::_caculateStarSkill()
 {
-    ForEachReachedStarSkill(*this, [](const StarSkill& skill) {
-        // Skills of type Tp_Skill join the squad through the squad manager's skill list.
-        if (skill.skillType == StarSkill::Tp_ExtraDropSupply) {
+    ForEachReachedStarSkill(*this, [this](const StarSkill& skill) {
+        if (skill.skillType == StarSkill::Tp_Skill) {
+            PlayerManager::getInstance()->AddSkill(ResLoader::LoadSkill(skill.skillParam, tmplId));
+        } else if (skill.skillType == StarSkill::Tp_ExtraDropSupply) {
             ExtraDropMgr::getInstance()->SetExtraDropSupply(skill.skillSubType, skill.skillValue);
         }
     });
@@ -126,8 +129,10 @@ void PlayerInfo::_caculateData(bool skipDevelop)
                     case Attr::Tp_AttackPct:
                         atkPct += value->value;
                         break;
+                    case Attr::Tp_Skill:
+                        PlayerManager::getInstance()->AddSkill(ResLoader::LoadSkill(value->valueStr, tmplId));
+                        break;
                     default:
-                        // Tp_Skill: the skill joins the squad through the squad manager's skill list.
                         break;
                     }
                 }
@@ -171,9 +176,14 @@ void PlayerInfo::CaculateOutofBattleHeroStarSkill()
         if (hero == nullptr || inRoster) {
             continue;
         }
-        ForEachReachedStarSkill(*hero, [](const StarSkill& skill) {
-            // Squad-wide Tp_Skill skills join through the squad manager's skill list.
-            if (skill.skillType == StarSkill::Tp_ExtraDropSupply) {
+        ForEachReachedStarSkill(*hero, [heroId](const StarSkill& skill) {
+            if (skill.skillType == StarSkill::Tp_Skill) {
+                // Only skills for the whole squad count from a hero left at home.
+                std::shared_ptr<Skill::Skill> loaded = ResLoader::LoadSkill(skill.skillParam, heroId);
+                if (loaded != nullptr && loaded->playerTmplId == 0) {
+                    PlayerManager::getInstance()->AddSkill(std::move(loaded));
+                }
+            } else if (skill.skillType == StarSkill::Tp_ExtraDropSupply) {
                 ExtraDropMgr::getInstance()->SetExtraDropSupply(skill.skillSubType, skill.skillValue);
             }
         });

@@ -6,9 +6,14 @@
 #include "framework/GameSingleton.h"
 #include "hero/PlayerInfo.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
+
+namespace Skill {
+class Skill;
+} // namespace Skill
 
 class PlayerManager : public GameSingleton::SingletonBehaviourGlobal<PlayerManager> {
     QV_COMPONENT(PlayerManager, GameSingleton::SingletonBehaviourGlobal<PlayerManager>, "PlayerManager")
@@ -25,6 +30,20 @@ public:
     // Ignored when the hero id lies past the roster.
     void AddPlayer(std::shared_ptr<Game::PlayerInfo> ply);
 
+    using SkillPtr = std::shared_ptr<Skill::Skill>;
+    // A run skill; of a skill group only the highest level held is kept and applied.
+    void AddSkill(SkillPtr skill);
+    const std::vector<SkillPtr>& skills() const { return _skills; }
+    // Re-derives the applied skill of every group from the run skills.
+    void caculateRealSkillGrp();
+    // Apply or remove one skill on the squad of the battle scene; nothing outside battle.
+    static void DoSkillAdd(const SkillPtr& skill);
+    static void DoSkillRemove(const SkillPtr& skill);
+
 private:
+    void _doRealSkillAdd(const SkillPtr& skill);
+
     std::optional<Players> _players;
+    std::vector<SkillPtr> _skills;
+    std::map<int, SkillPtr> _realSkillGrpMap;
 };

@@ -7,6 +7,7 @@
 #include "framework/GameLogicGlobal.h"
 #include "hero/PlayerController.h"
 #include "hero/PlayerCtrl.h"
+#include "progression/MgrChapter.h"
 #include "progression/MgrEquip.h"
 #include "progression/MgrEquipData.h"
 
@@ -60,8 +61,11 @@ int ExtraDropMgr::_refreshWeakHeroHpPct()
             if (info == nullptr) {
                 continue;
             }
-            const int pct = static_cast<int>(
-                std::floor(static_cast<float>(info->hp) / static_cast<float>(info->GetMaxHp()) * 100.0f));
+            const int maxHp = info->GetMaxHp();
+            // A record without health counts as spent rather than dividing by zero.
+            const int pct = maxHp > 0
+                ? static_cast<int>(std::floor(static_cast<float>(info->hp) / static_cast<float>(maxHp) * 100.0f))
+                : 0;
             if (!found || pct < weakest) {
                 weakest = pct;
                 found = true;
@@ -163,7 +167,7 @@ void ExtraDropMgr::CostDiamond(int needDiamond)
                 run->diamondUsed += needDiamond;
                 needDiamond = 0;
             }
-            // The run snapshot's spent-diamond file is rewritten here once the snapshot exists.
+            MgrChapter::SaveChapterPauseSeedSelledData();
         }
     }
     if (needDiamond >= 1) {
@@ -173,14 +177,8 @@ void ExtraDropMgr::CostDiamond(int needDiamond)
 
 namespace {
 
-// Receivers that are built with the chapters, the shop and the magic powers; until then the
-// reward is logged, not credited.
-void SetChapterParam(int paramKey, int value)
-{
-    Engine::Debug::LogWarning(
-        "chapter param " + std::to_string(paramKey) + " = " + std::to_string(value) + " has no chapter progress yet");
-}
-
+// Receivers that are built with the shop and the magic powers; until then the reward is logged,
+// not credited.
 void AddBaoxiangKey(int keyId, int amount)
 {
     Engine::Debug::LogWarning("chest key " + std::to_string(keyId) + " x" + std::to_string(amount) + " has no shop yet");
@@ -221,7 +219,7 @@ void ExtraDropMgr::ApplyGameCommonDrop(const ExtraDropInstance& dpInst)
         MgrPlayer::getInstance()->AddHeroSoul(dpInst.paramA, dpInst.paramB);
         break;
     case ExtraDropInstance::Tp_ChapterParam:
-        SetChapterParam(dpInst.paramA, dpInst.paramB);
+        MgrChapter::getInstance()->SetChapterParam(dpInst.paramA, dpInst.paramB);
         break;
     case ExtraDropInstance::Tp_Aether:
         AddToRoot(&DataRoot::aether, dpInst.paramA);

@@ -1,9 +1,11 @@
 #include "account/MgrPlayer.h"
 #include "account/MgrRoot.h"
+#include "framework/ResLoader.h"
 #include "hero/PlayerInfo.h"
 #include "hero/PlayerManager.h"
 #include "progression/MgrEquip.h"
 #include "progression/MgrEquipData.h"
+#include "skill/Skill.h"
 #include "support/ContentTest.h"
 
 namespace {
@@ -66,6 +68,31 @@ TEST_F(PlayerInfoTest, SquadGathersTheTeamOrTheFirstOwnedHero)
     squad->AddPlayer(outside); // past the roster: ignored
     squad->AddPlayer(Game::PlayerInfo::Create(*roster->GetPlayerData(1), true));
     EXPECT_NE(squad->GetPlayers()[0], nullptr);
+}
+
+} // namespace
+
+namespace {
+
+class PlayerManagerSkillTest : public TestSupport::ContentTest {
+protected:
+    PlayerManagerSkillTest() : ContentTest("account") {}
+};
+
+TEST_F(PlayerManagerSkillTest, SkillGroupsKeepTheirHighestLevelInPlace)
+{
+    PlayerManager* squad = PlayerManager::getInstance();
+    squad->AddSkill(Game::ResLoader::LoadSkill("Skills/G3L1"));
+    squad->AddSkill(Game::ResLoader::LoadSkill("Skills/Plain"));
+    squad->AddSkill(Game::ResLoader::LoadSkill("Skills/G3L2"));
+    ASSERT_EQ(squad->skills().size(), 2u);
+    EXPECT_EQ(squad->skills()[0]->skillName(), "G3L2"); // took the old one's place
+    EXPECT_EQ(squad->skills()[1]->skillName(), "Plain");
+    squad->AddSkill(Game::ResLoader::LoadSkill("Skills/G3L1"));
+    EXPECT_TRUE(log.Contains("duplicate AddSkill Skills/G3L1@0 on old group 3 lv 2"));
+    EXPECT_EQ(squad->skills().size(), 2u);
+    squad->caculateRealSkillGrp();
+    EXPECT_EQ(squad->skills()[0]->skillName(), "G3L2");
 }
 
 } // namespace

@@ -5,8 +5,11 @@
 #include "hero/PlayerController.h"
 #include "hero/PlayerCtrl.h"
 #include "progression/ExtraDropMgr.h"
+#include "progression/MgrChapter.h"
 #include "progression/MgrEquipData.h"
 #include "support/ContentTest.h"
+
+#include <filesystem>
 
 using Game::ExtraDropInstance;
 using Game::ExtraDropMgr;
@@ -60,6 +63,7 @@ TEST_F(ExtraDropMgrRewardTest, RunLootOfEveryRewardTypeReachesTheAccount)
     EXPECT_EQ(Root().exp, 20);
     EXPECT_TRUE(Game::MgrRoot::getInstance()->IsFuncOpend(33));
     EXPECT_EQ(Game::MgrPlayer::getInstance()->GetHeroSoul(2), 7);
+    EXPECT_EQ(Game::MgrChapter::getInstance()->GetChapterParam(3), 1);
     EXPECT_EQ(Game::MgrEquipData::getInstance()->GetEquipQueueLength(), 1);
     const auto piece = Game::MgrEquipData::getInstance()->GetEquipData(1);
     ASSERT_NE(piece, nullptr);
@@ -88,6 +92,7 @@ TEST_F(ExtraDropMgrRewardTest, RunDiamondsAreSpentBeforeTheAccounts)
     EXPECT_EQ(Run().diamondUsed, 30);
     EXPECT_EQ(Root().diamond, 70);
     EXPECT_EQ(ExtraDropMgr::GetDiamondInLoot(), 0);
+    EXPECT_TRUE(std::filesystem::exists(saveDir() / "chapterPauseSeedSelled"));
     ExtraDropMgr::ApplyGameDrop(); // everything was spent: nothing credited
     EXPECT_EQ(Root().diamond, 70);
 }
