@@ -1,0 +1,108 @@
+#include "account/MgrData.h"
+#include "account/MgrMagicPower.h"
+#include "progression/MgrChapterStar.h"
+#include "support/AssetFiles.h"
+#include "support/EngineTest.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace Game;
+using TestSupport::WriteAsset;
+
+namespace {
+
+class MgrMagicPowerTest : public TestSupport::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        root = saveDir() / "assets";
+        WriteAsset(root, "Config/Edition.json", R"({"infos":[{"editionName":"InternationalSdk"}]})");
+        // Chapter 1's only star grants a mix of kinds, parameters given or not.
+        WriteAsset(root, "Config/ChapterStar.json", R"({"tmpls":[{"id":1,"starInfos":[{"conditionType":0,"rwdInfos":[
+            {"type":1,"subType":13,"param":"ignored","value":2},
+            {"type":1,"subType":13,"value":3},
+            {"type":1,"subType":9,"param":"12","value":1},
+            {"type":1,"subType":14,"param":"Box_1","value":4},
+            {"type":1,"subType":0,"value":50},
+            {"type":1,"subType":17,"value":50},
+            {"type":2,"subType":13,"value":1000}]}]}]})");
+        UseAssets(root);
+    }
+
+    void SaveStars(std::vector<MgrChapterStar::ChapterStarData> records)
+    {
+        MgrData::SaveDataImpl<MgrChapterStar::ChapterStarDataSave> saved;
+        saved.dataVersion = MgrData::MgrDataVersion;
+        saved.saveObj.chapterStars = std::move(records);
+        MgrData::SaveData(saved, MgrChapterStar::DataSaveTag);
+    }
+
+    std::filesystem::path root;
+    MgrMagicPower& magic = *MgrMagicPower::getInstance();
+};
+
+TEST_F(MgrMagicPowerTest, EachKindAppliesItsRuleInSinglePrecision)
+{
+    // The first lookup computes from the (empty) sources; the bonuses below are set by hand.
+    EXPECT_EQ(magic.GetMagicPower(MgrMagicPower::Tp_ChapterCoin_Add), 0);
+    struct Case {
+        int type;
+        int bonus;
+        int value;
+        int result;
+    };
+    const Case cases[] = {
+        {MgrMagicPower::Tp_TechnologyCostCoin_Reduce, 1500, 333, 284}, // 333 - floor(49.95)
+        {MgrMagicPower::Tp_ChapterCoin_Add, 2500, 7, 8}, // 7 + floor(1.75)
+        {MgrMagicPower::Tp_AllHeroAttack_AddPct, 5000, -3, -5}, // -3 + floor(-1.5)
+        {MgrMagicPower::Tp_EquipShopCostIron_Reduce, 5000, -3, -1}, // -3 - floor(-1.5)
+        {MgrMagicPower::Tp_BattlePassExp_Add, 1500, 16777219, 19293802}, // float product; exact would give ...801
+        {MgrMagicPower::Tp_AcPointMax_Add, 5, 20, 25},
+        {MgrMagicPower::Tp_EquipMaxLevel_Add, -4, 10, 6},
+        {0, 100, 10, 10},
+        {17, 100, 10, 10},
+        {-1, 100, 10, 10},
+    };
+    for (const Case& c : cases) {
+        magic.ChangeMagicPower(c.type, c.bonus);
+        EXPECT_EQ(magic.ApplyMagicPower(c.type, c.value), c.result) << c.type;
+        int inPlace = c.value;
+        magic.ApplyMagicPower(c.type, &inPlace);
+        EXPECT_EQ(inPlace, c.result) << c.type;
+    }
+}
+
+TEST_F(MgrMagicPowerTest, TotalsAreKeptByParameterOnlyForKeyedKinds)
+{
+    SaveStars({{1, 1}});
+    EXPECT_EQ(magic.GetMagicPower(MgrMagicPower::Tp_AcPointMax_Add), 5);
+    EXPECT_EQ(magic.GetMagicPower(MgrMagicPower::Tp_AcPointMax_Add, "ignored"), 0);
+    EXPECT_EQ(magic.GetMagicPower(MgrMagicPower::Tp_StageCondition, "12"), 1);
+    EXPECT_EQ(magic.GetMagicPower(MgrMagicPower::Tp_StageCondition, "012"), 0);
+    EXPECT_EQ(magic.GetMagicPower(MgrMagicPower::Tp_StageCondition), 0);
+    EXPECT_EQ(magic.ApplyMagicPower(MgrMagicPower::Tp_BaoxiangAdvAmount_Add, 1, "Box_1"), 5);
+    EXPECT_EQ(magic.ApplyMagicPower(MgrMagicPower::Tp_BaoxiangAdvAmount_Add, 1, "Box_2"), 1);
+    // Kinds out of the table are dropped, and the coin reward is not a magic power.
+    EXPECT_EQ(magic.GetMagicPower(0), 0);
+    EXPECT_EQ(magic.GetMagicPower(17), 0);
+
+    // A null parameter and the text "(null)" are the same key.
+    magic.ChangeMagicPower(MgrMagicPower::Tp_StageCondition, 7);
+    EXPECT_EQ(magic.GetMagicPower(MgrMagicPower::Tp_StageCondition, "(null)"), 7);
+}
+
+TEST_F(MgrMagicPowerTest, AnExplicitRecomputeDoesNotCountAsTheFirstLookup)
+{
+    SaveStars({{1, 1}});
+    magic.CaculateMagicPower();
+    magic.ChangeMagicPower(MgrMagicPower::Tp_AcPointMax_Add, 100);
+    // The first lookup computes once more, dropping the hand-made change.
+    EXPECT_EQ(magic.GetMagicPower(MgrMagicPower::Tp_AcPointMax_Add), 5);
+    magic.ChangeMagicPower(MgrMagicPower::Tp_AcPointMax_Add, 100);
+    EXPECT_EQ(magic.GetMagicPower(MgrMagicPower::Tp_AcPointMax_Add), 105);
+}
+
+} // namespace
