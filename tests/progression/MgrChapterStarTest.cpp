@@ -210,3 +210,22 @@ TEST_F(MgrChapterStarTest, AChapterListedTwiceIsABrokenTable)
 }
 
 } // namespace
+
+namespace {
+
+class DemoChapterStarTest : public TestSupport::EngineTest {};
+
+TEST_F(DemoChapterStarTest, DemoChaptersHaveThreeStarsEach)
+{
+    UseAssets(TestSupport::DemoAssetsPath());
+    for (int chapterId : {1, 2}) {
+        const MgrChapterStar::ChapterStarTemplate* tmpl = MgrChapterStar::getInstance()->GetChapterStarTemplate(chapterId);
+        ASSERT_NE(tmpl, nullptr) << chapterId;
+        ASSERT_TRUE(tmpl->starInfos.has_value());
+        EXPECT_EQ(tmpl->starInfos->size(), 3u);
+    }
+    EXPECT_EQ(MgrChapterStar::getInstance()->GetChapterStarTemplate(10000), nullptr);
+    EXPECT_FALSE(Engine::Application::quitRequested());
+}
+
+} // namespace

@@ -1,0 +1,216 @@
+#include "account/MgrData.h"
+#include "account/MgrLog.h"
+#include "engine/Application.h"
+#include "framework/GameLogicGlobal.h"
+#include "framework/LocalAnalyticsSdk.h"
+#include "framework/QvMain.h"
+#include "framework/SdkService.h"
+#include "support/AssetFiles.h"
+#include "support/EngineTest.h"
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+using namespace Game;
+using Engine::Json;
+using TestSupport::WriteAsset;
+
+namespace {
+
+class MgrLogTest : public TestSupport::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        root = saveDir() / "assets";
+        WriteAsset(root, "Config/Edition.json", R"({"infos":[{"editionName":"InternationalSdk"}]})");
+        UseAssets(root);
+        QV::QvMain::Get<QV::SdkService>().SetUserId("player-1");
+    }
+
+    // What reached the analytics service, in order.
+    static std::vector<Json> Events(std::string_view name)
+    {
+        std::vector<Json> found;
+        std::ifstream in(QV::LocalAnalyticsSdk::LogFile());
+        for (std::string line; std::getline(in, line);) {
+            Json e = Engine::ParseJson(line);
+            if (e.value("event", "") == name) {
+                found.push_back(std::move(e["parameters"]));
+            }
+        }
+        return found;
+    }
+    static std::vector<std::string> Keys(const Json& params)
+    {
+        std::vector<std::string> keys;
+        for (const auto& item : params.items()) {
+            keys.push_back(item.key());
+        }
+        return keys;
+    }
+    static std::optional<MgrData::SaveDataImpl<MgrLog::DataLog>> Saved()
+    {
+        return MgrData::LoadData<MgrData::SaveDataImpl<MgrLog::DataLog>>(MgrLog::DataSaveTag);
+    }
+
+    std::filesystem::path root;
+    GameLogicGlobal& run = *GameLogicGlobal::getInstance();
+};
+
+TEST_F(MgrLogTest, EventsCarryTheirParametersThenTheCommonOnesInOrder)
+{
+    MgrLog::LogDiamondConsume("AcPoint");
+    MgrLog::LogDiamondConsume("Hero_Unlock");
+    MgrLog::LogEquipUpgrade(101, 2, 7);
+
+    const auto consume = Events("DiamondConsume");
+    ASSERT_EQ(consume.size(), 2u);
+    const std::vector<std::string> keys{"ParamA", "ParamGameDay", "ParamLogCount", "ParamMaxChapterId", "ParamMaxStageId"};
+    EXPECT_EQ(Keys(consume[0]), keys);
+    EXPECT_EQ(consume[0]["ParamA"], "AcPoint");
+    EXPECT_EQ(consume[0]["ParamLogCount"], 0);
+    EXPECT_EQ(consume[1]["ParamLogCount"], 1);
+    // No chapter record yet.
+    EXPECT_EQ(consume[0]["ParamMaxChapterId"], 10000);
+    EXPECT_EQ(consume[0]["ParamMaxStageId"], 0);
+
+    const auto upgrade = Events("EquipUpgrade");
+    ASSERT_EQ(upgrade.size(), 1u);
+    EXPECT_EQ(upgrade[0]["ParamA"], 101);
+    EXPECT_EQ(upgrade[0]["ParamB"], 2);
+    EXPECT_EQ(upgrade[0]["ParamC"], 7);
+    EXPECT_EQ(upgrade[0]["ParamLogCount"], 0);
+
+    Frames(2);
+    const auto saved = Saved();
+    ASSERT_TRUE(saved.has_value());
+    ASSERT_TRUE(saved->saveObj.counts.has_value());
+    ASSERT_EQ(saved->saveObj.counts->size(), 2u);
+    EXPECT_EQ((*saved->saveObj.counts)[0].countKey, "DiamondConsume");
+    EXPECT_EQ((*saved->saveObj.counts)[0].countValue, 2);
+    EXPECT_EQ((*saved->saveObj.counts)[1].countKey, "EquipUpgrade");
+}
+
+TEST_F(MgrLogTest, CountsGoOnFromTheSavedRecord)
+{
+    MgrData::SaveDataImpl<MgrLog::DataLog> saved;
+    saved.dataVersion = MgrData::MgrDataVersion;
+    saved.saveObj.firstDeath = 1;
+    saved.saveObj.counts = std::vector<MgrLog::DataLog::LogCount>{{"DiamondConsume", 6}};
+    MgrData::SaveData(saved, MgrLog::DataSaveTag);
+
+    MgrLog::LogDiamondConsume("EquipShopRefresh");
+    MgrLog::LogDeathChapterStage(2, 3, "Room_A", "");
+    EXPECT_EQ(Events("DiamondConsume").at(0)["ParamLogCount"], 6);
+    // The first death was reported in an earlier session.
+    EXPECT_TRUE(Events("FirstDeath_ChapterStage").empty());
+    EXPECT_EQ(Events("Death_ChapterStage").size(), 1u);
+}
+
+TEST_F(MgrLogTest, ARepeatedCountKeyIsABrokenRecord)
+{
+    MgrData::SaveDataImpl<MgrLog::DataLog> saved;
+    saved.dataVersion = MgrData::MgrDataVersion;
+    saved.saveObj.counts = std::vector<MgrLog::DataLog::LogCount>{{"Payment", 1}, {"Payment", 2}};
+    MgrData::SaveData(saved, MgrLog::DataSaveTag);
+
+    EXPECT_EQ(MgrLog::getInstance()->GetLogCount("Payment"), 1);
+    EXPECT_TRUE(log.ContainsAt(Engine::LogLevel::Error, "MgrLog initdata failed"));
+    EXPECT_TRUE(Engine::Application::quitRequested());
+}
+
+TEST_F(MgrLogTest, RunEndReportsTheRunWithItsTimeBucket)
+{
+    run.chapterId = 4;
+    run.missionCount = 3;
+    run.reviveMissionCount = 1;
+    run.DoLogCount(GameLogicGlobal::Tp_Reopen);
+    run.DoLogCount(GameLogicGlobal::Tp_AdvGBL);
+    run.DoLogCount(GameLogicGlobal::Tp_AdvGBL);
+    const std::pair<int, int> buckets[] = {{0, 0}, {299, 0}, {300, 1}, {659, 2}, {660, 3}, {1799, 17}, {1800, 18}, {9000, 18}};
+    for (const auto& [seconds, bucket] : buckets) {
+        run.gameTimeCount = seconds;
+        MgrLog::LogChapterStageGameEnd(1);
+        EXPECT_EQ(Events("ChapterStage_GameEnd").back()["ParamB"], bucket) << seconds;
+    }
+    const Json last = Events("ChapterStage_GameEnd").back();
+    const std::vector<std::string> keys{"ParamA", "ParamB", "ParamC", "ParamD", "ParamE", "ParamF", "ParamG", "ParamH",
+        "ParamI", "ParamJ", "ParamK", "ParamGameDay", "ParamLogCount", "ParamMaxChapterId", "ParamMaxStageId"};
+    EXPECT_EQ(Keys(last), keys);
+    EXPECT_EQ(last["ParamA"], 4);
+    EXPECT_EQ(last["ParamC"], 1);
+    EXPECT_EQ(last["ParamD"], 1);
+    EXPECT_EQ(last["ParamE"], 3);
+    EXPECT_EQ(last["ParamF"], 1);
+    EXPECT_EQ(last["ParamG"], 0);
+    EXPECT_EQ(last["ParamK"], 2);
+    EXPECT_EQ(last["ParamLogCount"], 7);
+    // Lost runs are counted per chapter but are no conquest.
+    EXPECT_EQ(MgrLog::getInstance()->GetLogCount("ChapterConquest_BattleCount_4"), 8);
+    EXPECT_TRUE(Events("Chapter_Conquest").empty());
+}
+
+TEST_F(MgrLogTest, DeathsHurtsAndSkippedWaves)
+{
+    run.chapterId = 2;
+    MgrLog::LogDeathChapterStage(2, 3, "Room_A", "");
+    MgrLog::LogDeathChapterStage(2, 4, "Room_B", "Boss_1");
+    const auto first = Events("FirstDeath_ChapterStage");
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0]["ParamC"], "Room_A");
+    EXPECT_EQ(first[0]["ParamD"], "null");
+    const auto deaths = Events("Death_ChapterStage");
+    ASSERT_EQ(deaths.size(), 2u);
+    EXPECT_EQ(deaths[1]["ParamB"], 4);
+    EXPECT_EQ(deaths[1]["ParamD"], "Boss_1");
+    EXPECT_EQ(deaths[1]["ParamLogCount"], 1);
+    EXPECT_EQ(MgrLog::getInstance()->data().firstDeath, 1);
+
+    MgrLog::LogChapterRoomHurt("Room_A", "", 5);
+    MgrLog::LogMonsterWaveSkipTime("Room_B", "Wave_M", 3, 1200);
+    const Json hurt = Events("ChapterRoom_Hurt").at(0);
+    EXPECT_EQ(hurt["ParamA"], 2);
+    EXPECT_EQ(hurt["ParamC"], "");
+    EXPECT_EQ(hurt["ParamD"], 5);
+    EXPECT_EQ(hurt["ParamE"], "Room_A-");
+    const Json wave = Events("MonsterWave_SkipTime").at(0);
+    EXPECT_EQ(Keys(wave).at(4), "ParamE");
+    EXPECT_EQ(wave["ParamE"], 1200);
+}
+
+TEST_F(MgrLogTest, StageEventsOfTheTutorialAndTheFirstChapters)
+{
+    MgrLog::LogChapterRoomStart(10000, 1);
+    MgrLog::LogChapterRoomStart(3, 2);
+    MgrLog::LogChapterRoomStart(4, 1);
+    EXPECT_EQ(Events("ChapterStage_Start").size(), 3u);
+    EXPECT_EQ(Events("ChapterStage_Start_10000_1").size(), 1u);
+    const auto perStage = Events("ChapterStage_Start_3_2");
+    ASSERT_EQ(perStage.size(), 1u);
+    // Per-stage events go without the common parameters.
+    EXPECT_EQ(Keys(perStage[0]), (std::vector<std::string>{"ParamA", "ParamB"}));
+    EXPECT_TRUE(Events("ChapterStage_Start_4_1").empty());
+
+    MgrLog::LogChapterRoomComplete(10000, 1, 3);
+    EXPECT_EQ(Events("GuideChapter_Room").at(0)["ParamA"], 3);
+    EXPECT_EQ(Events("ChapterStage_Complete_10000_1").size(), 1u);
+    // A chapter without progress record reports nothing.
+    MgrLog::LogChapterRoomComplete(2, 1, 1);
+    EXPECT_TRUE(Events("ChapterStage_Complete").empty());
+}
+
+TEST_F(MgrLogTest, TheFirstFiveChapterEntriesAreAchievements)
+{
+    for (int i = 0; i < 6; ++i) {
+        MgrLog::LogEnterChapter();
+    }
+    const auto achievements = Events("UnlockedAchievement");
+    ASSERT_EQ(achievements.size(), 5u);
+    EXPECT_EQ(achievements[0]["Description"], "EnterChapter_1");
+    EXPECT_EQ(achievements[4]["Description"], "EnterChapter_5");
+    EXPECT_EQ(MgrLog::getInstance()->data().enterChapterCount, 6);
+}
+
+} // namespace
