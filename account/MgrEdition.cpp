@@ -32,7 +32,12 @@ bool MgrEdition::EditionInfo::DoInit()
 
 void MgrEdition::Awake()
 {
-    _editionName = QV::QvMain::Get<QV::SdkService>().GetSdkName();
+    try {
+        _editionName = QV::QvMain::Get<QV::SdkService>().GetSdkName();
+    } catch (const std::exception& e) {
+        // Only after the framework has closed (application quit): the first edition serves.
+        Engine::Debug::LogError(e.what());
+    }
 }
 
 void MgrEdition::DoInit() { getInstance()->_doInit(); }

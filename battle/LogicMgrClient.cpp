@@ -6,9 +6,11 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "framework/GameGlobalParam.h"
+#include "framework/GameObjectPool.h"
 #include "framework/GameLogicGlobal.h"
 #include "framework/GameSingleton.h"
 #include "framework/GameTimer.h"
+#include "framework/utility/GamePool.h"
 
 #include <memory>
 
@@ -41,6 +43,8 @@ void LogicMgrClient::_onSceneUnload(Engine::Scene)
     GameLogicGlobal::getInstance()->timer.ClearOnSceneUnload();
     MissionAwakeParam::getInstance()->Clear();
     Mission::MissionManager::getInstance()->Clear();
+    Utility::GamePool::Clear();
+    Utility::GameObjectPool::Clear();
     GameGlobalParam* global = GameGlobalParam::getInstance();
     global->ReplaceActiveRoomParams(nullptr);
     global->ClearDeactiveRoomParams();

@@ -143,7 +143,9 @@ void SceneManager::ProcessAsyncLoads()
     Internal::PendingLoad& load = s.loads.front();
     const int frames = std::max(1, s.settings.sceneLoadFrames);
     load.frames = std::min(load.frames + 1, frames);
-    load.operation->SetProgress(0.9f * static_cast<float>(load.frames) / static_cast<float>(frames));
+    // Exactly 0.9 once loaded: callers compare against it.
+    load.operation->SetProgress(
+        load.frames == frames ? 0.9f : 0.9f * static_cast<float>(load.frames) / static_cast<float>(frames));
     if (load.frames < frames || !load.operation->allowSceneActivation()) {
         return;
     }

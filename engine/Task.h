@@ -72,99 +72,51 @@ void ReleaseTask(TaskPromiseBase& p, std::coroutine_handle<> h);
 template <class T = void>
 class [[nodiscard]] Task;
 
+namespace Detail {
+
 template <class T>
-class Task {
-public:
-    struct promise_type : Detail::TaskPromiseBase {
-        std::optional<T> value;
-        Task get_return_object()
-        {
-            const auto h = std::coroutine_handle<promise_type>::from_promise(*this);
-            *registryIt = h;
-            return Task(h);
-        }
-        Detail::TaskFinalAwaiter final_suspend() noexcept { return {}; }
-        template <class V>
-        void return_value(V&& v)
-        {
-            value.emplace(std::forward<V>(v));
-        }
-    };
-    using Handle = std::coroutine_handle<promise_type>;
-
-    Task() = default;
-    explicit Task(Handle h) : _h(h) { ++h.promise().refs; }
-    Task(const Task& o) : _h(o._h)
+struct TaskPromise : TaskPromiseBase {
+    std::optional<T> value;
+    Task<T> get_return_object();
+    TaskFinalAwaiter final_suspend() noexcept { return {}; }
+    template <class V>
+    void return_value(V&& v)
     {
-        if (_h) {
-            ++_h.promise().refs;
-        }
+        value.emplace(std::forward<V>(v));
     }
-    Task(Task&& o) noexcept : _h(std::exchange(o._h, {})) {}
-    Task& operator=(Task o) noexcept
-    {
-        std::swap(_h, o._h);
-        return *this;
-    }
-    ~Task()
-    {
-        if (_h) {
-            Detail::ReleaseTask(_h.promise(), _h);
-        }
-    }
-
-    bool IsCompleted() const { return !_h || _h.promise().done; }
-    bool IsFaulted() const { return _h && _h.promise().done && _h.promise().error; }
-    // The result once completed (a default value before, or when the sequence failed).
-    T Result() const { return (_h && _h.promise().value) ? *_h.promise().value : T{}; }
-
-    bool await_ready() const noexcept { return IsCompleted(); }
-    void await_suspend(std::coroutine_handle<> waiter) noexcept { _h.promise().continuation = waiter; }
-    T await_resume() const
-    {
-        if (_h && _h.promise().error) {
-            std::rethrow_exception(_h.promise().error);
-        }
-        return Result();
-    }
-
-private:
-    Handle _h;
 };
 
 template <>
-class Task<void> {
-public:
-    struct promise_type : Detail::TaskPromiseBase {
-        Task get_return_object()
-        {
-            const auto h = std::coroutine_handle<promise_type>::from_promise(*this);
-            *registryIt = h;
-            return Task(h);
-        }
-        Detail::TaskFinalAwaiter final_suspend() noexcept { return {}; }
-        void return_void() {}
-    };
-    using Handle = std::coroutine_handle<promise_type>;
+struct TaskPromise<void> : TaskPromiseBase {
+    Task<void> get_return_object();
+    TaskFinalAwaiter final_suspend() noexcept { return {}; }
+    void return_void() {}
+};
 
-    Task() = default;
-    explicit Task(Handle h) : _h(h) { ++h.promise().refs; }
-    Task(const Task& o) : _h(o._h)
+// Shared ownership of a sequence's frame, and waiting for it.
+template <class T>
+class TaskHandle {
+public:
+    using Handle = std::coroutine_handle<TaskPromise<T>>;
+
+    TaskHandle() = default;
+    explicit TaskHandle(Handle h) : _h(h) { ++h.promise().refs; }
+    TaskHandle(const TaskHandle& o) : _h(o._h)
     {
         if (_h) {
             ++_h.promise().refs;
         }
     }
-    Task(Task&& o) noexcept : _h(std::exchange(o._h, {})) {}
-    Task& operator=(Task o) noexcept
+    TaskHandle(TaskHandle&& o) noexcept : _h(std::exchange(o._h, {})) {}
+    TaskHandle& operator=(TaskHandle o) noexcept
     {
         std::swap(_h, o._h);
         return *this;
     }
-    ~Task()
+    ~TaskHandle()
     {
         if (_h) {
-            Detail::ReleaseTask(_h.promise(), _h);
+            ReleaseTask(_h.promise(), _h);
         }
     }
 
@@ -173,16 +125,59 @@ public:
 
     bool await_ready() const noexcept { return IsCompleted(); }
     void await_suspend(std::coroutine_handle<> waiter) noexcept { _h.promise().continuation = waiter; }
-    void await_resume() const
+
+protected:
+    void RethrowIfFailed() const
     {
         if (_h && _h.promise().error) {
             std::rethrow_exception(_h.promise().error);
         }
     }
 
-private:
     Handle _h;
 };
+
+} // namespace Detail
+
+template <class T>
+class Task : public Detail::TaskHandle<T> {
+public:
+    using promise_type = Detail::TaskPromise<T>;
+    using Detail::TaskHandle<T>::TaskHandle;
+
+    // The result once completed (a default value before, or when the sequence failed).
+    T Result() const { return (this->_h && this->_h.promise().value) ? *this->_h.promise().value : T{}; }
+    T await_resume() const
+    {
+        this->RethrowIfFailed();
+        return Result();
+    }
+};
+
+template <>
+class Task<void> : public Detail::TaskHandle<void> {
+public:
+    using promise_type = Detail::TaskPromise<void>;
+    using Detail::TaskHandle<void>::TaskHandle;
+
+    void await_resume() const { RethrowIfFailed(); }
+};
+
+namespace Detail {
+template <class T>
+Task<T> TaskPromise<T>::get_return_object()
+{
+    const auto h = std::coroutine_handle<TaskPromise<T>>::from_promise(*this);
+    *registryIt = h;
+    return Task<T>(h);
+}
+inline Task<void> TaskPromise<void>::get_return_object()
+{
+    const auto h = std::coroutine_handle<TaskPromise<void>>::from_promise(*this);
+    *registryIt = h;
+    return Task<void>(h);
+}
+} // namespace Detail
 
 class TaskScheduler {
 public:

@@ -9,6 +9,7 @@
 #include "framework/OrderedSet.h"
 #include "framework/Singleton.h"
 #include "progression/ExtraDropInstance.h"
+#include "progression/ForceStageDrop.h"
 
 #include <cstdint>
 #include <functional>
@@ -62,6 +63,8 @@ public:
     int diamondUsed = 0;
     // Remaining deliveries by template path or extra limit key.
     Utility::OrderedMap<std::string, int> dropLimits;
+    // By stage number - 1: the records of that stage by the drop id whose events carry them.
+    std::vector<Utility::OrderedMap<int, std::vector<ForceStageDrop>>> forceStageDrops;
     int gameTimeCount = 0;
     int gameTimeTick = 0;
     int reviveMissionCount = 0;

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
+#include "framework/SingletonObject.h"
 
 #include <memory>
 #include <string>
@@ -98,10 +99,8 @@ public:
         if (T* alive = _instance.get()) {
             return alive;
         }
-        Engine::GameObject* go = Engine::GameObject::Create("GameObject");
-        T* made = go->AddComponent<T>();
-        _instance = made;
-        go->SetName("(GlobalSingleton) " + std::string(T::kQualifiedTypeName));
+        T* made = Utility::Detail::CreateSingletonObject<T>("(GlobalSingleton) ", [](T* t) { _instance = t; });
+        Engine::GameObject* go = made->gameObject();
         Engine::Debug::Log(go->name() + " created");
         if (!_applicationQuit) {
             Engine::DontDestroyOnLoad(go);
@@ -110,13 +109,7 @@ public:
         return made;
     }
 
-    static void destroyInstance()
-    {
-        if (T* alive = _instance.get()) {
-            Engine::Destroy(alive);
-        }
-        _instance = nullptr;
-    }
+    static void destroyInstance() { Utility::Detail::DestroySingleton(_instance); }
 
     static bool IsApplicationQuit() { return _applicationQuit; }
 

@@ -5,6 +5,7 @@
 #include "engine/Time.h"
 #include "framework/GoPoolService.h"
 #include "framework/QvView.h"
+#include "framework/SceneService.h"
 #include "framework/SdkService.h"
 
 namespace QV {
@@ -52,6 +53,7 @@ void QvMain::Startup()
     Engine::Debug::Log("QvMain Startup");
     // Registered in this order: the scene service, the pool service, the SDK facade.
     // All are registered before the first Init, so an Init may fetch any of them.
+    RegisterService(std::make_unique<SceneService>());
     RegisterService(std::make_unique<GoPoolService>());
     RegisterService(std::make_unique<SdkService>());
     for (auto& entry : s.services) {

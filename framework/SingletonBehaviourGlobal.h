@@ -7,6 +7,7 @@
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "framework/SingletonApplicationQuit.h"
+#include "framework/SingletonObject.h"
 
 #include <string>
 
@@ -20,24 +21,14 @@ public:
         if (T* alive = _instance.get()) {
             return alive;
         }
-        Engine::GameObject* go = Engine::GameObject::Create("GameObject");
-        // The creation step runs here, before the instance is stored and the object named.
-        T* made = go->AddComponent<T>();
-        _instance = made;
-        go->SetName("(GlobalSingleton) " + std::string(T::kQualifiedTypeName));
+        T* made = Detail::CreateSingletonObject<T>("(GlobalSingleton) ", [](T* t) { _instance = t; });
         if (!_applicationQuit) {
-            Engine::DontDestroyOnLoad(go);
+            Engine::DontDestroyOnLoad(made->gameObject());
         }
         return made;
     }
 
-    static void destroyInstance()
-    {
-        if (T* alive = _instance.get()) {
-            Engine::Destroy(alive);
-        }
-        _instance = nullptr;
-    }
+    static void destroyInstance() { Detail::DestroySingleton(_instance); }
 
     static bool IsApplicationQuit() { return _applicationQuit; }
 

@@ -5,6 +5,7 @@
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "framework/SingletonObject.h"
 
 #include <string>
 
@@ -18,10 +19,7 @@ public:
         if (T* alive = _instance.get()) {
             return alive;
         }
-        Engine::GameObject* go = Engine::GameObject::Create("GameObject");
-        T* made = go->AddComponent<T>();
-        _instance = made;
-        go->SetName("(SceneSingleton) " + std::string(T::kQualifiedTypeName));
+        T* made = Detail::CreateSingletonObject<T>("(SceneSingleton) ", [](T* t) { _instance = t; });
         if (_subscription == 0) {
             _subscription = Engine::SceneManager::sceneUnloaded().Add([](Engine::Scene s) { OnSceneUnloaded(s); });
         }

@@ -52,7 +52,7 @@ std::string IntegerWithDigits(int64_t value, int digits)
     return negative ? "-" + text : text;
 }
 
-std::string Apply(const TextArg& arg, std::string_view spec, const TextFormat::Translate* translate);
+std::string Apply(const TextArg& arg, std::string_view itemFormat, const TextFormat::Translate* translate);
 
 std::string Run(std::string_view format, std::span<const TextArg> args, const TextFormat::Translate* translate)
 {
@@ -94,7 +94,7 @@ std::string Run(std::string_view format, std::span<const TextArg> args, const Te
         const std::string_view item = format.substr(i + 1, close - i - 1);
         const size_t colon = item.find(':');
         std::string_view head = item.substr(0, colon);
-        const std::string_view spec = colon == std::string_view::npos ? std::string_view() : item.substr(colon + 1);
+        const std::string_view itemFormat = colon == std::string_view::npos ? std::string_view() : item.substr(colon + 1);
         int alignment = 0;
         if (const size_t comma = head.find(','); comma != std::string_view::npos) {
             std::string_view a = head.substr(comma + 1);
@@ -126,7 +126,7 @@ std::string Run(std::string_view format, std::span<const TextArg> args, const Te
         }
         std::string value;
         if (index < args.size()) {
-            value = Apply(args[index], spec, translate);
+            value = Apply(args[index], itemFormat, translate);
         } else {
             fault("names a missing argument");
         }
@@ -144,7 +144,7 @@ std::string Run(std::string_view format, std::span<const TextArg> args, const Te
     return out;
 }
 
-std::string Apply(const TextArg& arg, std::string_view spec, const TextFormat::Translate* translate)
+std::string Apply(const TextArg& arg, std::string_view itemFormat, const TextFormat::Translate* translate)
 {
     switch (arg.kind()) {
     case TextArg::Kind::Null:
@@ -159,9 +159,9 @@ std::string Apply(const TextArg& arg, std::string_view spec, const TextFormat::T
         return Run(p.format, p.args, nullptr);
     }
     case TextArg::Kind::Int:
-        if (!spec.empty() && (spec.front() == 'D' || spec.front() == 'd')) {
+        if (!itemFormat.empty() && (itemFormat.front() == 'D' || itemFormat.front() == 'd')) {
             int digits = 0;
-            const std::string_view d = spec.substr(1);
+            const std::string_view d = itemFormat.substr(1);
             std::from_chars(d.data(), d.data() + d.size(), digits);
             return IntegerWithDigits(arg.intValue(), digits);
         }

@@ -1,10 +1,10 @@
 #include "progression/ExtraDropContainer.h"
 
 #include "engine/Log.h"
-#include "engine/Resources.h"
 #include "framework/GameLogicGlobal.h"
 #include "framework/GameRandom.h"
 #include "framework/Int32.h"
+#include "framework/ResLoader.h"
 #include "progression/ExtraDropConfig.h"
 #include "progression/ExtraDropMgr.h"
 #include "progression/MgrExtraDropReplace.h"
@@ -31,14 +31,11 @@ bool LogTooDeep(int tmplId)
     return false;
 }
 
-// The one place drop tables are read from.
+// Tables go through the current edition's path map.
 std::optional<ExtraDropConfig> LoadDropTable(const std::string& configPath)
 {
-    const std::optional<std::string> text = Engine::Resources::LoadText(configPath);
-    if (!text) {
-        return std::nullopt;
-    }
-    const Engine::Json doc = Engine::ParseJson(*text);
+    const std::string text = ResLoader::LoadJsonTemplate(configPath);
+    const Engine::Json doc = Engine::ParseJson(text);
     if (doc.is_discarded() || !doc.is_object()) {
         return std::nullopt;
     }
@@ -133,12 +130,13 @@ void ExtraDropContainer::GatherDropConst(
         return;
     }
     dropTmplList.emplace();
-    _gatherDropConst(*root, *dropTmplList, constParams, 0);
+    _gatherDropConst(root, *dropTmplList, constParams, 0);
 }
 
 void ExtraDropContainer::_gatherDropConst(
-    const ExtraDropTemplate& tmpl, std::vector<TemplatePtr>& list, const GatherDropConstParam* constParams, int depth) const
+    const TemplatePtr& node, std::vector<TemplatePtr>& list, const GatherDropConstParam* constParams, int depth) const
 {
+    const ExtraDropTemplate& tmpl = *node;
     if (depth > kMaxDropDepth) {
         LogTooDeep(tmpl.id);
         return;
@@ -155,7 +153,7 @@ void ExtraDropContainer::_gatherDropConst(
             }
         }
         if (roomMatch) {
-            list.push_back(GetExtraDropTemplate(tmpl.id));
+            list.push_back(node);
         }
     }
     if (!tmpl.HasChildren() || tmpl.subType == ExtraDropTemplate::Tp_Weight) {
@@ -167,7 +165,7 @@ void ExtraDropContainer::_gatherDropConst(
             LogMissingTemplate(childId);
             continue;
         }
-        _gatherDropConst(*child, list, constParams, depth + 1);
+        _gatherDropConst(child, list, constParams, depth + 1);
     }
 }
 

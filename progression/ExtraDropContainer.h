@@ -58,7 +58,7 @@ public:
 
 private:
     static std::optional<std::string> _getMergeDropKey(int dropType, int dropParamA, int dropParamB);
-    void _gatherDropConst(const ExtraDropTemplate& tmpl, std::vector<TemplatePtr>& list,
+    void _gatherDropConst(const TemplatePtr& tmpl, std::vector<TemplatePtr>& list,
         const GatherDropConstParam* constParams, int depth) const;
     void _doDrop(ExtraDropTemplate& dropTmpl, const DropFunc& dropFunc, GameRandom& subRand, bool skipProp, int depth);
     void _doDropSupply(const ExtraDropTemplate& dropTmpl, const DropFunc& dropFunc, GameRandom& subRand, int depth);

@@ -5,6 +5,7 @@
 #include "battle/RoomParam.h"
 #include "framework/GameGlobalParam.h"
 #include "framework/GameLogicGlobal.h"
+#include "framework/GameObjectPool.h"
 #include "framework/GameSingleton.h"
 #include "support/EngineTest.h"
 
@@ -115,6 +116,7 @@ TEST_F(LogicMgrTest, BattleSceneUnloadClearsSceneBoundStateOnce)
     run.timer.AddTimer(1000, [&](int) { ++dropped; return false; }, true);
     bool processWide = false;
     Utility::Singleton<GameTimer>::getInstance()->AddTimer(10, [&](int) { processWide = true; return false; }, false);
+    ASSERT_NE(Utility::GameObjectPool::Fetch(Engine::Resources::LoadTemplate("runstate/CoinDrop")), nullptr);
     Mission::MissionManager::getInstance()->SetMissionParam(3, 4);
     MissionAwakeParam::getInstance()->SetParam(MissionAwakeParam::RoomSeqId, 2);
     GameGlobalParam* global = GameGlobalParam::getInstance();
@@ -128,6 +130,7 @@ TEST_F(LogicMgrTest, BattleSceneUnloadClearsSceneBoundStateOnce)
     Engine::SceneManager::LoadScene("RunstateEmpty");
     EXPECT_TRUE(log.Contains("LogicMgrClient Scene Unloaded"));
     EXPECT_EQ(GameSingleton::Count(), 0u);
+    EXPECT_TRUE(Utility::GameObjectPool::GetObjectRuleInfo().empty());
     EXPECT_EQ(Mission::MissionManager::getInstance()->GetMissionParam(3), 0);
     EXPECT_EQ(MissionAwakeParam::getInstance()->GetParam(MissionAwakeParam::RoomSeqId), 0);
     EXPECT_EQ(global->roomParams, nullptr);

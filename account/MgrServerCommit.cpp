@@ -1,0 +1,110 @@
+#include "account/MgrServerCommit.h"
+
+#include "account/MgrData.h"
+#include "engine/Calendar.h"
+#include "engine/Log.h"
+
+#include <cmath>
+
+namespace Game {
+
+MgrServerCommit::MgrServerCommit()
+{
+    if (auto loaded = MgrData::LoadData<CommitInfo>(CommitSavePath)) {
+        _commitInfo = std::move(*loaded);
+    }
+    for (size_t i = 0; i < _commitInfo.runDatas.size(); ++i) {
+        _runDatas[_commitInfo.runDatas[i].path] = i;
+    }
+}
+
+int MgrServerCommit::GetRunDataTick(const std::string& dataTag) const
+{
+    const auto it = _runDatas.find(dataTag);
+    return it == _runDatas.end() ? 0 : _commitInfo.runDatas[it->second].saveTick;
+}
+
+void MgrServerCommit::SetRunDataTick(const RuntimeData& rData)
+{
+    const auto it = _runDatas.find(rData.path);
+    if (it != _runDatas.end()) {
+        _commitInfo.runDatas[it->second].saveTick = rData.saveTick;
+        return;
+    }
+    _runDatas[rData.path] = _commitInfo.runDatas.size();
+    _commitInfo.runDatas.push_back(rData);
+}
+
+bool MgrServerCommit::_gatherDataChangeList(std::vector<RuntimeData>& changeDatas, std::string& dataList) const
+{
+    changeDatas.clear();
+    dataList.clear();
+    Engine::Json list = Engine::Json::array();
+    for (const auto& entry : MgrData::getInstance()->autoSaveDataMap()) {
+        const int tick = entry->saveData->GetTick();
+        if (tick <= GetRunDataTick(entry->savePath)) {
+            continue;
+        }
+        changeDatas.push_back({entry->savePath, tick});
+        // The envelope travels as a JSON string, escaped by the JSON writer.
+        Engine::Json item = Engine::Json::object();
+        item["path"] = entry->savePath;
+        item["content"] = MgrData::SaveDataToJson(*entry->saveData);
+        list.push_back(std::move(item));
+    }
+    if (changeDatas.empty()) {
+        return false;
+    }
+    dataList = list.dump(-1, ' ', false, Engine::Json::error_handler_t::replace);
+    return true;
+}
+
+std::string MgrServerCommit::_getOrderId()
+{
+    ++_seqId;
+    const auto now = static_cast<int32_t>(std::trunc(Engine::Calendar::UnixSeconds()));
+    return std::to_string(now) + "_" + std::to_string(_seqId);
+}
+
+bool MgrServerCommit::CommitAction(const std::string& action)
+{
+    CommitData data;
+    if (!_gatherDataChangeList(data.changeDatas, data.dataList)) {
+        return false;
+    }
+    data.orderId = _getOrderId();
+    data.action = action;
+    for (const RuntimeData& changed : data.changeDatas) {
+        SetRunDataTick(changed);
+    }
+    _commitInfo.dataList.push_back(std::move(data));
+    Save();
+    return true;
+}
+
+std::optional<MgrServerCommit::CommitData> MgrServerCommit::GetFirstCommitData() const
+{
+    if (_commitInfo.dataList.empty()) {
+        return std::nullopt;
+    }
+    return _commitInfo.dataList.front();
+}
+
+void MgrServerCommit::CompleteCommit(const CommitData& cData)
+{
+    if (_commitInfo.dataList.empty() || _commitInfo.dataList.front().orderId != cData.orderId) {
+        Engine::Debug::LogError("CompleteCommit wrong data");
+        return;
+    }
+    const CommitData head = std::move(_commitInfo.dataList.front());
+    _commitInfo.dataList.erase(_commitInfo.dataList.begin());
+    MgrData* store = MgrData::getInstance();
+    for (const RuntimeData& changed : head.changeDatas) {
+        store->SetCommitTick(changed.path, changed.saveTick);
+    }
+    Save();
+}
+
+void MgrServerCommit::Save() const { MgrData::SaveData(_commitInfo, CommitSavePath); }
+
+} // namespace Game

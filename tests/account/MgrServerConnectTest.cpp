@@ -1,0 +1,247 @@
+#include "account/MgrData.h"
+#include "account/MgrServerConnect.h"
+#include "support/EngineTest.h"
+#include "support/LocalHttpServer.h"
+
+#include <fstream>
+
+using Game::MgrServerConnect;
+using TestSupport::FramesUntil;
+using TestSupport::LocalHttpServer;
+
+namespace {
+
+class MgrServerConnectTest : public TestSupport::EngineTest {
+protected:
+    MgrServerConnect& Connect() { return *MgrServerConnect::getInstance(); }
+    void RunToEnd(const Engine::Task<>& task) { ASSERT_TRUE(FramesUntil([&] { return task.IsCompleted(); })); }
+    bool LogHasText(const std::string& text) const
+    {
+        for (const auto& line : log.lines()) {
+            if (line.text.find(text) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(MgrServerConnectTest, OfflineLoginStoresTheSentinelOnceAndRequestsCompleteLocally)
+{
+    MgrServerConnect::SetServerOffline(true);
+    int listened = 0;
+    MgrServerConnect::ServerResponseInfo heard;
+    Connect().loginListener().Add([&](const MgrServerConnect::ServerResponseInfo& info) {
+        ++listened;
+        heard = info;
+    });
+    std::vector<bool> results;
+    RunToEnd(Connect().DoLogin([&](bool ok) { results.push_back(ok); }));
+    RunToEnd(Connect().DoLogin([&](bool ok) { results.push_back(ok); }));
+    EXPECT_EQ(listened, 1);
+    EXPECT_TRUE(heard.errDesc.empty());
+    EXPECT_FALSE(heard.token.has_value());
+    EXPECT_FALSE(heard.dataList.has_value());
+    EXPECT_FALSE(heard.version.has_value());
+    EXPECT_EQ(results, (std::vector<bool>{true, true}));
+    EXPECT_TRUE(Connect().IsLogined());
+    EXPECT_EQ(Connect().tokenSequence(), 1u);
+
+    std::optional<std::string> error = "unset";
+    RunToEnd(Connect().DoRequest("Server_QNMgr", "Ping", Engine::Json::array(), [&](const auto& e) { error = e; }));
+    EXPECT_FALSE(error.has_value());
+    EXPECT_EQ(Connect().requestCount(), 0u);
+
+    // The sentinel is an offline token: switched on, the account counts as logged out.
+    MgrServerConnect::SetServerOffline(false);
+    EXPECT_FALSE(Connect().IsLogined());
+}
+
+TEST_F(MgrServerConnectTest, RequestRecordKeepsItsShapeWhateverTheParametersHold)
+{
+    EXPECT_EQ(MgrServerConnect::BuildRequestText("Server_QNMgr", "CommitAction", Engine::Json::array()),
+        "{\"logicPath\":\"Server_QNMgr\",\"funcName\":\"CommitAction\",\"params\":[]}");
+    const std::string hostile = "x\"],\"evil\":[\"";
+    const Engine::Json record =
+        Engine::ParseJson(MgrServerConnect::BuildRequestText(hostile, hostile, Engine::Json::array({hostile, 3})));
+    ASSERT_TRUE(record.is_object());
+    EXPECT_EQ(record.size(), 3u);
+    EXPECT_EQ(record["logicPath"], hostile);
+    EXPECT_EQ(record["params"], Engine::Json::array({hostile, 3}));
+}
+
+TEST_F(MgrServerConnectTest, AccountNameIsBuiltOnceAndReplacedWhenOfAnotherVersion)
+{
+    const std::string name = MgrServerConnect::GetDeviceAccName();
+    EXPECT_EQ(name, "1AIDE" + Engine::Application::deviceUniqueIdentifier());
+    EXPECT_EQ(Game::MgrData::LoadData<MgrServerConnect::AccInfo>("data/account")->accName, name);
+
+    Game::MgrData::SaveData(MgrServerConnect::AccInfo{"1kept"}, "data/account");
+    EXPECT_EQ(MgrServerConnect::GetDeviceAccName(), "1kept");
+
+    for (const std::string stale : {"2old", ""}) {
+        Game::MgrData::SaveData(MgrServerConnect::AccInfo{stale}, "data/account");
+        EXPECT_EQ(MgrServerConnect::GetDeviceAccName(), name);
+        EXPECT_EQ(Game::MgrData::LoadData<MgrServerConnect::AccInfo>("data/account")->accName, name);
+    }
+}
+
+TEST_F(MgrServerConnectTest, RedactsTokensAccountNamesAndSaveContentsForTheLog)
+{
+    const std::string shown = MgrServerConnect::RedactForLog(
+        "{\"errDesc\":\"\",\"token\":\"secret-token\",\"dataList\":[{\"path\":\"data/root\",\"content\":\"{\\\"coin\\\":5}\"}]}");
+    EXPECT_EQ(shown.find("secret-token"), std::string::npos);
+    EXPECT_EQ(shown.find("coin"), std::string::npos);
+    EXPECT_NE(shown.find("data/root"), std::string::npos);
+    const std::string request = MgrServerConnect::RedactForLog(
+        MgrServerConnect::BuildRequestText("Server_QNMgr", "Login", Engine::Json::array({"1AIDEabc"})));
+    EXPECT_EQ(request.find("1AIDEabc"), std::string::npos);
+    EXPECT_NE(request.find("Login"), std::string::npos);
+}
+
+class OnlineConnectTest : public MgrServerConnectTest {
+protected:
+    void SetUp() override
+    {
+        MgrServerConnectTest::SetUp();
+        MgrServerConnect::SetServerOffline(false);
+        server = std::make_unique<LocalHttpServer>([this](const LocalHttpServer::Request& r) { return Answer(r); });
+        Engine::Application::SetSetting(MgrServerConnect::ServerAddrSetting, server->baseUrl());
+    }
+    void TearDown() override
+    {
+        server.reset();
+        MgrServerConnectTest::TearDown();
+    }
+
+    LocalHttpServer::Response Answer(const LocalHttpServer::Request& r)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (r.path == "/login") {
+            ++logins;
+            return {200, loginReply.empty() ? "{\"token\":\"tk" + std::to_string(logins) + "\"}" : loginReply};
+        }
+        if (!requestReplies.empty()) {
+            LocalHttpServer::Response rep = requestReplies.front();
+            requestReplies.erase(requestReplies.begin());
+            return rep;
+        }
+        return {200, "{\"errDesc\":\"\"}"};
+    }
+
+    std::unique_ptr<LocalHttpServer> server;
+    std::mutex mutex;
+    int logins = 0;
+    std::string loginReply;
+    std::vector<LocalHttpServer::Response> requestReplies;
+};
+
+TEST_F(OnlineConnectTest, LogsInAndSendsARequestWithTheTokenWithoutLoggingIt)
+{
+    loginReply = "{\"errDesc\":\"\",\"token\":\"tk-secret\",\"dataList\":[{\"path\":\"data/root\",\"content\":\"{}\"}],"
+                 "\"version\":\"1.0.0_1.2.0\"}";
+    MgrServerConnect::ServerResponseInfo heard;
+    Connect().loginListener().Add([&](const MgrServerConnect::ServerResponseInfo& info) { heard = info; });
+    bool result = false;
+    RunToEnd(Connect().DoLogin([&](bool ok) { result = ok; }));
+    EXPECT_TRUE(result);
+    EXPECT_TRUE(Connect().IsLogined());
+    ASSERT_TRUE(heard.dataList.has_value());
+    ASSERT_EQ(heard.dataList->size(), 1u);
+    EXPECT_EQ((*heard.dataList)[0].path, "data/root");
+    EXPECT_EQ(heard.version, "1.0.0_1.2.0");
+
+    std::optional<std::string> error = "unset";
+    RunToEnd(Connect().DoRequest("Server_QNMgr", "Ping", Engine::Json::array({1, "a"}), [&](const auto& e) { error = e; }));
+    EXPECT_FALSE(error.has_value());
+    const auto seen = server->requests();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].path, "/login");
+    EXPECT_EQ(seen[0].headers.count("authorization"), 0u);
+    EXPECT_EQ(Engine::ParseJson(seen[0].body)["params"][0], MgrServerConnect::GetDeviceAccName());
+    EXPECT_EQ(seen[1].path, "/request");
+    EXPECT_EQ(seen[1].headers.at("authorization"), "tk-secret");
+    EXPECT_EQ(seen[1].body, "{\"logicPath\":\"Server_QNMgr\",\"funcName\":\"Ping\",\"params\":[1,\"a\"]}");
+    EXPECT_TRUE(log.Contains("DoLogin response"));
+    EXPECT_TRUE(log.Contains("DoRequest response"));
+    EXPECT_FALSE(LogHasText("tk-secret"));
+    EXPECT_FALSE(LogHasText(MgrServerConnect::GetDeviceAccName()));
+}
+
+TEST_F(OnlineConnectTest, NotLoginedDropsTheTokenAndTheNextRunLogsInAgain)
+{
+    requestReplies = {{200, "{\"errDesc\":\"not logined\"}"}};
+    std::vector<std::optional<std::string>> errors;
+    RunToEnd(Connect().DoRequest("Server_QNMgr", "Ping", Engine::Json::array(), [&](const auto& e) { errors.push_back(e); }));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "request failed");
+    EXPECT_TRUE(log.ContainsAt(Engine::LogLevel::Error, "failed not logined"));
+    EXPECT_FALSE(Connect().IsLogined());
+    EXPECT_EQ(Connect().requestCount(), 1u);
+
+    RunToEnd(Connect().internalDoRequest());
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_FALSE(errors[1].has_value());
+    EXPECT_EQ(logins, 2);
+    EXPECT_EQ(Connect().requestCount(), 0u);
+    const auto seen = server->requests();
+    EXPECT_EQ(seen.back().headers.at("authorization"), "tk2");
+}
+
+TEST_F(OnlineConnectTest, BrokenAnswersFailTheRequestAndKeepItQueued)
+{
+    struct Case {
+        LocalHttpServer::Response reply;
+        const char* logged;
+    };
+    const std::vector<Case> cases = {
+        {{200, "<html>oops"}, "wrong response format"},
+        {{200, "[1,2]"}, "wrong response format"},
+        {{500, "{}"}, "webRequest err HTTP/1.1 500"},
+        {{200, "{\"errDesc\":\"busy\"}"}, "failed busy"},
+    };
+    RunToEnd(Connect().DoLogin());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.logged);
+        log.Clear();
+        requestReplies = {c.reply};
+        std::optional<std::string> error;
+        RunToEnd(Connect().DoRequest("Server_QNMgr", "Ping", Engine::Json::array(), [&](const auto& e) { error = e; }));
+        EXPECT_EQ(error, "request failed");
+        EXPECT_TRUE(log.ContainsAt(Engine::LogLevel::Error, c.logged));
+        EXPECT_TRUE(Connect().IsLogined());
+        // Leave the queue empty for the next case.
+        RunToEnd(Connect().internalDoRequest());
+        EXPECT_EQ(Connect().requestCount(), 0u);
+    }
+}
+
+TEST_F(OnlineConnectTest, AFailedLoginReportsFalseAndTheRequestFailsWithLoginFailed)
+{
+    struct Case {
+        std::string reply;
+        const char* logged;
+    };
+    for (const Case& c : std::vector<Case>{{"not json", "DoLogin wrong response format"},
+             {"{\"errDesc\":\"banned\"}", "DoLogin failed banned"}}) {
+        loginReply = c.reply;
+        log.Clear();
+        bool result = true;
+        RunToEnd(Connect().DoLogin([&](bool ok) { result = ok; }));
+        EXPECT_FALSE(result);
+        EXPECT_TRUE(log.ContainsAt(Engine::LogLevel::Error, c.logged));
+    }
+    std::optional<std::string> error;
+    RunToEnd(Connect().DoRequest("Server_QNMgr", "Ping", Engine::Json::array(), [&](const auto& e) { error = e; }));
+    EXPECT_EQ(error, "login failed");
+    EXPECT_EQ(Connect().requestCount(), 1u);
+
+    // The server is gone: a transport failure.
+    server.reset();
+    bool result = true;
+    RunToEnd(Connect().DoLogin([&](bool ok) { result = ok; }));
+    EXPECT_FALSE(result);
+    EXPECT_TRUE(log.ContainsAt(Engine::LogLevel::Error, "DoLogin with failed"));
+}
+
+} // namespace
