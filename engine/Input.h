@@ -1,6 +1,10 @@
 #pragma once
-// Keys, fed by the host or a test: what is held now, and what went down or up this frame.
+// Keys, touches, named axes and buttons, fed by the host or a test: what is held now, and what
+// went down or up this frame. The phone's back key is Escape.
+#include "engine/Math.h"
+
 #include <cstdint>
+#include <string_view>
 
 namespace Engine {
 
@@ -18,6 +22,16 @@ enum class KeyCode : uint16_t {
     Count = 512
 };
 
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    Vector2 position{0.0f}; // pixels from the lower left of the screen
+    Vector2 deltaPosition{0.0f};
+    TouchPhase phase = TouchPhase::Began;
+    int tapCount = 1;
+};
+
 class Input {
 public:
     static bool GetKey(KeyCode key);
@@ -29,6 +43,24 @@ public:
     // Down for the next frame, released the frame after.
     static void TapKey(KeyCode key);
     static void ReleaseAll();
+
+    // Touches of this frame, in the order the fingers went down (an ended one stays for its frame).
+    static int touchCount();
+    static Touch GetTouch(int index);
+    // Queued for the coming frames; each finger takes one step a frame (down, moves, up).
+    static void TouchDown(int fingerId, const Vector2& position);
+    static void TouchMove(int fingerId, const Vector2& position);
+    static void TouchUp(int fingerId);
+
+    // Named axes (-1..1) and buttons ("Horizontal", "Fire1"), held until changed.
+    static float GetAxis(std::string_view name);
+    static void SetAxis(std::string_view name, float value);
+    static bool GetButton(std::string_view name);
+    static bool GetButtonDown(std::string_view name);
+    static bool GetButtonUp(std::string_view name);
+    static void SetButton(std::string_view name, bool held);
+    // Down for the next frame, released the frame after.
+    static void TapButton(std::string_view name);
 
     // For the frame loop.
     static void BeginFrame();

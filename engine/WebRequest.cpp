@@ -146,22 +146,6 @@ void WebRequest::Finish(int curlCode)
     _operation->Complete();
 }
 
-void WebRequest::Abort()
-{
-    if (_easy == nullptr || isDone()) {
-        return;
-    }
-    curl_multi_remove_handle(S().multi, static_cast<CURL*>(_easy));
-    curl_easy_cleanup(static_cast<CURL*>(_easy));
-    _easy = nullptr;
-    _result = Result::ConnectionError;
-    _error = "Request aborted";
-    auto self = shared_from_this();
-    auto& running = S().running;
-    running.erase(std::remove(running.begin(), running.end(), self), running.end());
-    _operation->Complete();
-}
-
 void WebRequest::PollAll()
 {
     WebState& s = S();

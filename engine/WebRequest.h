@@ -30,11 +30,7 @@ public:
 
     // Starts the transfer once; the operation is done when the transfer ended either way.
     AsyncOperationPtr SendWebRequest();
-    void Abort();
 
-    const std::string& url() const { return _url; }
-    const std::string& body() const { return _body; }
-    const std::vector<std::pair<std::string, std::string>>& headers() const { return _headers; }
     bool isDone() const;
     Result result() const { return _result; }
     // The transport's error text, or the HTTP status line for a protocol error.

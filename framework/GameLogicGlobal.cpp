@@ -42,7 +42,9 @@ void GameLogicGlobal::ResetRunState(int newChapterId, int newBestMissionComplete
     reviveMissionCount = 0;
     gameTimeCount = 0;
     diamondUsed = 0;
+    roomAppears.Clear();
     roomPrefabAppears.Clear();
+    stageBits.Clear();
     seedSelled.Clear();
     logicLogCount.clear();
 }

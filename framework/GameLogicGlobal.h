@@ -10,6 +10,7 @@
 #include "framework/Singleton.h"
 #include "progression/ExtraDropInstance.h"
 #include "progression/ForceStageDrop.h"
+#include "progression/MgrChapter.h"
 
 #include <cstdint>
 #include <functional>
@@ -56,7 +57,11 @@ public:
     int reviveCount = 0;
     int heroDeadCount = 0;
     std::vector<ExtraDropInstance> lootDrops;
+    // Appearance id to the rooms of that id chosen in the run.
+    Utility::OrderedMap<int, MgrChapter::ChapterTemplate::RoomAppearCount> roomAppears;
     Utility::OrderedSet<std::string> roomPrefabAppears;
+    // Stage bit id to the stages of the run given that bit.
+    Utility::OrderedMap<int, MgrChapter::ChapterTemplate::StageBitCount> stageBits;
     Utility::OrderedSet<std::string> missionRoomPrefabAppears;
     int missionStageBit = 0;
     Utility::OrderedMap<std::string, uint32_t> seedSelled;

@@ -7,10 +7,10 @@
 #include "engine/Time.h"
 #include "framework/QvMain.h"
 #include "framework/SceneService.h"
+#include "framework/TextFormat.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace QV {
 
@@ -50,16 +50,12 @@ void LoadView::LoadComplete(Engine::AsyncOperation&)
 
 std::string LoadView::FormatProgress(const std::string& format, float progress)
 {
+    // A percentage item is this view's own; everything else is the shared text format.
     if (const size_t at = format.find("{0:P0}"); at != std::string::npos) {
         const int percent = static_cast<int>(std::floor(progress * 100.0f + 0.5f));
         return format.substr(0, at) + std::to_string(percent) + "%" + format.substr(at + 6);
     }
-    char number[32];
-    std::snprintf(number, sizeof(number), "%g", static_cast<double>(progress));
-    if (const size_t at = format.find("{0}"); at != std::string::npos) {
-        return format.substr(0, at) + number + format.substr(at + 3);
-    }
-    return format.empty() ? std::string(number) : format;
+    return Utility::TextFormat::Format(format.empty() ? "{0}" : format, {Utility::TextArg(progress)});
 }
 
 void LoadView::ShowProgress(float progress)

@@ -244,4 +244,26 @@ TEST_F(OnlineConnectTest, AFailedLoginReportsFalseAndTheRequestFailsWithLoginFai
     EXPECT_TRUE(log.ContainsAt(Engine::LogLevel::Error, "DoLogin with failed"));
 }
 
+TEST_F(OnlineConnectTest, RequestsTakeTurnsUnderTheLockAndCompleteInQueueOrder)
+{
+    RunToEnd(Connect().DoLogin());
+    std::vector<int> done;
+    Engine::Task<> first = Connect().DoRequest("Server_QNMgr", "A", Engine::Json::array(), [&](const auto& e) {
+        EXPECT_FALSE(e.has_value());
+        done.push_back(1);
+    });
+    // Queued while the first one holds the request lock: it waits its turn.
+    Engine::Task<> second = Connect().DoRequest("Server_QNMgr", "B", Engine::Json::array(), [&](const auto& e) {
+        EXPECT_FALSE(e.has_value());
+        done.push_back(2);
+    });
+    EXPECT_EQ(Connect().requestCount(), 2u);
+    ASSERT_TRUE(FramesUntil([&] { return first.IsCompleted() && second.IsCompleted(); }));
+    EXPECT_EQ(done, (std::vector<int>{1, 2}));
+    const auto seen = server->requests();
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(Engine::ParseJson(seen[1].body)["funcName"], "A");
+    EXPECT_EQ(Engine::ParseJson(seen[2].body)["funcName"], "B");
+}
+
 } // namespace

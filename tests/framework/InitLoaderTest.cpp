@@ -1,4 +1,5 @@
 #include "account/MgrServerConnect.h"
+#include "engine/ui/UiDriver.h"
 #include "framework/InitLoader.h"
 #include "framework/QvMain.h"
 #include "framework/RawImageControl.h"
@@ -111,7 +112,7 @@ TEST_F(InitLoaderTest, AFailedLoginShowsTheAlertAndItsRetryRunsTheLoginAgain)
     EXPECT_EQ(ActiveScene(), "BootLaunch");
 
     accept = true;
-    loader->DoLogin();
+    ASSERT_TRUE(Engine::UiDriver::Click("Canvas/LoginAlter/BtnRetry"));
     EXPECT_FALSE(loader->loginAlter->activeSelf());
     EXPECT_EQ(loader->loadText->text, "Loading..."); // the key, localized
     EXPECT_FLOAT_EQ(loader->process(), 0.0f);

@@ -1,0 +1,7 @@
+#include "engine/render/MeshRenderer.h"
+
+namespace Engine {
+
+QV_REGISTER_TYPE(MeshRenderer)
+
+} // namespace Engine

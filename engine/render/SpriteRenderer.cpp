@@ -1,0 +1,7 @@
+#include "engine/render/SpriteRenderer.h"
+
+namespace Engine {
+
+QV_REGISTER_TYPE(SpriteRenderer)
+
+} // namespace Engine

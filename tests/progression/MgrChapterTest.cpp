@@ -1,0 +1,177 @@
+#include "account/MgrData.h"
+#include "progression/MgrChapter.h"
+#include "support/EngineTest.h"
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+using namespace Game;
+using ChapterData = MgrChapter::ChapterData;
+
+namespace {
+
+class MgrChapterTest : public TestSupport::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        UseAssets(TestSupport::FixturesPath() / "chapter");
+    }
+
+    MgrChapter& chapters = *MgrChapter::getInstance();
+
+    static void WriteSave(std::vector<ChapterData> list)
+    {
+        MgrData::SaveDataImpl<MgrChapter::ChapterDataSave> envelope;
+        envelope.saveObj.chapters = std::move(list);
+        envelope.saveTick = 1;
+        envelope.dataVersion = MgrData::MgrDataVersion;
+        MgrData::SaveData(envelope, MgrChapter::DataSaveTag);
+    }
+    static ChapterData Record(int id, int complete, int stages)
+    {
+        ChapterData data;
+        data.chapterId = id;
+        data.missionCompleteAmount = complete;
+        data.missionTemplateAmount = stages;
+        return data;
+    }
+    static std::optional<MgrChapter::ChapterDataSave> Saved()
+    {
+        auto envelope = MgrData::LoadData<MgrData::SaveDataImpl<MgrChapter::ChapterDataSave>>(MgrChapter::DataSaveTag);
+        if (!envelope.has_value()) {
+            return std::nullopt;
+        }
+        return envelope->saveObj;
+    }
+};
+
+TEST_F(MgrChapterTest, FreshInstallOpensOnlyChapterOneAndWritesNothing)
+{
+    EXPECT_EQ(chapters.maxChapterId(), 5);
+    EXPECT_EQ(chapters.guideChapterCompleteFuncId(), 3);
+    ASSERT_NE(chapters.GetChapterData(1), nullptr);
+    EXPECT_EQ(chapters.GetChapterData(1)->missionCompleteAmount, 0);
+    for (const int id : {0, 2, 5, 6, MgrChapter::GuideChapterId}) {
+        EXPECT_EQ(chapters.GetChapterData(id), nullptr) << id;
+    }
+    EXPECT_EQ(chapters.dataSave()->chapters->size(), 5u);
+    Frames(2);
+    EXPECT_FALSE(MgrData::IsDataExist(MgrChapter::DataSaveTag));
+}
+
+TEST_F(MgrChapterTest, CompletingAChapterOpensTheNextAndOnlyProgressCounts)
+{
+    chapters.SetChapterMissionComplete(1, 2);
+    EXPECT_FALSE(chapters.IsChapterComplete(1));
+    EXPECT_EQ(chapters.GetChapterData(2), nullptr);
+
+    chapters.SetChapterMissionComplete(1, 3);
+    EXPECT_TRUE(chapters.IsChapterComplete(1));
+    const ChapterData* second = chapters.GetChapterData(2);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->missionCompleteAmount, 0);
+    EXPECT_EQ(second->missionTemplateAmount, 2);
+    EXPECT_EQ(chapters.GetMaxCompleteChapter(), 1);
+    Frames(1);
+    ASSERT_TRUE(Saved().has_value());
+    EXPECT_EQ((*Saved()->chapters)[1].chapterId, 2);
+    // All-zero records stand for closed chapters.
+    EXPECT_EQ((*Saved()->chapters)[2].chapterId, 0);
+
+    // Lower or equal progress changes nothing and marks nothing.
+    const auto written = std::filesystem::last_write_time(saveDir() / MgrChapter::DataSaveTag);
+    chapters.SetChapterMissionComplete(1, 1);
+    chapters.SetChapterMissionComplete(2, 0);
+    chapters.SetChapterMissionComplete(3, 4);
+    Frames(1);
+    EXPECT_EQ(std::filesystem::last_write_time(saveDir() / MgrChapter::DataSaveTag), written);
+    EXPECT_EQ(chapters.GetChapterData(1)->missionCompleteAmount, 3);
+    EXPECT_EQ(chapters.GetChapterData(3), nullptr);
+}
+
+TEST_F(MgrChapterTest, TheTutorialNeverGetsARecordAndTheLastChapterOpensNothing)
+{
+    WriteSave({Record(1, 3, 3), Record(2, 2, 2), Record(3, 4, 4), Record(4, 2, 2), Record(5, 0, 1)});
+    chapters.SetChapterMissionComplete(MgrChapter::GuideChapterId, 2);
+    EXPECT_EQ(chapters.GetChapterData(MgrChapter::GuideChapterId), nullptr);
+
+    chapters.SetChapterMissionComplete(5, 1);
+    EXPECT_TRUE(chapters.IsChapterComplete(5));
+    EXPECT_EQ(chapters.dataSave()->chapters->size(), 5u);
+    // Chapter 4 completes through its function, which is not open.
+    EXPECT_FALSE(chapters.IsChapterComplete(4));
+    EXPECT_EQ(chapters.GetMaxCompleteChapter(), 3);
+}
+
+TEST_F(MgrChapterTest, ReconcilesTheSavedListWithTheTable)
+{
+    // Three records for five chapters; chapter 2 was saved with 5 stages (now 2) while chapter 3
+    // was open, chapter 1 with 4 stages (now 3) while chapter 2 was open too, and a stray record
+    // sits where chapter 3 is closed.
+    std::vector<ChapterData> list = {Record(1, 1, 4), Record(2, 5, 5), Record(3, 1, 9)};
+    WriteSave(list);
+    ASSERT_NE(chapters.GetChapterData(3), nullptr);
+    EXPECT_EQ(chapters.dataSave()->chapters->size(), 5u);
+    EXPECT_EQ(chapters.GetChapterData(1)->missionCompleteAmount, 3);
+    EXPECT_EQ(chapters.GetChapterData(2)->missionCompleteAmount, 2);
+    EXPECT_EQ(chapters.GetChapterData(2)->missionTemplateAmount, 2);
+    // The last open chapter's stage list changed: it starts again.
+    EXPECT_EQ(chapters.GetChapterData(3)->missionCompleteAmount, 0);
+    EXPECT_EQ(chapters.GetChapterData(3)->missionTemplateAmount, 4);
+    EXPECT_EQ(chapters.GetChapterData(4), nullptr);
+}
+
+TEST_F(MgrChapterTest, NewGuideFlagsAndParameters)
+{
+    EXPECT_TRUE(chapters.IsChapterNewGuide(1));
+    EXPECT_TRUE(chapters.IsChapterNewGuide(MgrChapter::GuideChapterId));
+    chapters.SetChapterNewGuide(1);
+    chapters.SetChapterNewGuide(3);
+    EXPECT_FALSE(chapters.IsChapterNewGuide(3));
+
+    chapters.SetChapterMissionComplete(1, 3);
+    EXPECT_FALSE(chapters.IsChapterNewGuide(2));
+    chapters.SetChapterNewGuide(2);
+    EXPECT_TRUE(chapters.IsChapterNewGuide(2));
+    EXPECT_TRUE(log.Contains("CommitAction Chapter_NewGuide 2"));
+
+    chapters.SetChapterParam(5, 1);
+    chapters.SetChapterParam(5, 1);
+    chapters.SetChapterParam(8, 4);
+    EXPECT_EQ(chapters.GetChapterParam(5), 1);
+    EXPECT_EQ(chapters.GetChapterParam(6), 0);
+    EXPECT_EQ(chapters.dataSave()->chapterParams->size(), 2u);
+    Frames(1);
+    ASSERT_TRUE(Saved().has_value());
+    EXPECT_EQ(Saved()->chapterParams->size(), 2u);
+}
+
+TEST_F(MgrChapterTest, ABrokenTableQuitsTheGame)
+{
+    const auto root = saveDir() / "assets";
+    std::filesystem::create_directories(root / "Config");
+    std::filesystem::copy_file(TestSupport::FixturesPath() / "Config" / "Edition.json", root / "Config" / "Edition.json");
+    UseAssets(root);
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {R"({"tmpls":[{"chapterId":1},{"chapterId":1}]})", "ChapterTemplate 1 duplicated"},
+        {R"({"tmpls":[{"chapterId":10000}]})", "Config/Chapter has no chapter"},
+        {"{tm", "Config/Chapter unreadable"},
+        {R"({"tmpls":[{"chapterId":1}]})", "ChapterTemplate 1 has no stages"},
+        {R"({"tmpls":[{"chapterId":1,"stages":[{}],"dropLimits":[{"prefabPath":"A"},{"prefabPath":"A"}]}]})",
+            "ChapterTemplate 1 dropLimit A duplicated"},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(root / "Config" / "Chapter.json") << c.text;
+        MgrChapter fresh;
+        fresh.maxChapterId();
+        EXPECT_TRUE(log.ContainsAt(Engine::LogLevel::Error, c.error)) << c.text;
+    }
+    EXPECT_TRUE(Engine::Application::quitRequested());
+}
+
+} // namespace
