@@ -8,6 +8,7 @@
 #include "framework/ResLoader.h"
 #include "framework/SdkService.h"
 #include "framework/TextFormat.h"
+#include "progression/MgrChapter.h"
 
 #include <cstdint>
 #include <exception>
@@ -18,17 +19,21 @@ namespace Game {
 namespace {
 
 constexpr const char* kConquestConfigPath = "Config/ChapterConquest";
-constexpr int kGuideChapterId = 10000;
-constexpr int kResultWin = 2;
+constexpr int kGuideChapterId = MgrChapter::GuideChapterId;
+constexpr int kResultWin = MgrChapter::ChapterResult_Win;
 
 // What the events read from the account, the chapters and the squad.
 int32_t AccountCreateTime() { return 0; }
 int32_t AccountCoin() { return 0; }
 int32_t AccountDiamond() { return 0; }
 int32_t AccountLevel() { return 0; }
-int ChapterIdMax() { return 0; }
+int ChapterIdMax() { return MgrChapter::getInstance()->maxChapterId(); }
 // The chapter's completed stage count; nothing without a progress record.
-std::optional<int> ChapterCompleteAmount(int /*chapterId*/) { return std::nullopt; }
+std::optional<int> ChapterCompleteAmount(int chapterId)
+{
+    const MgrChapter::ChapterData* data = MgrChapter::getInstance()->GetChapterData(chapterId);
+    return data != nullptr ? std::optional<int>(data->missionCompleteAmount) : std::nullopt;
+}
 
 struct SquadSums {
     int64_t maxHp = 0;

@@ -1,6 +1,7 @@
 #include "progression/MgrChapter.h"
 
 #include "account/MgrData.h"
+#include "account/MgrLog.h"
 #include "battle/MissionManager.h"
 #include "battle/RoomParam.h"
 #include "engine/Calendar.h"
@@ -31,7 +32,7 @@ void CommitAction(const std::string& action, const std::string& params)
 {
     Engine::Debug::Log("CommitAction " + action + " " + params);
 }
-void ReportRunEnd(int /*result*/) {}
+void ReportRunEnd(int result) { MgrLog::LogChapterStageGameEnd(result); }
 void ApplyRunLoot() {}
 void CommitDailyAdv() {}
 

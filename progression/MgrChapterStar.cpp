@@ -6,6 +6,7 @@
 #include "framework/GameLogicGlobal.h"
 #include "framework/QvMain.h"
 #include "framework/ResLoader.h"
+#include "progression/MgrChapter.h"
 
 #include <exception>
 
@@ -66,10 +67,6 @@ bool ConditionHolds(int conditionType, const GameLogicGlobal& run)
         return false;
     }
 }
-
-// Chapter progress, read for the migration of chapters completed before stars existed.
-int MaxChapterId() { return 0; }
-bool IsChapterComplete(int /*chapterId*/) { return false; }
 
 } // namespace
 
@@ -205,9 +202,10 @@ void MgrChapterStar::_initData()
         }
     }
     // Not marked dirty: the migrated records reach the file with the next star change.
-    const int maxChapterId = MaxChapterId();
+    MgrChapter& chapters = *MgrChapter::getInstance();
+    const int maxChapterId = chapters.maxChapterId();
     for (int chapterId = 1; chapterId <= maxChapterId; ++chapterId) {
-        if (!IsChapterComplete(chapterId) || _find(chapterId) != nullptr) {
+        if (!chapters.IsChapterComplete(chapterId) || _find(chapterId) != nullptr) {
             continue;
         }
         const ChapterStarTemplate* tmpl = GetChapterStarTemplate(chapterId);

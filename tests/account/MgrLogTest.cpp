@@ -7,6 +7,8 @@
 #include "framework/SdkService.h"
 #include "support/AssetFiles.h"
 #include "support/EngineTest.h"
+#include "support/ProgressionTables.h"
+#include "progression/MgrChapter.h"
 
 #include <fstream>
 #include <string>
@@ -14,7 +16,6 @@
 
 using namespace Game;
 using Engine::Json;
-using TestSupport::WriteAsset;
 
 namespace {
 
@@ -24,7 +25,7 @@ protected:
     {
         EngineTest::SetUp();
         root = saveDir() / "assets";
-        WriteAsset(root, "Config/Edition.json", R"({"infos":[{"editionName":"InternationalSdk"}]})");
+        TestSupport::WriteProgressionTables(root);
         UseAssets(root);
         QV::QvMain::Get<QV::SdkService>().SetUserId("player-1");
     }
@@ -72,8 +73,8 @@ TEST_F(MgrLogTest, EventsCarryTheirParametersThenTheCommonOnesInOrder)
     EXPECT_EQ(consume[0]["ParamA"], "AcPoint");
     EXPECT_EQ(consume[0]["ParamLogCount"], 0);
     EXPECT_EQ(consume[1]["ParamLogCount"], 1);
-    // No chapter record yet.
-    EXPECT_EQ(consume[0]["ParamMaxChapterId"], 10000);
+    // Chapter 1 is open from the start, with no stage done.
+    EXPECT_EQ(consume[0]["ParamMaxChapterId"], 1);
     EXPECT_EQ(consume[0]["ParamMaxStageId"], 0);
 
     const auto upgrade = Events("EquipUpgrade");
@@ -95,11 +96,10 @@ TEST_F(MgrLogTest, EventsCarryTheirParametersThenTheCommonOnesInOrder)
 
 TEST_F(MgrLogTest, CountsGoOnFromTheSavedRecord)
 {
-    MgrData::SaveDataImpl<MgrLog::DataLog> saved;
-    saved.dataVersion = MgrData::MgrDataVersion;
-    saved.saveObj.firstDeath = 1;
-    saved.saveObj.counts = std::vector<MgrLog::DataLog::LogCount>{{"DiamondConsume", 6}};
-    MgrData::SaveData(saved, MgrLog::DataSaveTag);
+    MgrLog::DataLog saved;
+    saved.firstDeath = 1;
+    saved.counts = std::vector<MgrLog::DataLog::LogCount>{{"DiamondConsume", 6}};
+    TestSupport::SaveRecord(MgrLog::DataSaveTag, saved);
 
     MgrLog::LogDiamondConsume("EquipShopRefresh");
     MgrLog::LogDeathChapterStage(2, 3, "Room_A", "");
@@ -111,10 +111,9 @@ TEST_F(MgrLogTest, CountsGoOnFromTheSavedRecord)
 
 TEST_F(MgrLogTest, ARepeatedCountKeyIsABrokenRecord)
 {
-    MgrData::SaveDataImpl<MgrLog::DataLog> saved;
-    saved.dataVersion = MgrData::MgrDataVersion;
-    saved.saveObj.counts = std::vector<MgrLog::DataLog::LogCount>{{"Payment", 1}, {"Payment", 2}};
-    MgrData::SaveData(saved, MgrLog::DataSaveTag);
+    MgrLog::DataLog saved;
+    saved.counts = std::vector<MgrLog::DataLog::LogCount>{{"Payment", 1}, {"Payment", 2}};
+    TestSupport::SaveRecord(MgrLog::DataSaveTag, saved);
 
     EXPECT_EQ(MgrLog::getInstance()->GetLogCount("Payment"), 1);
     EXPECT_TRUE(log.ContainsAt(Engine::LogLevel::Error, "MgrLog initdata failed"));
@@ -199,6 +198,50 @@ TEST_F(MgrLogTest, StageEventsOfTheTutorialAndTheFirstChapters)
     // A chapter without progress record reports nothing.
     MgrLog::LogChapterRoomComplete(2, 1, 1);
     EXPECT_TRUE(Events("ChapterStage_Complete").empty());
+}
+
+TEST_F(MgrLogTest, TheBestChapterAndStageComeFromChapterProgress)
+{
+    // Chapters 1 and 2 open, 2 with one stage done; 4 is open out of order and is not reached.
+    MgrChapter::ChapterDataSave progress;
+    progress.chapters = std::vector<MgrChapter::ChapterData>{{1, 3, 3, 0}, {2, 1, 2, 0}, {}, {4, 2, 2, 0}};
+    TestSupport::SaveRecord(MgrChapter::DataSaveTag, progress);
+
+    MgrLog::LogAcPointConsume();
+    const Json consume = Events("AcPointConsume").at(0);
+    EXPECT_EQ(consume["ParamMaxChapterId"], 2);
+    EXPECT_EQ(consume["ParamMaxStageId"], 1);
+
+    // Stage 2 of chapter 4 again: nothing; beyond the best: reported, without the per-stage event.
+    MgrLog::LogChapterRoomComplete(4, 2, 1);
+    EXPECT_TRUE(Events("ChapterStage_Complete").empty());
+    MgrLog::LogChapterRoomComplete(4, 3, 1);
+    EXPECT_EQ(Events("ChapterStage_Complete").size(), 1u);
+    EXPECT_TRUE(Events("ChapterStage_Complete_4_3").empty());
+    MgrLog::LogChapterRoomComplete(2, 2, 5);
+    EXPECT_EQ(Events("ChapterStage_Complete").back()["ParamB"], 2);
+    EXPECT_EQ(Events("ChapterStage_Complete_2_2").size(), 1u);
+}
+
+TEST_F(MgrLogTest, OnlyAWonRunWithNewProgressIsAConquest)
+{
+    MgrChapter::ChapterDataSave progress;
+    progress.chapters = std::vector<MgrChapter::ChapterData>{{1, 3, 3, 0}, {2, 1, 2, 0}};
+    TestSupport::SaveRecord(MgrChapter::DataSaveTag, progress);
+
+    run.chapterId = 2;
+    run.missionCount = 1;
+    MgrLog::LogChapterStageGameEnd(2); // no further than the best
+    EXPECT_TRUE(Events("Chapter_Conquest").empty());
+    run.missionCount = 2;
+    MgrLog::LogChapterStageGameEnd(2);
+    const auto conquest = Events("Chapter_Conquest");
+    ASSERT_EQ(conquest.size(), 1u);
+    EXPECT_EQ(Keys(conquest[0]), (std::vector<std::string>{"ParamA", "ParamB", "ParamC", "ParamD", "ParamE",
+                                     "ParamGameDay", "ParamLogCount", "ParamMaxChapterId", "ParamMaxStageId"}));
+    EXPECT_EQ(conquest[0]["ParamA"], 2);
+    EXPECT_EQ(conquest[0]["ParamB"], 2); // the second battle of chapter 2
+    EXPECT_EQ(Events("ChapterStage_GameEnd").size(), 2u);
 }
 
 TEST_F(MgrLogTest, TheFirstFiveChapterEntriesAreAchievements)

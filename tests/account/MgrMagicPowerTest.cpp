@@ -3,6 +3,7 @@
 #include "progression/MgrChapterStar.h"
 #include "support/AssetFiles.h"
 #include "support/EngineTest.h"
+#include "support/ProgressionTables.h"
 
 #include <optional>
 #include <string>
@@ -19,7 +20,7 @@ protected:
     {
         EngineTest::SetUp();
         root = saveDir() / "assets";
-        WriteAsset(root, "Config/Edition.json", R"({"infos":[{"editionName":"InternationalSdk"}]})");
+        TestSupport::WriteProgressionTables(root);
         // Chapter 1's only star grants a mix of kinds, parameters given or not.
         WriteAsset(root, "Config/ChapterStar.json", R"({"tmpls":[{"id":1,"starInfos":[{"conditionType":0,"rwdInfos":[
             {"type":1,"subType":13,"param":"ignored","value":2},
@@ -32,12 +33,11 @@ protected:
         UseAssets(root);
     }
 
-    void SaveStars(std::vector<MgrChapterStar::ChapterStarData> records)
+    static void SaveStars(std::vector<MgrChapterStar::ChapterStarData> records)
     {
-        MgrData::SaveDataImpl<MgrChapterStar::ChapterStarDataSave> saved;
-        saved.dataVersion = MgrData::MgrDataVersion;
-        saved.saveObj.chapterStars = std::move(records);
-        MgrData::SaveData(saved, MgrChapterStar::DataSaveTag);
+        MgrChapterStar::ChapterStarDataSave save;
+        save.chapterStars = std::move(records);
+        TestSupport::SaveRecord(MgrChapterStar::DataSaveTag, save);
     }
 
     std::filesystem::path root;

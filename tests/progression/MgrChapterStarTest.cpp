@@ -5,11 +5,14 @@
 #include "progression/MgrChapterStar.h"
 #include "support/AssetFiles.h"
 #include "support/EngineTest.h"
+#include "support/ProgressionTables.h"
+#include "progression/MgrChapter.h"
 
 #include <string>
 #include <vector>
 
 using namespace Game;
+using TestSupport::SaveRecord;
 using TestSupport::WriteAsset;
 using RewardInfo = MgrChapterStar::ChapterStarTemplate::StarInfo::RewardInfo;
 
@@ -18,6 +21,7 @@ namespace {
 // Chapter 1: [complete, complete, no revive, no death], the first star adding 2 action points
 // and 500 coin per ten thousand, the second 1000 coin. Chapter 2: [no revive, complete].
 // Chapter 3: [complete, unknown condition, complete] with a magic power on each star.
+// Chapter 4: [complete].
 constexpr const char* kStarTable = R"({"tmpls":[
   {"id":1,"starInfos":[
     {"conditionType":0,"conditionDesc":"star_c","rwdInfos":[{"type":1,"subType":13,"param":"","value":2},{"type":2,"value":500}]},
@@ -28,7 +32,8 @@ constexpr const char* kStarTable = R"({"tmpls":[
   {"id":3,"starInfos":[
     {"conditionType":0,"rwdInfos":[{"type":1,"subType":13,"value":3}]},
     {"conditionType":3,"rwdInfos":[{"type":1,"subType":13,"value":100}]},
-    {"conditionType":0}]}
+    {"conditionType":0}]},
+  {"id":4,"starInfos":[{"conditionType":0}]}
 ]})";
 
 class MgrChapterStarTest : public TestSupport::EngineTest {
@@ -37,7 +42,7 @@ protected:
     {
         EngineTest::SetUp();
         root = saveDir() / "assets";
-        WriteAsset(root, "Config/Edition.json", R"({"infos":[{"editionName":"InternationalSdk"}]})");
+        TestSupport::WriteProgressionTables(root);
         WriteAsset(root, "Config/ChapterStar.json", kStarTable);
         UseAssets(root);
     }
@@ -47,6 +52,13 @@ protected:
         run.chapterId = chapterId;
         run.reviveCount = reviveCount;
         run.heroDeadCount = heroDeadCount;
+    }
+
+    static void SaveStars(std::vector<MgrChapterStar::ChapterStarData> records)
+    {
+        MgrChapterStar::ChapterStarDataSave save;
+        save.chapterStars = std::move(records);
+        SaveRecord(MgrChapterStar::DataSaveTag, save);
     }
 
     // The records as written to the save folder.
@@ -133,6 +145,24 @@ TEST_F(MgrChapterStarTest, WinsKeepTheBestRatingSaveItAndRecomputeMagicPowers)
     EXPECT_EQ((*saved->saveObj.chapterStars)[1].star, 1);
 }
 
+TEST_F(MgrChapterStarTest, ChaptersCompletedBeforeStarsGetTheStarsOfCompletionOnly)
+{
+    // Chapters 1 to 3 complete, chapter 4 half done; chapter 3 already rated.
+    MgrChapter::ChapterDataSave progress;
+    progress.chapters = std::vector<MgrChapter::ChapterData>{{1, 3, 3, 0}, {2, 2, 2, 0}, {3, 4, 4, 0}, {4, 1, 2, 0}};
+    SaveRecord(MgrChapter::DataSaveTag, progress);
+    SaveStars({{3, 3}});
+
+    EXPECT_EQ(stars.GetChapterStar(1), 2); // [0, 0, 1, 2]
+    EXPECT_EQ(stars.GetChapterStar(2), 0); // [1, 0]: the first star asks more than completion
+    EXPECT_EQ(stars.GetChapterStar(3), 3);
+    EXPECT_EQ(stars.GetChapterStar(4), 0); // not complete
+    EXPECT_EQ(stars.GetChapterHasStarAmount(), 2);
+    // Not written until a star changes.
+    Frames(2);
+    EXPECT_EQ(Saved()->saveObj.chapterStars->size(), 1u);
+}
+
 TEST_F(MgrChapterStarTest, AWinBeforeAnyLookupIsStillRecorded)
 {
     Run(3, 0, 0);
@@ -143,11 +173,7 @@ TEST_F(MgrChapterStarTest, AWinBeforeAnyLookupIsStillRecorded)
 TEST_F(MgrChapterStarTest, SavedRecordsLoadAndOnlyEarnedStarsStillInTheTableGiveRewards)
 {
     // Chapter 3 saved with more stars than its table has now; chapter 7 has no table at all.
-    MgrData::SaveDataImpl<MgrChapterStar::ChapterStarDataSave> saved;
-    saved.dataVersion = MgrData::MgrDataVersion;
-    saved.saveTick = 4;
-    saved.saveObj.chapterStars = std::vector<MgrChapterStar::ChapterStarData>{{3, 9}, {7, 2}, {1, 1}};
-    MgrData::SaveData(saved, MgrChapterStar::DataSaveTag);
+    SaveStars({{3, 9}, {7, 2}, {1, 1}});
 
     std::vector<std::pair<int, int>> seen;
     stars.IterStarReward([&seen](const RewardInfo& rwd) { seen.emplace_back(rwd.type, rwd.value); });
@@ -160,10 +186,7 @@ TEST_F(MgrChapterStarTest, SavedRecordsLoadAndOnlyEarnedStarsStillInTheTableGive
 
 TEST_F(MgrChapterStarTest, ChapterCoinBonusFloorsInSinglePrecision)
 {
-    MgrData::SaveDataImpl<MgrChapterStar::ChapterStarDataSave> saved;
-    saved.dataVersion = MgrData::MgrDataVersion;
-    saved.saveObj.chapterStars = std::vector<MgrChapterStar::ChapterStarData>{{1, 2}, {2, 2}, {3, 1}};
-    MgrData::SaveData(saved, MgrChapterStar::DataSaveTag);
+    SaveStars({{1, 2}, {2, 2}, {3, 1}});
 
     struct Case {
         int chapterId;
@@ -187,10 +210,7 @@ TEST_F(MgrChapterStarTest, ChapterCoinBonusFloorsInSinglePrecision)
 TEST_F(MgrChapterStarTest, WithoutTheTableRecordsKeepTheirStarsButGiveNothing)
 {
     std::filesystem::remove(root / "Config/ChapterStar.json");
-    MgrData::SaveDataImpl<MgrChapterStar::ChapterStarDataSave> saved;
-    saved.dataVersion = MgrData::MgrDataVersion;
-    saved.saveObj.chapterStars = std::vector<MgrChapterStar::ChapterStarData>{{1, 2}};
-    MgrData::SaveData(saved, MgrChapterStar::DataSaveTag);
+    SaveStars({{1, 2}});
 
     Run(1, 0, 0);
     EXPECT_EQ(stars.GetChapterWinStar(), 0);

@@ -8,6 +8,7 @@
 #include "progression/MgrTechnology.h"
 #include "support/AssetFiles.h"
 #include "support/EngineTest.h"
+#include "support/ProgressionTables.h"
 
 #include <fstream>
 #include <set>
@@ -41,7 +42,7 @@ protected:
     {
         EngineTest::SetUp();
         root = saveDir() / "assets";
-        WriteAsset(root, "Config/Edition.json", R"({"infos":[{"editionName":"InternationalSdk"}]})");
+        TestSupport::WriteProgressionTables(root);
         WriteAsset(root, "Config/Technology.json", kTechTable);
         WriteAsset(root, "Skills/TechShot.asset", R"({"type":"Skill.SkillTemplate","groupId":40})");
         UseAssets(root);
@@ -59,10 +60,7 @@ protected:
     }
     static void SaveResearched(int technologyId)
     {
-        MgrData::SaveDataImpl<Tech::TechnologyData> saved;
-        saved.dataVersion = MgrData::MgrDataVersion;
-        saved.saveObj.technologyId = technologyId;
-        MgrData::SaveData(saved, Tech::DataSaveTag);
+        TestSupport::SaveRecord(Tech::DataSaveTag, Tech::TechnologyData{technologyId});
     }
 
     std::filesystem::path root;
