@@ -4,6 +4,7 @@
 #include "battle/MissionAwakeParam.h"
 #include "battle/MissionManager.h"
 #include "engine/Log.h"
+#include "engine/anim/AnimationInstancingManager.h"
 #include "engine/Time.h"
 #include "framework/GameGlobalParam.h"
 #include "framework/GameObjectPool.h"
@@ -38,6 +39,7 @@ void LogicMgrClient::FixedUpdate()
 void LogicMgrClient::_onSceneUnload(Engine::Scene)
 {
     GameSingleton::Clear();
+    Engine::AnimationInstancingManager::Clear();
     // The process-wide timer instance, not the run's: nothing schedules on it.
     Utility::Singleton<GameTimer>::getInstance()->ClearAll();
     GameLogicGlobal::getInstance()->timer.ClearOnSceneUnload();

@@ -110,7 +110,7 @@ std::unique_ptr<GameObject> Serializer::BuildNode(const Json& node, bool asTempl
             }
         }
     }
-    pending.push_back({go->transform(), transformFields});
+    pending.push_back({go->transform(), *transformFields});
 
     if (const auto it = node.find("components"); it != node.end() && it->is_array()) {
         for (const Json& entry : *it) {
@@ -125,7 +125,15 @@ std::unique_ptr<GameObject> Serializer::BuildNode(const Json& node, bool asTempl
                 continue;
             }
             c->_enabled = entry.value("enabled", true);
-            pending.push_back({c, &entry});
+            // The entry's own keys name the component; its fields are the rest, or "fields".
+            if (const auto fields = entry.find("fields"); fields != entry.end() && fields->is_object()) {
+                pending.push_back({c, *fields});
+            } else {
+                Json own = entry;
+                own.erase("type");
+                own.erase("enabled");
+                pending.push_back({c, std::move(own)});
+            }
         }
     }
     if (const auto it = node.find("children"); it != node.end() && it->is_array()) {
@@ -276,7 +284,7 @@ void Serializer::BuildTemplate(const Json& doc, const std::function<void(std::un
     adopt(std::move(root));
     ContextScope scope(&ctx);
     for (const auto& p : pending) {
-        ReadGuarded(*p.component, *p.fields, raw->name());
+        ReadGuarded(*p.component, p.fields, raw->name());
     }
 }
 
@@ -295,7 +303,7 @@ void Serializer::BuildScene(const Json& doc, int sceneHandle)
     {
         ContextScope scope(&ctx);
         for (const auto& p : pending) {
-            ReadGuarded(*p.component, *p.fields, p.component->gameObject()->name());
+            ReadGuarded(*p.component, p.fields, p.component->gameObject()->name());
         }
     }
     std::vector<GameObject*> live;

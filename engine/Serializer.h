@@ -6,6 +6,7 @@
 //     "position": [0, 0, 0], "rotation": [0, 90, 0], "scale": [1, 1, 1],
 //     "transform": { "type": "Engine.RectTransform", ...its fields },   (optional, instead of the three above)
 //     "components": [ { "type": "Game.RoomCtrl", "enabled": true, ...fields by name } ],
+//       (a component with a field named "type" or "enabled" puts its fields in "fields": { ... })
 //     "children": [ ...object nodes ] }
 // Rotation is Euler degrees [x, y, z] or a quaternion [x, y, z, w]. A template document is its
 // root node; a scene document is { "name": "MainScene", "objects": [ ...root nodes ] }.
@@ -37,7 +38,7 @@ public:
 private:
     struct PendingFields {
         Component* component;
-        const Json* fields;
+        Json fields;
     };
     static std::unique_ptr<GameObject> BuildNode(const Json& node, bool asTemplate, std::vector<PendingFields>& pending);
     static void CloneNode(

@@ -1,7 +1,18 @@
 #include "progression/ExtraDropMgr.h"
 
+#include "account/MgrData.h"
+#include "account/MgrPlayer.h"
+#include "account/MgrRoot.h"
 #include "engine/Log.h"
 #include "framework/GameLogicGlobal.h"
+#include "hero/PlayerController.h"
+#include "hero/PlayerCtrl.h"
+#include "progression/MgrChapter.h"
+#include "progression/MgrEquip.h"
+#include "progression/MgrEquipData.h"
+
+#include <algorithm>
+#include <cmath>
 
 #include <utility>
 
@@ -10,11 +21,20 @@ namespace Game {
 ExtraDropMgr::ExtraDropMgr()
 {
     using Cond = ExtraDropTemplate::ConditionInfo;
+    SetDropCondition(ExtraDropTemplate::Tp_HeroUnlock, [](const ExtraDropTemplate& t, const Cond&) {
+        return MgrPlayer::getInstance()->GetPlayerData(t.dropParamA) != nullptr;
+    });
     SetDropCondition(ExtraDropTemplate::Tp_StageMin, [](const ExtraDropTemplate&, const Cond& c) {
         return GameLogicGlobal::getInstance()->missionCount >= c.param;
     });
     SetDropCondition(ExtraDropTemplate::Tp_StageMax, [](const ExtraDropTemplate&, const Cond& c) {
         return c.param >= GameLogicGlobal::getInstance()->missionCount;
+    });
+    SetDropCondition(ExtraDropTemplate::Tp_WeakHeroHpPctMin, [this](const ExtraDropTemplate&, const Cond& c) {
+        return _refreshWeakHeroHpPct() >= c.param;
+    });
+    SetDropCondition(ExtraDropTemplate::Tp_WeakHeroHpPctMax, [this](const ExtraDropTemplate&, const Cond& c) {
+        return c.param >= _refreshWeakHeroHpPct();
     });
     SetDropCondition(ExtraDropTemplate::Tp_RoomIdMin, [](const ExtraDropTemplate&, const Cond& c) {
         return GameLogicGlobal::getInstance()->roomCount >= c.param;
@@ -22,6 +42,35 @@ ExtraDropMgr::ExtraDropMgr()
     SetDropCondition(ExtraDropTemplate::Tp_RoomIdMax, [](const ExtraDropTemplate&, const Cond& c) {
         return c.param >= GameLogicGlobal::getInstance()->roomCount;
     });
+}
+
+int ExtraDropMgr::_refreshWeakHeroHpPct()
+{
+    const int now = GameLogicGlobal::getInstance()->timeCount;
+    if (now == _lastWeakHeroHpPctTime) {
+        return _weakHeroHpPct;
+    }
+    _lastWeakHeroHpPctTime = now;
+    bool found = false;
+    int weakest = 0;
+    if (PlayerController* squad = PlayerController::getInstance()) {
+        for (const Engine::Ref<Engine::GameObject>& hero : squad->activePlayers) {
+            const Engine::GameObject* go = hero.get();
+            const PlayerCtrl* ctrl = go != nullptr ? go->GetComponent<PlayerCtrl>() : nullptr;
+            const PlayerInfo* info = ctrl != nullptr ? ctrl->logic.info.get() : nullptr;
+            if (info == nullptr) {
+                continue;
+            }
+            const int pct = static_cast<int>(
+                std::floor(static_cast<float>(info->hp) / static_cast<float>(info->GetMaxHp()) * 100.0f));
+            if (!found || pct < weakest) {
+                weakest = pct;
+                found = true;
+            }
+        }
+    }
+    _weakHeroHpPct = found ? weakest : 0;
+    return _weakHeroHpPct;
 }
 
 void ExtraDropMgr::SetDropCondition(int conditionType, DropCondition func)
@@ -83,6 +132,135 @@ void ExtraDropMgr::DoGameDrop(int type, int paramA, int paramB, int paramC)
         index[*key] = loot.size();
     }
     loot.push_back(drop);
+}
+
+const ExtraDropInstance* ExtraDropMgr::_lootDiamond()
+{
+    // The ledger holds one diamond record at most; the list is the truth, the index a shortcut.
+    const auto& loot = GameLogicGlobal::getInstance()->lootDrops;
+    const auto it = std::find_if(loot.begin(), loot.end(),
+        [](const ExtraDropInstance& drop) { return drop.type == ExtraDropInstance::Tp_Diamond; });
+    return it != loot.end() ? &*it : nullptr;
+}
+
+int ExtraDropMgr::GetDiamondInLoot()
+{
+    const ExtraDropInstance* diamond = _lootDiamond();
+    return (diamond != nullptr ? diamond->paramA : 0) - GameLogicGlobal::getInstance()->diamondUsed;
+}
+
+int ExtraDropMgr::GetRealDiamond() { return MgrRoot::getInstance()->dataRoot->diamond + GetDiamondInLoot(); }
+
+void ExtraDropMgr::CostDiamond(int needDiamond)
+{
+    GameLogicGlobal* run = GameLogicGlobal::getInstance();
+    if (const ExtraDropInstance* diamond = _lootDiamond()) {
+        const int free = diamond->paramA - run->diamondUsed;
+        if (free >= 1) {
+            if (free < needDiamond) {
+                run->diamondUsed = diamond->paramA;
+                needDiamond -= free;
+            } else {
+                run->diamondUsed += needDiamond;
+                needDiamond = 0;
+            }
+            MgrChapter::SaveChapterPauseSeedSelledData();
+        }
+    }
+    if (needDiamond >= 1) {
+        MgrRoot::getInstance()->CostDiamond(needDiamond);
+    }
+}
+
+namespace {
+
+// Receivers that are built with the shop and the magic powers; until then the reward is logged,
+// not credited.
+void AddBaoxiangKey(int keyId, int amount)
+{
+    Engine::Debug::LogWarning("chest key " + std::to_string(keyId) + " x" + std::to_string(amount) + " has no shop yet");
+}
+
+// The loot coin raised by the coin magic power and by the chapter's star bonus.
+int ChapterCoinWithBonuses(int coin, int /*chapterId*/)
+{
+    const int withPower = coin;
+    const int withStars = coin;
+    return withPower + withStars - coin;
+}
+
+void AddToRoot(int32_t DataRoot::*field, int amount)
+{
+    DataRoot& root = *MgrRoot::getInstance()->dataRoot;
+    root.*field += amount;
+    MgrRoot::SetDirty();
+}
+
+} // namespace
+
+void ExtraDropMgr::ApplyGameCommonDrop(const ExtraDropInstance& dpInst)
+{
+    switch (dpInst.type) {
+    case ExtraDropInstance::Tp_Coin:
+        AddToRoot(&DataRoot::coin, dpInst.paramA);
+        break;
+    case ExtraDropInstance::Tp_Diamond:
+        AddToRoot(&DataRoot::diamond, dpInst.paramA);
+        break;
+    case ExtraDropInstance::Tp_Equip:
+        if (const MgrEquip::EquipTemplate* tmpl = MgrEquip::getInstance()->GetEquipTemplate(dpInst.paramA)) {
+            MgrEquipData::getInstance()->CreateEquipData(*tmpl, MgrEquip::EquipDefaultLevel, dpInst.paramB);
+        }
+        break;
+    case ExtraDropInstance::Tp_HeroSoul:
+        MgrPlayer::getInstance()->AddHeroSoul(dpInst.paramA, dpInst.paramB);
+        break;
+    case ExtraDropInstance::Tp_ChapterParam:
+        MgrChapter::getInstance()->SetChapterParam(dpInst.paramA, dpInst.paramB);
+        break;
+    case ExtraDropInstance::Tp_Aether:
+        AddToRoot(&DataRoot::aether, dpInst.paramA);
+        break;
+    case ExtraDropInstance::Tp_FuncOpen:
+        MgrRoot::getInstance()->CostFuncOpend(dpInst.paramA);
+        break;
+    case ExtraDropInstance::Tp_Iron:
+        AddToRoot(&DataRoot::iron, dpInst.paramA);
+        break;
+    case ExtraDropInstance::Tp_AcPoint:
+        // Settled first, so the points count from now; the sum may pass the maximum.
+        MgrRoot::getInstance()->CostAcPoint(0);
+        AddToRoot(&DataRoot::acPoint, dpInst.paramA);
+        break;
+    case ExtraDropInstance::Tp_GameExp:
+        MgrRoot::getInstance()->AddExp(dpInst.paramA);
+        break;
+    case ExtraDropInstance::Tp_BaoxiangKey:
+        AddBaoxiangKey(dpInst.paramA, dpInst.paramB);
+        break;
+    default:
+        break;
+    }
+}
+
+void ExtraDropMgr::ApplyGameDrop()
+{
+    GameLogicGlobal* run = GameLogicGlobal::getInstance();
+    for (const ExtraDropInstance& drop : run->lootDrops) {
+        if (drop.type == ExtraDropInstance::Tp_Coin) {
+            AddToRoot(&DataRoot::coin, ChapterCoinWithBonuses(drop.paramA, run->chapterId));
+        } else if (drop.type == ExtraDropInstance::Tp_Diamond) {
+            const int unspent = drop.paramA - run->diamondUsed;
+            if (unspent >= 1) {
+                AddToRoot(&DataRoot::diamond, unspent);
+            }
+        } else {
+            ApplyGameCommonDrop(drop);
+        }
+    }
+    run->lootDrops.clear();
+    getInstance()->_mergeLootDrop.clear();
+    run->diamondUsed = 0;
 }
 
 } // namespace Game

@@ -40,11 +40,30 @@ public:
     // Adds a reward to the run loot, merged into a like one already there.
     static void DoGameDrop(int type, int paramA, int paramB, int paramC);
 
+    // The run's diamond wallet: the loot's unspent diamonds are spent before the account's.
+    static int GetRealDiamond();
+    static bool IsDiamondEnough(int needDiamond) { return GetRealDiamond() >= needDiamond; }
+    static int GetDiamondInLoot();
+    static void CostDiamond(int needDiamond);
+
+    // Credits one reward to the account.
+    static void ApplyGameCommonDrop(const ExtraDropInstance& dpInst);
+    // Credits the whole run loot at chapter end (coin with its bonuses, diamonds not spent)
+    // and empties it.
+    static void ApplyGameDrop();
+
 private:
+    // The loot's diamond record, or null.
+    static const ExtraDropInstance* _lootDiamond();
+    // The lowest health percentage among the active heroes, refreshed once per logic time.
+    int _refreshWeakHeroHpPct();
+
     ExtraDropContainer _container;
     std::map<int, DropCondition> _dropConditionMap;
     // Merge key to the position of the first loot record with that key.
     std::map<std::string, size_t> _mergeLootDrop;
+    int _lastWeakHeroHpPctTime = 0;
+    int _weakHeroHpPct = 100;
 };
 
 } // namespace Game

@@ -2,6 +2,7 @@
 
 #include "account/MgrData.h"
 #include "account/MgrLog.h"
+#include "account/MgrServer.h"
 #include "battle/MissionManager.h"
 #include "battle/RoomParam.h"
 #include "engine/Calendar.h"
@@ -31,6 +32,7 @@ void AddBattlePassChapterExp() {}
 void CommitAction(const std::string& action, const std::string& params)
 {
     Engine::Debug::Log("CommitAction " + action + " " + params);
+    MgrServer::getInstance()->CommitAction(action, params);
 }
 void ReportRunEnd(int result) { MgrLog::LogChapterStageGameEnd(result); }
 void ApplyRunLoot() {}

@@ -3,6 +3,8 @@
 #include "battle/MissionAwakeParam.h"
 #include "battle/MissionManager.h"
 #include "battle/RoomParam.h"
+#include "engine/anim/AnimationInstancing.h"
+#include "engine/anim/AnimationInstancingManager.h"
 #include "framework/GameGlobalParam.h"
 #include "framework/GameLogicGlobal.h"
 #include "framework/GameObjectPool.h"
@@ -127,8 +129,12 @@ TEST_F(LogicMgrTest, BattleSceneUnloadClearsSceneBoundStateOnce)
     global->ReplaceActiveRoomParams(room1);
     global->ReplaceActiveRoomParams(room2);
 
+    Engine::GameObject::Create("Crowd")->AddComponent<Engine::AnimationInstancing>();
+    ASSERT_EQ(Engine::AnimationInstancingManager::instances().size(), 1u);
+
     Engine::SceneManager::LoadScene("RunstateEmpty");
     EXPECT_TRUE(log.Contains("LogicMgrClient Scene Unloaded"));
+    EXPECT_TRUE(Engine::AnimationInstancingManager::instances().empty());
     EXPECT_EQ(GameSingleton::Count(), 0u);
     EXPECT_TRUE(Utility::GameObjectPool::GetObjectRuleInfo().empty());
     EXPECT_EQ(Mission::MissionManager::getInstance()->GetMissionParam(3), 0);

@@ -1,4 +1,5 @@
 #include "engine/TestComponents.h"
+#include "engine/ui/Image.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -90,6 +91,17 @@ TEST_F(TemplateTest, InstantiateUnderAParentKeepsLocalPlacement)
     auto* turret = Instantiate(tmpl->GetComponent<Turret>());
     EXPECT_EQ(turret->gameObject()->name(), "Turret(Clone)");
     EXPECT_FALSE(turret->IsAsset());
+}
+
+TEST_F(TemplateTest, ComponentKeysAreNotFieldsAndClashingFieldsTravelApart)
+{
+    GameObject* tmpl = Resources::Load<GameObject>("Templates/Icons");
+    ASSERT_NE(tmpl, nullptr);
+    EXPECT_FALSE(log.Contains("Fields of"));
+    EXPECT_FLOAT_EQ(tmpl->GetComponent<Image>()->fillAmount, 0.25f);
+    const Image* filled = tmpl->transform()->Find("Filled")->GetComponent<Image>();
+    EXPECT_EQ(filled->type, Image::Type::Filled);
+    EXPECT_FLOAT_EQ(filled->fillAmount, 0.5f);
 }
 
 } // namespace

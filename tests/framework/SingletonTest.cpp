@@ -5,6 +5,7 @@
 #include "framework/SingletonBehaviourGlobal.h"
 #include "framework/SingletonBehaviourScene.h"
 #include "framework/SingletonBehaviourUnload.h"
+#include "hero/PlayerController.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;
@@ -41,9 +42,6 @@ QV_REGISTER_TYPE(UntilUnload)
 
 } // namespace Game
 
-class PlayerController : public GameSingleton::SingletonBehaviour<PlayerController> {
-    QV_COMPONENT(PlayerController, GameSingleton::SingletonBehaviour<PlayerController>, "PlayerController")
-};
 class GameTimerLike : public GameSingleton::SingletonBehaviourGlobal<GameTimerLike> {
     QV_COMPONENT(GameTimerLike, GameSingleton::SingletonBehaviourGlobal<GameTimerLike>, "GameTimer")
 };
@@ -52,7 +50,6 @@ struct Registry : GameSingleton::Singleton<Registry> {
     QV_TYPE_NAME("Mission.Registry")
 };
 } // namespace Mission
-QV_REGISTER_TYPE(PlayerController)
 QV_REGISTER_TYPE(GameTimerLike)
 
 namespace {

@@ -1,0 +1,264 @@
+#include "account/MgrRoot.h"
+
+#include "account/MgrData.h"
+#include "account/MgrServer.h"
+#include "framework/ConfigTable.h"
+#include "framework/GameDate.h"
+#include "framework/IdBitSet.h"
+
+#include <algorithm>
+
+namespace Game {
+
+namespace {
+
+constexpr int kFuncBitsPerWord = 31;
+
+int32_t Now() { return Utility::GameDate::GetUnixTime(); }
+
+int32_t ClampToInt32(int64_t value)
+{
+    return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
+}
+
+} // namespace
+
+MgrRoot::MgrRoot()
+{
+    if (std::optional<RootTemplate> tmpl = ConfigTable::Load<RootTemplate>("Config/Root")) {
+        rootTmpl = std::move(*tmpl);
+        if (rootTmpl.acPointAddTime <= 0) {
+            ConfigTable::Broken("Config/Root acPointAddTime must be above 0");
+        }
+    }
+    rootTmpl.CaculateNextDescLevels();
+    dataRoot = MgrData::getInstance()->RegisterSaveData<DataRoot>(DataSaveTag, [] { return DataRoot(); });
+    if (dataRoot->level <= 0) {
+        dataRoot->level = 1;
+    }
+    showLevel = dataRoot->level;
+    showExp = dataRoot->exp;
+}
+
+void MgrRoot::SetDirty() { MgrData::getInstance()->SetDirty(DataSaveTag); }
+
+void MgrRoot::CostCoin(int32_t need)
+{
+    dataRoot->coin -= need;
+    SetDirty();
+}
+
+void MgrRoot::CostDiamond(int32_t need)
+{
+    dataRoot->diamond -= need;
+    SetDirty();
+}
+
+void MgrRoot::CostAether(int32_t need)
+{
+    dataRoot->aether -= need;
+    SetDirty();
+}
+
+void MgrRoot::CostIron(int32_t need)
+{
+    dataRoot->iron -= need;
+    SetDirty();
+}
+
+int32_t MgrRoot::_acPointPeriods(int32_t now) const
+{
+    // A table without a positive period has already asked to quit; it regenerates nothing.
+    if (rootTmpl.acPointAddTime <= 0 || now <= dataRoot->acPointTime) {
+        return 0;
+    }
+    return static_cast<int32_t>((static_cast<int64_t>(now) - dataRoot->acPointTime) / rootTmpl.acPointAddTime);
+}
+
+bool MgrRoot::IsAcPointEnough(int32_t need) const
+{
+    const int32_t realMax = rootTmpl.GetRealAcPointMax();
+    if (dataRoot->acPoint >= realMax) {
+        return dataRoot->acPoint >= need;
+    }
+    const int64_t regen = dataRoot->acPoint + static_cast<int64_t>(rootTmpl.acPointAdd) * _acPointPeriods(Now());
+    return std::min<int64_t>(realMax, regen) >= need;
+}
+
+void MgrRoot::CostAcPoint(int32_t need)
+{
+    const int32_t now = Now();
+    const int32_t realMax = rootTmpl.GetRealAcPointMax();
+    if (now < dataRoot->acPointTime) {
+        // The device clock went back: count from now rather than take points away.
+        dataRoot->acPointTime = now;
+    }
+    const int32_t periods = _acPointPeriods(now);
+    if (dataRoot->acPoint < realMax) {
+        const int64_t regen = dataRoot->acPoint + static_cast<int64_t>(periods) * rootTmpl.acPointAdd;
+        dataRoot->acPoint = static_cast<int32_t>(std::min<int64_t>(realMax, regen));
+    }
+    // Whole periods only: the part of a period already elapsed is kept.
+    dataRoot->acPointTime =
+        ClampToInt32(dataRoot->acPointTime + static_cast<int64_t>(periods) * rootTmpl.acPointAddTime);
+    if (dataRoot->acPoint >= realMax) {
+        dataRoot->acPointTime = now;
+    }
+    dataRoot->acPoint -= need;
+    SetDirty();
+}
+
+int32_t MgrRoot::GetAcPointAdvCount() const
+{
+    if (Utility::GameDate::IsZoneDailyRefresh(DailyTimeZone, dataRoot->acPointAdvTime, Now(), DailyRefreshTime)) {
+        return rootTmpl.acPointAdvDaily;
+    }
+    return dataRoot->acPointAdvCount;
+}
+
+void MgrRoot::CostAdvCount()
+{
+    const int32_t now = Now();
+    if (Utility::GameDate::IsZoneDailyRefresh(DailyTimeZone, dataRoot->acPointAdvTime, now, DailyRefreshTime)) {
+        dataRoot->acPointAdvCount = rootTmpl.acPointAdvDaily;
+        dataRoot->acPointAdvTime = now;
+    }
+    dataRoot->acPointAdvCount -= 1;
+    SetDirty();
+}
+
+const RootTemplate::LevelExpInfo* MgrRoot::GetGameLevelTemplate(int32_t level) const
+{
+    if (!rootTmpl.levelExps || level < 1 || static_cast<size_t>(level) > rootTmpl.levelExps->size()) {
+        return nullptr;
+    }
+    return &(*rootTmpl.levelExps)[static_cast<size_t>(level) - 1];
+}
+
+int32_t MgrRoot::GetGameLevelUpgradeExp(int32_t level) const
+{
+    const RootTemplate::LevelExpInfo* row = GetGameLevelTemplate(level);
+    return row != nullptr ? row->maxExp : 0;
+}
+
+bool MgrRoot::AddExp(int32_t exp)
+{
+    DataRoot& root = *dataRoot;
+    root.exp += exp;
+    bool levelUp = false;
+    if (rootTmpl.levelExps) {
+        const auto& rows = *rootTmpl.levelExps;
+        while (root.level >= 1 && static_cast<size_t>(root.level) <= rows.size() &&
+            root.exp >= rows[static_cast<size_t>(root.level) - 1].maxExp) {
+            root.exp -= rows[static_cast<size_t>(root.level) - 1].maxExp;
+            root.level += 1;
+            levelUp = true;
+        }
+    }
+    SetDirty();
+    return levelUp;
+}
+
+void MgrRoot::DoGameLevelReward(bool isDouble)
+{
+    DataRoot& root = *dataRoot;
+    if (root.levelRewarded >= root.level - 1 || !rootTmpl.levelExps || root.levelRewarded < 0 ||
+        static_cast<size_t>(root.levelRewarded) >= rootTmpl.levelExps->size()) {
+        return;
+    }
+    const RootTemplate::LevelExpInfo& row = (*rootTmpl.levelExps)[static_cast<size_t>(root.levelRewarded)];
+    if (row.rewardDiamond >= 1) {
+        const bool doubled = isDouble && row.doubleAdvId.has_value();
+        root.diamond += doubled ? row.rewardDiamond * 2 : row.rewardDiamond;
+    }
+    root.levelRewarded += 1;
+    SetDirty();
+    MgrServer::getInstance()->CommitAction("DoGameLevelReward", "");
+}
+
+bool MgrRoot::IsFuncOpend(int32_t funcId) const
+{
+    // Id 0 would be the top bit of word 0, which no valid id sets.
+    return Utility::IdBitSet::IsSet(dataRoot->funcOpend, funcId, kFuncBitsPerWord);
+}
+
+void MgrRoot::CostFuncOpend(int32_t funcId)
+{
+    if (Utility::IdBitSet::Set(dataRoot->funcOpend, funcId, kFuncBitsPerWord)) {
+        SetDirty();
+    }
+}
+
+void MgrRoot::_changeDelayShow(int32_t& amount, int32_t value, int32_t time)
+{
+    amount += value;
+    if (time > 0) {
+        delayShowTime = std::max(delayShowTime, ClampToInt32(static_cast<int64_t>(Now()) + time));
+    }
+    // The currency widgets listen to the account's key.
+    SetDirty();
+}
+
+void MgrRoot::ChangeDelayShowAcPoint(int32_t value, int32_t time) { _changeDelayShow(delayShowAcPoint, value, time); }
+void MgrRoot::ChangeDelayShowCoin(int32_t value, int32_t time) { _changeDelayShow(delayShowCoin, value, time); }
+void MgrRoot::ChangeDelayShowDiamond(int32_t value, int32_t time) { _changeDelayShow(delayShowDiamond, value, time); }
+void MgrRoot::ChangeDelayShowAether(int32_t value, int32_t time) { _changeDelayShow(delayShowAether, value, time); }
+void MgrRoot::ChangeDelayShowIron(int32_t value, int32_t time) { _changeDelayShow(delayShowIron, value, time); }
+
+void MgrRoot::_clearDelayShowAmounts()
+{
+    delayShowAcPoint = 0;
+    delayShowCoin = 0;
+    delayShowDiamond = 0;
+    delayShowAether = 0;
+    delayShowIron = 0;
+    delayShowTime = 0;
+    SetDirty();
+}
+
+void MgrRoot::ClearDelayShow()
+{
+    if (delayShowAcPoint != 0 || delayShowCoin != 0 || delayShowDiamond != 0 || delayShowAether != 0 ||
+        delayShowIron != 0) {
+        _clearDelayShowAmounts();
+    }
+}
+
+void MgrRoot::_checkDelayShowLapse()
+{
+    if (delayShowTime != 0 && Now() >= delayShowTime) {
+        _clearDelayShowAmounts();
+    }
+}
+
+int32_t MgrRoot::GetShowAcPoint()
+{
+    _checkDelayShowLapse();
+    return dataRoot->acPoint - delayShowAcPoint;
+}
+
+int32_t MgrRoot::GetShowCoin()
+{
+    _checkDelayShowLapse();
+    return dataRoot->coin - delayShowCoin;
+}
+
+int32_t MgrRoot::GetShowDiamond()
+{
+    _checkDelayShowLapse();
+    return dataRoot->diamond - delayShowDiamond;
+}
+
+int32_t MgrRoot::GetShowAether()
+{
+    _checkDelayShowLapse();
+    return dataRoot->aether - delayShowAether;
+}
+
+int32_t MgrRoot::GetShowIron()
+{
+    _checkDelayShowLapse();
+    return dataRoot->iron - delayShowIron;
+}
+
+} // namespace Game

@@ -1,0 +1,192 @@
+#include "account/MgrRootCtrl.h"
+
+#include "account/MgrServer.h"
+#include "battle/MissionManager.h"
+#include "battle/RoomScene.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Runtime.h"
+#include "framework/GameDate.h"
+#include "framework/GameGlobalParam.h"
+#include "framework/GameLogicGlobal.h"
+#include "framework/QvMain.h"
+#include "framework/SceneService.h"
+#include "progression/ExtraDropMgr.h"
+#include "progression/ForceStageDropMgr.h"
+
+#include <memory>
+
+namespace Game {
+
+QV_REGISTER_TYPE(MgrRootCtrl)
+
+namespace {
+
+// ---- Calls into the account, analytics, the buffs, the squad and the technologies. Each one is
+// made only here, so that the managers behind them can be swapped in one place.
+
+void SetGreyMaterial(Engine::Material* /*material*/) {}
+void ClearDelayShow() {}
+// Sets the first stock when the account was never created; true when it did.
+bool GrantFirstRunStock(int /*now*/, int /*acPoint*/, int /*coin*/) { return false; }
+bool IsFuncOpened(int /*funcId*/) { return false; }
+void LogLoginCurrency() {}
+void LogEnterChapter() {}
+void ClearGlobalBuffs() {}
+// Destroys the squad manager and, when `gather`, builds the next one with the team.
+void RebuildSquadManager(bool /*gather*/) {}
+void AddTechnologySkills() {}
+void AddOutOfBattleStarSkills() {}
+
+// ---- End of the outside calls.
+
+std::string Num(int value) { return std::to_string(value); }
+
+} // namespace
+
+void MgrRootCtrl::Awake() { _enterMainScene(); }
+
+void MgrRootCtrl::_enterMainScene()
+{
+    GameLogicGlobal::getInstance();
+    SetGreyMaterial(greyMaterial.get());
+    MgrServer* server = MgrServer::getInstance();
+    const bool hasLogin = server->HasLogin();
+    Engine::Debug::Log(std::string("MgrRootCtrl login ") + (hasLogin ? "True" : "False"));
+    if (!hasLogin) {
+        static_cast<void>(server->DoLogin(
+            [](bool ok) { Engine::Debug::Log(std::string("login result ") + (ok ? "True" : "False")); }));
+    }
+    ClearDelayShow();
+    if (GrantFirstRunStock(Utility::GameDate::GetUnixTime(), FirstAcPoint, FirstCoin)) {
+        Engine::Debug::Log("first run stock");
+    }
+    LogLoginCurrency();
+
+    MgrChapter* chapters = MgrChapter::getInstance();
+    const int guideFuncId = chapters->guideChapterCompleteFuncId();
+    if (guideFuncId <= 0 || IsFuncOpened(guideFuncId)) {
+        if (const Engine::GameObject* page = mainView.get()) {
+            _mainView = Engine::Instantiate(page);
+        } else {
+            Engine::Debug::LogError("MgrRootCtrl has no mainView");
+        }
+        return;
+    }
+    // The tutorial is neither paid for nor left: resume its run, or start it afresh.
+    const std::optional<MgrChapter::ChapterPauseData> pause = MgrChapter::LoadChapterPauseData();
+    if (pause.has_value() && pause->chapterId == MgrChapter::GuideChapterId) {
+        ReOpenChapter(*pause);
+        return;
+    }
+    LogEnterChapter();
+    OpenChapter(MgrChapter::GuideChapterId);
+}
+
+void MgrRootCtrl::OpenChapter(int chapterId)
+{
+    const MgrChapter::ChapterTemplate* tmpl = MgrChapter::getInstance()->GetChapterTemplate(chapterId);
+    if (tmpl == nullptr) {
+        Engine::Debug::LogError("ChapterTemplate " + Num(chapterId) + " not exist");
+        return;
+    }
+    if (tmpl->stages.empty()) {
+        Engine::Debug::LogError("ChapterTemplate " + Num(chapterId) + " has no stages");
+        return;
+    }
+    Engine::Debug::Log("OpenChapter " + Num(chapterId));
+    const MgrChapter::ChapterData* data = MgrChapter::getInstance()->GetChapterData(chapterId);
+    GameLogicGlobal* g = GameLogicGlobal::getInstance();
+    g->timer.ClearAll();
+    ClearGlobalBuffs();
+    RebuildSquadManager(true);
+    RoomScene::RoomSceneConfigPath = tmpl->stages.front().configPath;
+
+    g->ResetRunState(chapterId, data ? data->missionCompleteAmount : 0);
+    Mission::MissionManager::getInstance()->Clear();
+    GameGlobalParam::getInstance()->ClearDeactiveRoomParams();
+    g->lootDrops.clear();
+    ExtraDropMgr::InitGameLootDrop();
+    g->dropLimits.Clear();
+    for (const MgrChapter::ChapterTemplate::DropLimit& limit : tmpl->dropLimits) {
+        g->dropLimits.Set(limit.prefabPath, limit.countLimit);
+    }
+    // Drop templates before the forced drops that roll them and the star skills that supply them.
+    ExtraDropMgr::getInstance()->Clear();
+    for (const ExtraDropTemplate& drop : tmpl->extraDrops) {
+        ExtraDropMgr::getInstance()->SetExtraDropTemplate(std::make_shared<ExtraDropTemplate>(drop));
+    }
+    ForceStageDropMgr::InitializeForceStageDrop(tmpl->forceStageDropId);
+    _prepareChapterRun(*tmpl);
+    g->SeedRun();
+    Engine::Debug::Log("CommitAction Chapter_Start " + Num(g->chapterId));
+    MgrServer::getInstance()->CommitAction("Chapter_Start", Num(g->chapterId));
+    _bringUpChapter(*tmpl);
+}
+
+void MgrRootCtrl::ReOpenChapter(const MgrChapter::ChapterPauseData& data)
+{
+    const MgrChapter::ChapterTemplate* tmpl = MgrChapter::getInstance()->GetChapterTemplate(data.chapterId);
+    if (tmpl == nullptr) {
+        Engine::Debug::LogError("ChapterTemplate " + Num(data.chapterId) + " not exist");
+        return;
+    }
+    if (data.missionCompleteAmount < 0 || data.missionCompleteAmount >= tmpl->stageCount()) {
+        Engine::Debug::LogError("ReOpenChapter " + Num(data.chapterId) + " stage " + Num(data.missionCompleteAmount) +
+            " not in the chapter");
+        return;
+    }
+    Engine::Debug::Log("ReOpenChapter " + Num(data.chapterId));
+    GameLogicGlobal* g = GameLogicGlobal::getInstance();
+    g->timer.ClearAll();
+    ClearGlobalBuffs();
+    // The snapshot fills the next squad manager.
+    RebuildSquadManager(false);
+    MgrChapter::ApplyChapterPauseData(data);
+    g->DoLogCount(GameLogicGlobal::Tp_Reopen);
+    RoomScene::RoomSceneConfigPath = tmpl->stages[static_cast<size_t>(data.missionCompleteAmount)].configPath;
+    ExtraDropMgr::getInstance()->Clear();
+    for (const ExtraDropTemplate& drop : tmpl->extraDrops) {
+        ExtraDropMgr::getInstance()->SetExtraDropTemplate(std::make_shared<ExtraDropTemplate>(drop));
+    }
+    _prepareChapterRun(*tmpl);
+    g->initEnd = [] { Engine::Debug::Log("reopen succ"); };
+    _bringUpChapter(*tmpl);
+}
+
+void MgrRootCtrl::_prepareChapterRun(const MgrChapter::ChapterTemplate& tmpl)
+{
+    GameGlobalParam* global = GameGlobalParam::getInstance();
+    global->coinEnhance = tmpl.coinEnhance;
+    global->aetherEnhance = tmpl.aetherEnhance;
+    AddTechnologySkills();
+    AddOutOfBattleStarSkills();
+}
+
+void MgrRootCtrl::_bringUpChapter(const MgrChapter::ChapterTemplate& tmpl)
+{
+    MgrRootCtrl* root = getInstance();
+    if (!tmpl.scenePrefab.empty() && root != nullptr) {
+        if (const Engine::GameObject* scene = Engine::Resources::LoadTemplate(tmpl.scenePrefab)) {
+            if (Engine::GameObject* page = root->_mainView.get()) {
+                Engine::Destroy(page);
+            }
+            root->_chapterInstance = Engine::Instantiate(scene);
+            return;
+        }
+        Engine::Debug::LogError("first chapter scenePrefab " + tmpl.scenePrefab + " not exist");
+    }
+    QV::QvMain::Get<QV::SceneService>().LoadSceneAsync(tmpl.sceneName);
+}
+
+void MgrRootCtrl::CloseChapter() { QV::QvMain::Get<QV::SceneService>().LoadSceneAsync(MainSceneName); }
+
+Engine::GameObject* MgrRootCtrl::GetGlobalView(const std::string& tag)
+{
+    const auto it = _globalViews.find(tag);
+    return it == _globalViews.end() ? nullptr : it->second.get();
+}
+
+void MgrRootCtrl::SetGlobalView(const std::string& tag, Engine::GameObject* view) { _globalViews[tag] = view; }
+
+} // namespace Game

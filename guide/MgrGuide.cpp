@@ -1,0 +1,122 @@
+#include "guide/MgrGuide.h"
+
+#include "account/MgrData.h"
+#include "engine/Log.h"
+#include "framework/ConfigTable.h"
+#include "framework/IdBitSet.h"
+
+namespace Game {
+
+namespace {
+
+constexpr int kGuideBitsPerWord = 31;
+
+} // namespace
+
+void MgrGuide::_loadGuideConfig()
+{
+    if (_guideTmpls) {
+        return;
+    }
+    _guideTmpls.emplace();
+    std::optional<GuideConfig> config = ConfigTable::Load<GuideConfig>("Config/Guide");
+    if (!config) {
+        return;
+    }
+    std::vector<int32_t> fileOrder;
+    for (GuideTemplate& guide : config->guides) {
+        const int32_t id = guide.id;
+        if (!_guideTmpls->emplace(id, std::move(guide)).second) {
+            ConfigTable::Broken("Config/Guide guide " + std::to_string(id) + " duplicated");
+            return;
+        }
+        fileOrder.push_back(id);
+    }
+    if (config->spFuncs) {
+        for (const SpecialFuncTemplate& func : *config->spFuncs) {
+            _spFuncMap[func.type].push_back(func);
+        }
+    }
+    for (const int32_t id : fileOrder) {
+        GuideTemplate& guide = _guideTmpls->at(id);
+        if (guide.prevId == 0) {
+            GuideSequence& seq = _guideSequenceMap[id];
+            seq.firstGuideId = id;
+            continue;
+        }
+        const auto prev = _guideTmpls->find(guide.prevId);
+        if (prev == _guideTmpls->end()) {
+            Engine::Debug::LogError("guide template " + std::to_string(id) + " prev tempalte " +
+                std::to_string(guide.prevId) + " not exist");
+            continue;
+        }
+        guide.prevTmpl = &prev->second;
+        if (prev->second.nextTmpl == nullptr) {
+            prev->second.nextTmpl = &guide;
+        } else {
+            Engine::Debug::LogError("guide template " + std::to_string(prev->second.id) + " has duplicate next tempalte " +
+                std::to_string(id) + "/" + std::to_string(prev->second.nextTmpl->id));
+        }
+    }
+    for (auto& [id, seq] : _guideSequenceMap) {
+        // A chain that loops back is cut where it would repeat.
+        for (const GuideTemplate* guide = &_guideTmpls->at(id);
+             guide != nullptr && seq.seqList.size() < _guideTmpls->size(); guide = guide->nextTmpl) {
+            seq.seqList.push_back(guide);
+        }
+    }
+}
+
+std::map<int32_t, MgrGuide::GuideSequence>& MgrGuide::guideSequences()
+{
+    _loadGuideConfig();
+    return _guideSequenceMap;
+}
+
+const MgrGuide::GuideTemplate* MgrGuide::GetGuideTemplate(int32_t guideId)
+{
+    _loadGuideConfig();
+    const auto it = _guideTmpls->find(guideId);
+    return it != _guideTmpls->end() ? &it->second : nullptr;
+}
+
+const MgrGuide::SpecialFuncTemplate* MgrGuide::GetGuideSpecialFuncTmpl(SpecialFuncTemplate::TypeDef type)
+{
+    _loadGuideConfig();
+    const auto it = _spFuncMap.find(type);
+    if (it == _spFuncMap.end()) {
+        return nullptr;
+    }
+    std::deque<SpecialFuncTemplate>& group = it->second;
+    while (!group.empty()) {
+        if (!IsGuideClosed(group.front().guideId)) {
+            return &group.front();
+        }
+        group.pop_front();
+    }
+    return nullptr;
+}
+
+MgrGuide::DataGuide& MgrGuide::_data()
+{
+    if (_dataGuide == nullptr) {
+        _dataGuide = MgrData::getInstance()->RegisterSaveData<DataGuide>(DataSaveTag, [] { return DataGuide(); });
+    }
+    return *_dataGuide;
+}
+
+bool MgrGuide::IsGuideClosed(int32_t guideId)
+{
+    return Utility::IdBitSet::IsSet(_data().closedGuide, guideId, kGuideBitsPerWord);
+}
+
+void MgrGuide::DoGuideClosed(int32_t guideId)
+{
+    if (!Utility::IdBitSet::Set(_data().closedGuide, guideId, kGuideBitsPerWord)) {
+        return;
+    }
+    MgrData::getInstance()->SetDirty(DataSaveTag);
+    // The tutorial-completion report (the template's name) goes out here once analytics exist.
+}
+
+} // namespace Game

@@ -1,0 +1,20 @@
+#pragma once
+// The per-hero bundle through which attacks, movement and pets reach a hero in battle.
+#include "engine/TypeName.h"
+#include "hero/PlayerInfo.h"
+
+#include <memory>
+
+namespace Game {
+
+class LogicPlayer {
+    QV_TYPE_NAME("Game.LogicPlayer")
+
+public:
+    // Set by the squad start-up.
+    std::shared_ptr<PlayerInfo> info;
+
+    bool IsPlayerDead() const { return info == nullptr || info->IsPlayerDead(); }
+};
+
+} // namespace Game

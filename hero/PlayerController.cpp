@@ -1,0 +1,3 @@
+#include "hero/PlayerController.h"
+
+QV_REGISTER_TYPE(PlayerController)

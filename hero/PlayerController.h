@@ -1,0 +1,16 @@
+#pragma once
+// The one squad controller of a battle scene, found in the loaded scene on first use.
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/TypeRegistry.h"
+#include "framework/GameSingleton.h"
+
+#include <vector>
+
+class PlayerController : public GameSingleton::SingletonBehaviour<PlayerController> {
+    QV_COMPONENT(PlayerController, GameSingleton::SingletonBehaviour<PlayerController>, "PlayerController")
+
+public:
+    // Living heroes of the squad, in join order.
+    std::vector<Engine::Ref<Engine::GameObject>> activePlayers;
+};

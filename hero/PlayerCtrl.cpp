@@ -1,0 +1,7 @@
+#include "hero/PlayerCtrl.h"
+
+namespace Game {
+
+QV_REGISTER_TYPE(PlayerCtrl)
+
+} // namespace Game

@@ -1,0 +1,193 @@
+#include "hero/PlayerInfo.h"
+
+#include "account/MgrPlayer.h"
+#include "framework/ResLoader.h"
+#include "hero/PlayerManager.h"
+#include "progression/ExtraDropMgr.h"
+#include "progression/MgrEquip.h"
+#include "progression/MgrEquipData.h"
+#include "progression/MgrHero.h"
+#include "skill/Skill.h"
+
+#include <cmath>
+
+namespace Game {
+
+namespace {
+
+using StarSkill = MgrHero::HeroStarUpgradeTemplate::StarSkill;
+using Attr = MgrEquip::EquipAttributeTemplate;
+
+// Every star skill of the rows the hero's star has reached.
+template <class F>
+void ForEachReachedStarSkill(const PlayerData& hero, F&& visit)
+{
+    const MgrHero::HeroTemplate* tmpl = MgrHero::getInstance()->GetHeroTemplate(hero.tmplId);
+    if (tmpl == nullptr || tmpl->upgradeStarTmpl == nullptr) {
+        return;
+    }
+    for (const auto& row : tmpl->upgradeStarTmpl->upgradeInfos) {
+        if (row.star > hero.star || !row.starSkills) {
+            continue;
+        }
+        for (const StarSkill& skill : *row.starSkills) {
+            visit(skill);
+        }
+    }
+}
+
+// (pct + 10000) x value / 10000 in single precision, multiplied before divided, then floored.
+int32_t ApplyPct(int32_t value, int32_t pct)
+{
+    return static_cast<int32_t>(std::floor((static_cast<float>(pct) + 10000.0f) * static_cast<float>(value) / 10000.0f));
+}
+
+} // namespace
+
+PlayerInfo::PlayerInfo() { attack = 10; }
+
+std::shared_ptr<PlayerInfo> PlayerInfo::Create(const PlayerData& data, bool skipDevelop)
+{
+    auto info = std::make_shared<PlayerInfo>();
+    info->_instId = ++_seqId;
+    info->tmplId = data.tmplId;
+    info->maxHp = data.maxHp;
+    info->attack = data.attack;
+    info->star = data.star;
+    info->equips = data.equips;
+    info->_caculateStarSkill();
+    info->_caculateData(skipDevelop);
+    info->hp = info->maxHp;
+    return info;
+}
+
+void PlayerInfo::_caculateStarSkill()
+{
+    ForEachReachedStarSkill(*this, [this](const StarSkill& skill) {
+        if (skill.skillType == StarSkill::Tp_Skill) {
+            PlayerManager::getInstance()->AddSkill(ResLoader::LoadSkill(skill.skillParam, tmplId));
+        } else if (skill.skillType == StarSkill::Tp_ExtraDropSupply) {
+            ExtraDropMgr::getInstance()->SetExtraDropSupply(skill.skillSubType, skill.skillValue);
+        }
+    });
+}
+
+void PlayerInfo::_caculateData(bool skipDevelop)
+{
+    critical = 0;
+    dodge = 0;
+    int32_t hpBase = 0;
+    int32_t atkBase = 0;
+    int32_t hpPct = 0;
+    int32_t atkPct = 0;
+    if (equips) {
+        MgrEquipData* inventory = MgrEquipData::getInstance();
+        MgrEquip* catalogue = MgrEquip::getInstance();
+        for (const int32_t equipId : *equips) {
+            const std::shared_ptr<EquipData> piece = equipId > 0 ? inventory->GetEquipData(equipId) : nullptr;
+            const MgrEquip::EquipTemplate* tmpl = piece != nullptr ? catalogue->GetEquipTemplate(piece->tmplId) : nullptr;
+            if (tmpl == nullptr) {
+                continue;
+            }
+            const auto valueOf = [&piece](const Attr& attr) -> const Attr::AttrValue* {
+                if (attr.GetAttrValueMinQuality() > piece->quality) {
+                    return nullptr;
+                }
+                return attr.GetAttrValue(piece->quality, piece->level);
+            };
+            if (tmpl->baseAttrs) {
+                for (const Attr* attr : *tmpl->baseAttrs) {
+                    const Attr::AttrValue* value = valueOf(*attr);
+                    if (value == nullptr) {
+                        continue;
+                    }
+                    if (attr->attrType == Attr::Tp_Attack) {
+                        attack += value->value;
+                        atkBase += value->value;
+                    } else if (attr->attrType == Attr::Tp_MaxHp) {
+                        maxHp += value->value;
+                        hpBase += value->value;
+                    }
+                }
+            }
+            if (tmpl->extraAttrs) {
+                for (const Attr* attr : *tmpl->extraAttrs) {
+                    const Attr::AttrValue* value = valueOf(*attr);
+                    if (value == nullptr) {
+                        continue;
+                    }
+                    switch (attr->attrType) {
+                    case Attr::Tp_MaxHp:
+                        maxHp += value->value;
+                        break;
+                    case Attr::Tp_Attack:
+                        attack += value->value;
+                        break;
+                    case Attr::Tp_MaxHpPct:
+                        hpPct += value->value;
+                        break;
+                    case Attr::Tp_AttackPct:
+                        atkPct += value->value;
+                        break;
+                    case Attr::Tp_Skill:
+                        PlayerManager::getInstance()->AddSkill(ResLoader::LoadSkill(value->valueStr, tmplId));
+                        break;
+                    default:
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    ForEachReachedStarSkill(*this, [&](const StarSkill& skill) {
+        if (skill.skillType == StarSkill::Tp_AttackPct) {
+            atkPct += skill.skillValue;
+        } else if (skill.skillType == StarSkill::Tp_MaxHpPct) {
+            hpPct += skill.skillValue;
+        }
+    });
+    if (!skipDevelop) {
+        // Technology and magic-power bonuses are added here once those managers exist.
+        (void)hpBase;
+        (void)atkBase;
+    }
+    if (hpPct > 0) {
+        maxHp = ApplyPct(maxHp, hpPct);
+    }
+    if (atkPct > 0) {
+        attack = ApplyPct(attack, atkPct);
+    }
+}
+
+int32_t PlayerInfo::GetMaxHp() const
+{
+    // The hero's Type_HpMax buff value raises this once hero buffs exist.
+    return maxHp;
+}
+
+void PlayerInfo::CaculateOutofBattleHeroStarSkill()
+{
+    const int32_t heroIdMax = MgrHero::getInstance()->heroIdMax();
+    const auto& roster = PlayerManager::getInstance()->GetPlayers();
+    MgrPlayer* players = MgrPlayer::getInstance();
+    for (int32_t heroId = 1; heroId <= heroIdMax; ++heroId) {
+        const PlayerData* hero = players->GetPlayerData(heroId);
+        const bool inRoster = static_cast<size_t>(heroId) <= roster.size() && roster[static_cast<size_t>(heroId) - 1];
+        if (hero == nullptr || inRoster) {
+            continue;
+        }
+        ForEachReachedStarSkill(*hero, [heroId](const StarSkill& skill) {
+            if (skill.skillType == StarSkill::Tp_Skill) {
+                // Only skills for the whole squad count from a hero left at home.
+                std::shared_ptr<Skill::Skill> loaded = ResLoader::LoadSkill(skill.skillParam, heroId);
+                if (loaded != nullptr && loaded->playerTmplId == 0) {
+                    PlayerManager::getInstance()->AddSkill(std::move(loaded));
+                }
+            } else if (skill.skillType == StarSkill::Tp_ExtraDropSupply) {
+                ExtraDropMgr::getInstance()->SetExtraDropSupply(skill.skillSubType, skill.skillValue);
+            }
+        });
+    }
+}
+
+} // namespace Game

@@ -1,0 +1,145 @@
+#include "hero/PlayerManager.h"
+
+#include "account/MgrPlayer.h"
+#include "engine/Log.h"
+#include "hero/PlayerController.h"
+#include "progression/MgrHero.h"
+#include "skill/Skill.h"
+
+#include <algorithm>
+
+QV_REGISTER_TYPE(PlayerManager)
+
+PlayerManager::Players& PlayerManager::GetPlayers()
+{
+    if (!_players) {
+        GatherPlayers();
+    }
+    return *_players;
+}
+
+void PlayerManager::GatherPlayers()
+{
+    const int32_t heroIdMax = Game::MgrHero::getInstance()->heroIdMax();
+    Game::MgrPlayer* roster = Game::MgrPlayer::getInstance();
+    Players players(static_cast<size_t>(std::max(0, heroIdMax)));
+    bool placed = false;
+    for (const int32_t heroId : roster->GetSelectHeroIds()) {
+        if (heroId <= 0 || heroId > heroIdMax) {
+            continue;
+        }
+        if (const Game::PlayerData* data = roster->GetPlayerData(heroId)) {
+            players[static_cast<size_t>(heroId) - 1] = Game::PlayerInfo::Create(*data, false);
+            placed = true;
+        }
+    }
+    for (int32_t heroId = 1; !placed && heroId <= heroIdMax; ++heroId) {
+        if (const Game::PlayerData* data = roster->GetPlayerData(heroId)) {
+            players[static_cast<size_t>(heroId) - 1] = Game::PlayerInfo::Create(*data, false);
+            placed = true;
+        }
+    }
+    _players = std::move(players);
+}
+
+void PlayerManager::GatherEmptyPlayers()
+{
+    _players = Players(static_cast<size_t>(std::max(0, Game::MgrHero::getInstance()->heroIdMax())));
+}
+
+void PlayerManager::AddPlayer(std::shared_ptr<Game::PlayerInfo> ply)
+{
+    Players& players = GetPlayers();
+    if (ply == nullptr || ply->tmplId < 1 || static_cast<size_t>(ply->tmplId) > players.size()) {
+        return;
+    }
+    players[static_cast<size_t>(ply->tmplId) - 1] = std::move(ply);
+}
+
+void PlayerManager::AddSkill(SkillPtr skill)
+{
+    if (skill == nullptr) {
+        return;
+    }
+    if (skill->groupId() > 0) {
+        const auto held = std::find_if(_skills.begin(), _skills.end(),
+            [&skill](const SkillPtr& s) { return s->groupId() == skill->groupId(); });
+        if (held != _skills.end()) {
+            if ((*held)->groupLevel() >= skill->groupLevel()) {
+                Engine::Debug::Log("duplicate AddSkill " + skill->skillPath + " on old group " +
+                    std::to_string((*held)->groupId()) + " lv " + std::to_string((*held)->groupLevel()));
+                return;
+            }
+            *held = skill;
+            _doRealSkillAdd(skill);
+            return;
+        }
+    }
+    _skills.push_back(skill);
+    _doRealSkillAdd(skill);
+}
+
+void PlayerManager::_doRealSkillAdd(const SkillPtr& skill)
+{
+    const int group = skill->groupId();
+    if (group <= 0) {
+        DoSkillAdd(skill);
+        return;
+    }
+    const auto it = _realSkillGrpMap.find(group);
+    if (it != _realSkillGrpMap.end()) {
+        if (it->second->groupLevel() >= skill->groupLevel()) {
+            return;
+        }
+        DoSkillRemove(it->second);
+    }
+    DoSkillAdd(skill);
+    _realSkillGrpMap[group] = skill;
+}
+
+void PlayerManager::caculateRealSkillGrp()
+{
+    std::map<int, SkillPtr> real;
+    for (const SkillPtr& skill : _skills) {
+        const int group = skill->groupId();
+        if (group <= 0) {
+            continue;
+        }
+        const auto it = real.find(group);
+        if (it == real.end() || skill->groupLevel() > it->second->groupLevel()) {
+            real[group] = skill;
+        }
+    }
+    for (const auto& [group, old] : _realSkillGrpMap) {
+        const auto it = real.find(group);
+        if (it == real.end()) {
+            DoSkillRemove(old);
+        } else if (it->second->groupLevel() != old->groupLevel()) {
+            DoSkillRemove(old);
+            DoSkillAdd(it->second);
+        }
+    }
+    for (const auto& [group, skill] : real) {
+        if (!_realSkillGrpMap.contains(group)) {
+            DoSkillAdd(skill);
+        }
+    }
+    _realSkillGrpMap = std::move(real);
+}
+
+void PlayerManager::DoSkillAdd(const SkillPtr& skill)
+{
+    if (skill == nullptr || PlayerController::getInstance() == nullptr) {
+        return;
+    }
+    // Each active hero the skill applies to takes it into its buffs here, under the skill-created
+    // buff style, once hero buffs exist.
+}
+
+void PlayerManager::DoSkillRemove(const SkillPtr& skill)
+{
+    if (skill == nullptr || PlayerController::getInstance() == nullptr) {
+        return;
+    }
+    // Each active hero the skill applies to drops it from its buffs here once hero buffs exist.
+}

@@ -1,0 +1,158 @@
+#include "account/MgrData.h"
+#include "account/MgrRootCtrl.h"
+#include "battle/LogicMgrClient.h"
+#include "battle/RoomScene.h"
+#include "engine/Engine.h"
+#include "framework/GameGlobalParam.h"
+#include "framework/GameLogicGlobal.h"
+#include "progression/ExtraDropMgr.h"
+#include "support/EngineTest.h"
+
+using namespace Game;
+
+namespace {
+
+class MgrRootCtrlTest : public TestSupport::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        UseAssets(TestSupport::FixturesPath() / "chapter");
+    }
+
+    // Frames until the named scene is the active one (scene service loads take real time).
+    bool WaitForScene(const std::string& name, int frames = 120)
+    {
+        for (int i = 0; i < frames; ++i) {
+            if (Engine::SceneManager::GetActiveScene().name() == name) {
+                return true;
+            }
+            Frames(1);
+        }
+        return false;
+    }
+
+    GameLogicGlobal& run = *GameLogicGlobal::getInstance();
+};
+
+TEST_F(MgrRootCtrlTest, ANewPlayerIsSentIntoTheTutorialChapter)
+{
+    Engine::SceneManager::LoadScene("ChapterMain");
+    EXPECT_TRUE(log.Contains("OpenChapter 10000"));
+    EXPECT_TRUE(log.Contains("CommitAction Chapter_Start 10000"));
+    EXPECT_EQ(run.chapterId, MgrChapter::GuideChapterId);
+    ASSERT_NE(MgrRootCtrl::getInstance(), nullptr);
+    EXPECT_EQ(MgrRootCtrl::getInstance()->mainViewInstance(), nullptr);
+    EXPECT_TRUE(WaitForScene("ChapterBattle"));
+    EXPECT_NE(Engine::FindObjectOfType<LogicMgrClient>(), nullptr);
+}
+
+TEST_F(MgrRootCtrlTest, ALaunchResetsTheRunAndPreparesItsDrops)
+{
+    // What a previous run left behind.
+    run.lootDrops = {ExtraDropInstance::Create(2, 30, 0, 0)};
+    run.diamondUsed = 12;
+    run.seedSelled.Set("1_1_5", 9u);
+    run.dropLimits.Set("Drops/Old", 1);
+    run.missionCount = 4;
+    ExtraDropMgr::DoGameDrop(2, 5, 0, 0);
+
+    MgrRootCtrl::OpenChapter(1);
+    EXPECT_EQ(run.chapterId, 1);
+    EXPECT_EQ(run.missionCount, 0);
+    EXPECT_TRUE(run.lootDrops.empty());
+    EXPECT_EQ(run.diamondUsed, 0);
+    EXPECT_TRUE(run.seedSelled.empty());
+    ASSERT_EQ(run.dropLimits.size(), 1u);
+    EXPECT_EQ(*run.dropLimits.Find("Drops/Heart"), 2);
+    EXPECT_EQ(run.forceStageDrops.size(), 3u);
+    EXPECT_NE(ExtraDropMgr::getInstance()->GetExtraDropTemplate(7), nullptr);
+    EXPECT_EQ(GameGlobalParam::getInstance()->coinEnhance, 100);
+    EXPECT_EQ(GameGlobalParam::getInstance()->aetherEnhance, 50);
+    EXPECT_EQ(RoomScene::RoomSceneConfigPath, std::optional<std::string>("Stages/S1"));
+    EXPECT_EQ(run.rand->randSeed(), run.missionRandSeed);
+    EXPECT_GE(run.missionRandSeed, 1u);
+    EXPECT_LE(run.missionRandSeed, 999999u);
+    EXPECT_TRUE(log.Contains("CommitAction Chapter_Start 1"));
+
+    // The next launch has its own limits and its own seed; the loot ledger's index starts empty.
+    ExtraDropMgr::DoGameDrop(2, 5, 0, 0);
+    const uint32_t firstSeed = run.missionRandSeed;
+    Engine::Random::InitState(999);
+    MgrRootCtrl::OpenChapter(5);
+    EXPECT_TRUE(run.dropLimits.empty());
+    EXPECT_TRUE(run.forceStageDrops.empty());
+    EXPECT_TRUE(run.lootDrops.empty());
+    EXPECT_NE(run.missionRandSeed, firstSeed);
+    ExtraDropMgr::DoGameDrop(2, 5, 0, 0);
+    EXPECT_EQ(run.lootDrops, (std::vector<ExtraDropInstance>{ExtraDropInstance::Create(2, 5, 0, 0)}));
+    EXPECT_TRUE(WaitForScene("ChapterBattle"));
+}
+
+TEST_F(MgrRootCtrlTest, AnUnknownChapterChangesNothing)
+{
+    run.chapterId = 3;
+    MgrRootCtrl::OpenChapter(77);
+    EXPECT_TRUE(log.ContainsAt(Engine::LogLevel::Error, "ChapterTemplate 77 not exist"));
+    EXPECT_EQ(run.chapterId, 3);
+    EXPECT_FALSE(log.Contains("Chapter_Start"));
+}
+
+TEST_F(MgrRootCtrlTest, AResumeConfiguresTheFirstStageNotCompletedAndKeepsTheSeeds)
+{
+    MgrChapter::ChapterPauseData data;
+    data.chapterId = 3;
+    data.missionTemplateAmount = 4;
+    data.missionCompleteAmount = 2;
+    data.roomCompleteAmount = 1;
+    data.randSeed = 4321;
+    data.missionRandSeed = 8765;
+    data.logicLogCount = std::vector<int>{0, 2};
+    MgrRootCtrl::ReOpenChapter(data);
+    EXPECT_EQ(RoomScene::RoomSceneConfigPath, std::optional<std::string>("Stages/S3"));
+    EXPECT_EQ(run.missionCount, 3);
+    EXPECT_EQ(run.roomCount, 2);
+    EXPECT_EQ(run.rand->randSeed(), 4321u);
+    EXPECT_EQ(run.missionRandSeed, 8765u);
+    EXPECT_EQ(run.logicLogCount, (std::vector<int>{1, 2}));
+    ASSERT_TRUE(run.initEnd);
+    run.initEnd();
+    EXPECT_TRUE(log.Contains("reopen succ"));
+    EXPECT_FALSE(log.Contains("Chapter_Start"));
+    EXPECT_TRUE(WaitForScene("ChapterBattle"));
+}
+
+TEST_F(MgrRootCtrlTest, AChapterTemplateTakesThePlaceOfTheMainPage)
+{
+    Engine::SceneManager::LoadScene("ChapterEmpty");
+    Engine::GameObject* rootObj = Engine::GameObject::Create("Root");
+    auto* root = rootObj->AddComponent<MgrRootCtrl>();
+    ASSERT_EQ(MgrRootCtrl::getInstance(), root);
+    // The tutorial went first (its function is not open); now the player starts chapter 2.
+    MgrRootCtrl::OpenChapter(2);
+    ASSERT_NE(root->chapterInstance(), nullptr);
+    EXPECT_EQ(root->chapterInstance()->name(), "InPlace(Clone)");
+
+    // A template that does not load falls back to the scene.
+    MgrRootCtrl::OpenChapter(4);
+    EXPECT_TRUE(log.ContainsAt(Engine::LogLevel::Error, "first chapter scenePrefab Chapters/Missing not exist"));
+    EXPECT_TRUE(WaitForScene("ChapterBattle"));
+
+    // Without a main-scene root the chapter's scene is loaded by name.
+    MgrRootCtrl::OpenChapter(2);
+    EXPECT_TRUE(log.Contains("OpenChapter 2"));
+}
+
+TEST_F(MgrRootCtrlTest, GlobalViewsByTag)
+{
+    EXPECT_EQ(MgrRootCtrl::GetGlobalView("CurrencyCoin"), nullptr);
+    Engine::GameObject* first = Engine::GameObject::Create("Coin1");
+    Engine::GameObject* second = Engine::GameObject::Create("Coin2");
+    MgrRootCtrl::SetGlobalView("CurrencyCoin", first);
+    MgrRootCtrl::SetGlobalView("CurrencyCoin", second);
+    EXPECT_EQ(MgrRootCtrl::GetGlobalView("CurrencyCoin"), second);
+    Engine::Destroy(second);
+    EXPECT_EQ(MgrRootCtrl::GetGlobalView("CurrencyCoin"), nullptr);
+}
+
+} // namespace

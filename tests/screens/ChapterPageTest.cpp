@@ -1,0 +1,127 @@
+#include "account/MgrData.h"
+#include "battle/MissionManager.h"
+#include "battle/RoomParam.h"
+#include "engine/Engine.h"
+#include "framework/GameGlobalParam.h"
+#include "framework/GameLogicGlobal.h"
+#include "progression/ExtraDropMgr.h"
+#include "progression/MgrChapter.h"
+#include "screens/hero/ChapterNewGuide.h"
+#include "screens/hero/ChapterPage.h"
+#include "support/EngineTest.h"
+
+using namespace Game;
+
+namespace {
+
+class ChapterPageTest : public TestSupport::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        UseAssets(TestSupport::FixturesPath() / "chapter");
+    }
+
+    // A run of chapter 3 interrupted in room 2 of stage 2, with loot and spent loot diamonds.
+    void InterruptARun()
+    {
+        run.chapterId = 3;
+        run.missionCount = 2;
+        run.roomCount = 2;
+        run.gameTimeCount = 120;
+        run.gameTimeTick = 5;
+        run.lootDrops = {ExtraDropInstance::Create(2, 40, 0, 0)};
+        run.diamondUsed = 15;
+        auto room = std::make_shared<RoomParam>();
+        room->roomSeqId = 1;
+        room->SetParam(1, 4, 4);
+        global.ReplaceActiveRoomParams(room);
+        auto current = std::make_shared<RoomParam>();
+        current->roomSeqId = 2;
+        global.ReplaceActiveRoomParams(current);
+        Mission::MissionManager::getInstance()->SetMissionParam(2, 2);
+        MgrChapter::SaveChapterPauseData();
+        MgrChapter::SaveChapterPauseSeedSelledData();
+    }
+
+    ChapterPage* MakePage()
+    {
+        Engine::GameObject* obj = Engine::GameObject::Create("ChapterPage");
+        auto* page = obj->AddComponent<ChapterPage>();
+        page->chapterNewGuidePrefab = Engine::Resources::LoadTemplate("MainScene/MainView");
+        return page;
+    }
+
+    GameLogicGlobal& run = *GameLogicGlobal::getInstance();
+    GameGlobalParam& global = *GameGlobalParam::getInstance();
+};
+
+TEST_F(ChapterPageTest, ADeclinedResumeEndsTheRunAsAbortedAndLeavesNothingBehind)
+{
+    InterruptARun();
+    MakePage();
+    Frames(1);
+    EXPECT_TRUE(log.Contains("ContinueTitle"));
+
+    const std::optional<MgrChapter::ChapterPauseData> pause = MgrChapter::LoadChapterPauseData();
+    ASSERT_TRUE(pause.has_value());
+    MgrChapter::ChapterResultValue = MgrChapter::ChapterResult_Win;
+    ChapterPage::AbandonChapterPause(*pause);
+
+    EXPECT_EQ(MgrChapter::ChapterResultValue, MgrChapter::ChapterResult_Abort);
+    for (const char* tag : {MgrChapter::ChapterPauseTag, MgrChapter::ChapterPauseTinyTag, MgrChapter::ChapterPauseSeedSelledTag}) {
+        EXPECT_FALSE(MgrData::IsDataExist(tag)) << tag;
+    }
+    // The reported play time is the run's own, up to its last room.
+    EXPECT_EQ(run.gameTimeCount, 120);
+    EXPECT_EQ(run.chapterId, 3);
+    EXPECT_TRUE(run.lootDrops.empty());
+    EXPECT_EQ(run.diamondUsed, 0);
+    ExtraDropMgr::DoGameDrop(2, 1, 0, 0);
+    EXPECT_EQ(run.lootDrops, (std::vector<ExtraDropInstance>{ExtraDropInstance::Create(2, 1, 0, 0)}));
+    EXPECT_TRUE(Mission::MissionManager::getInstance()->missionParamMap().empty());
+    EXPECT_EQ(global.roomParams, nullptr);
+    EXPECT_EQ(global.GetDeactiveRoomParams(1), nullptr);
+
+    // The next page start offers nothing.
+    log.Clear();
+    MakePage();
+    Frames(1);
+    EXPECT_FALSE(log.Contains("ContinueTitle"));
+}
+
+TEST_F(ChapterPageTest, ContinuingResumesTheRunInItsChapter)
+{
+    InterruptARun();
+    run.lootDrops.clear();
+    run.chapterId = 1;
+    ChapterPage::ContinueChapterPause(*MgrChapter::LoadChapterPauseData());
+    EXPECT_TRUE(log.Contains("ReOpenChapter 3"));
+    EXPECT_EQ(run.chapterId, 3);
+    EXPECT_EQ(run.missionCount, 2);
+    EXPECT_EQ(run.lootDrops, (std::vector<ExtraDropInstance>{ExtraDropInstance::Create(2, 40, 0, 0)}));
+    EXPECT_EQ(run.GetLogCount(GameLogicGlobal::Tp_Reopen), 1);
+    // The snapshot stays until the run ends or the resumed room writes it again.
+    EXPECT_TRUE(MgrData::IsDataExist(MgrChapter::ChapterPauseTag));
+}
+
+TEST_F(ChapterPageTest, WithoutASnapshotEachOpenedChapterIsIntroducedOnce)
+{
+    MgrChapter& chapters = *MgrChapter::getInstance();
+    chapters.SetChapterMissionComplete(1, 3);
+    chapters.SetChapterMissionComplete(2, 2);
+    MakePage();
+    Frames(1);
+    EXPECT_EQ(ChapterNewGuide::guideChapterId(), 2);
+    Engine::GameObject* popupObj = Engine::GameObject::Find("ChapterNewGuide");
+    ASSERT_NE(popupObj, nullptr);
+    popupObj->AddComponent<ChapterNewGuide>()->DoClose();
+    EXPECT_EQ(ChapterNewGuide::guideChapterId(), 0);
+    EXPECT_TRUE(chapters.IsChapterNewGuide(2));
+
+    MakePage();
+    Frames(1);
+    EXPECT_EQ(ChapterNewGuide::guideChapterId(), 3);
+}
+
+} // namespace
