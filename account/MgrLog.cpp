@@ -1,13 +1,17 @@
 #include "account/MgrLog.h"
 
 #include "account/MgrData.h"
+#include "account/MgrPlayer.h"
+#include "account/MgrRoot.h"
 #include "engine/Log.h"
+#include "framework/ConfigTable.h"
 #include "framework/GameDate.h"
 #include "framework/GameLogicGlobal.h"
 #include "framework/QvMain.h"
-#include "framework/ResLoader.h"
 #include "framework/SdkService.h"
 #include "framework/TextFormat.h"
+#include "hero/PlayerInfo.h"
+#include "hero/PlayerManager.h"
 #include "progression/MgrChapter.h"
 
 #include <cstdint>
@@ -23,10 +27,7 @@ constexpr int kGuideChapterId = MgrChapter::GuideChapterId;
 constexpr int kResultWin = MgrChapter::ChapterResult_Win;
 
 // What the events read from the account, the chapters and the squad.
-int32_t AccountCreateTime() { return 0; }
-int32_t AccountCoin() { return 0; }
-int32_t AccountDiamond() { return 0; }
-int32_t AccountLevel() { return 0; }
+const DataRoot& Account() { return *MgrRoot::getInstance()->dataRoot; }
 int ChapterIdMax() { return MgrChapter::getInstance()->maxChapterId(); }
 // The chapter's completed stage count; nothing without a progress record.
 std::optional<int> ChapterCompleteAmount(int chapterId)
@@ -42,27 +43,21 @@ struct SquadSums {
 };
 
 // Every squad hero recomputed from its saved record with all developments.
-SquadSums SumSquad() { return {}; }
-
-std::optional<MgrLog::LogChapterConquestConfig> LoadConquestConfig()
+SquadSums SumSquad()
 {
-    const std::string text = ResLoader::LoadJsonTemplate(kConquestConfigPath);
-    if (text.empty()) {
-        return std::nullopt;
+    SquadSums sums;
+    MgrPlayer& roster = *MgrPlayer::getInstance();
+    for (const std::shared_ptr<PlayerInfo>& slot : PlayerManager::getInstance()->GetPlayers()) {
+        const PlayerData* saved = slot != nullptr ? roster.GetPlayerData(slot->tmplId) : nullptr;
+        if (saved == nullptr) {
+            continue;
+        }
+        const std::shared_ptr<PlayerInfo> hero = PlayerInfo::Create(*saved, false);
+        sums.maxHp += hero->maxHp;
+        sums.attack += hero->attack;
+        ++sums.heroCount;
     }
-    const Engine::Json doc = Engine::ParseJson(text);
-    if (doc.is_discarded() || !doc.is_object()) {
-        Engine::Debug::LogError(std::string("config ") + kConquestConfigPath + " is not valid JSON");
-        QV::QvMain::QuitGame();
-        return std::nullopt;
-    }
-    try {
-        return doc.get<MgrLog::LogChapterConquestConfig>();
-    } catch (const std::exception& e) {
-        Engine::Debug::LogError(std::string("config ") + kConquestConfigPath + " is broken: " + e.what());
-        QV::QvMain::QuitGame();
-        return std::nullopt;
-    }
+    return sums;
 }
 
 int CurrencyBucket(int32_t balance, int32_t first, int32_t second, int32_t third)
@@ -148,7 +143,7 @@ void MgrLog::LogChapterStageGameEnd(int result)
     int attackFlag = 0;
     int hpFlag = 0;
     if (squad.heroCount > 0) {
-        if (const std::optional<LogChapterConquestConfig> config = LoadConquestConfig(); config && config->tmpls) {
+        if (const std::optional<LogChapterConquestConfig> config = ConfigTable::TryLoad<LogChapterConquestConfig>(kConquestConfigPath); config && config->tmpls) {
             for (const LogChapterConquestConfig::LCCInfo& row : *config->tmpls) {
                 if (row.chapterId == run.chapterId) {
                     attackFlag = squad.attack / squad.heroCount >= row.attack ? 1 : 0;
@@ -160,7 +155,7 @@ void MgrLog::LogChapterStageGameEnd(int result)
     Engine::Json conquest = Engine::Json::object();
     conquest[ParamA] = run.chapterId;
     conquest[ParamB] = self->GetLogCount(battleCountKey);
-    conquest[ParamC] = AccountLevel();
+    conquest[ParamC] = Account().level;
     conquest[ParamD] = attackFlag;
     conquest[ParamE] = hpFlag;
     _logEvent(Chapter_Conquest, std::move(conquest), true);
@@ -253,8 +248,8 @@ void MgrLog::LogLoginCurrency()
         return;
     }
     _isLoginCurrencyLogged = true;
-    _logEvent(LoginCurrencyCoin, Engine::Json{{ParamA, CurrencyBucket(AccountCoin(), 5000, 20000, 50000)}}, true);
-    _logEvent(LoginCurrencyDiamond, Engine::Json{{ParamA, CurrencyBucket(AccountDiamond(), 500, 3000, 10000)}}, true);
+    _logEvent(LoginCurrencyCoin, Engine::Json{{ParamA, CurrencyBucket(Account().coin, 5000, 20000, 50000)}}, true);
+    _logEvent(LoginCurrencyDiamond, Engine::Json{{ParamA, CurrencyBucket(Account().diamond, 500, 3000, 10000)}}, true);
 }
 
 void MgrLog::LogEnterChapter()
@@ -266,6 +261,11 @@ void MgrLog::LogEnterChapter()
         QV::QvMain::Get<QV::SdkService>().LogUnlockedAchievementEvent(
             Utility::TextFormat::Format(EnterChapter_Format, {record.enterChapterCount}));
     }
+}
+
+void MgrLog::LogGuide(const MgrGuide::GuideTemplate& tmpl)
+{
+    QV::QvMain::Get<QV::SdkService>().LogCompletedTutorialEvent(tmpl.name, true);
 }
 
 MgrLog::DataLog& MgrLog::data()
@@ -338,7 +338,7 @@ int MgrLog::_maxChapterId()
 
 void MgrLog::_addCommonParams(std::string_view eventName, Engine::Json& params)
 {
-    const int64_t createTime = AccountCreateTime();
+    const int64_t createTime = Account().createTime;
     const int64_t now = Utility::GameDate::GetUnixTime();
     const int64_t dayTime = Utility::GameDate::GetZoneDayTime(Utility::GameDate::kZoneId, static_cast<int32_t>(createTime));
     params[ParamGameDay] = static_cast<int32_t>((dayTime + now - createTime) / 86400);

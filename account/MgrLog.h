@@ -4,6 +4,7 @@
 #include "engine/Json.h"
 #include "engine/TypeName.h"
 #include "framework/Singleton.h"
+#include "guide/MgrGuide.h"
 
 #include <array>
 #include <map>
@@ -121,6 +122,7 @@ public:
     // Once per process.
     static void LogLoginCurrency();
     static void LogEnterChapter();
+    static void LogGuide(const MgrGuide::GuideTemplate& tmpl);
 
     // Registers "data/log" on first use.
     DataLog& data();

@@ -1,6 +1,8 @@
 #include "account/MgrMagicPower.h"
 
+#include "account/MgrPlayer.h"
 #include "progression/MgrChapterStar.h"
+#include "progression/MgrHero.h"
 
 #include <cmath>
 #include <cstdint>
@@ -152,7 +154,30 @@ void MgrMagicPower::_addMagicPower(int type, const std::string& param, int value
     }
 }
 
-void MgrMagicPower::_addHeroStarPowers() {}
+void MgrMagicPower::_addHeroStarPowers()
+{
+    using StarSkill = MgrHero::HeroStarUpgradeTemplate::StarSkill;
+    MgrHero& heroes = *MgrHero::getInstance();
+    MgrPlayer& roster = *MgrPlayer::getInstance();
+    const int heroIdMax = heroes.heroIdMax();
+    for (int heroId = 1; heroId <= heroIdMax; ++heroId) {
+        const PlayerData* hero = roster.GetPlayerData(heroId);
+        const MgrHero::HeroTemplate* tmpl = hero != nullptr ? heroes.GetHeroTemplate(heroId) : nullptr;
+        if (tmpl == nullptr || tmpl->upgradeStarTmpl == nullptr) {
+            continue;
+        }
+        for (const auto& row : tmpl->upgradeStarTmpl->upgradeInfos) {
+            if (row.star > hero->star || !row.starSkills) {
+                continue;
+            }
+            for (const StarSkill& skill : *row.starSkills) {
+                if (skill.skillType == StarSkill::Tp_MagicPower) {
+                    _addMagicPower(skill.skillSubType, skill.skillParam, skill.skillValue);
+                }
+            }
+        }
+    }
+}
 
 // The battle pass's paid tier joins the sources once the battle pass exists.
 void MgrMagicPower::_addBattlePassPowers() {}

@@ -1,5 +1,6 @@
 #include "account/MgrRootCtrl.h"
 
+#include "account/MgrLog.h"
 #include "account/MgrServer.h"
 #include "battle/MissionManager.h"
 #include "battle/RoomScene.h"
@@ -13,6 +14,7 @@
 #include "framework/SceneService.h"
 #include "progression/ExtraDropMgr.h"
 #include "progression/ForceStageDropMgr.h"
+#include "progression/MgrTechnology.h"
 
 #include <memory>
 
@@ -30,12 +32,12 @@ void ClearDelayShow() {}
 // Sets the first stock when the account was never created; true when it did.
 bool GrantFirstRunStock(int /*now*/, int /*acPoint*/, int /*coin*/) { return false; }
 bool IsFuncOpened(int /*funcId*/) { return false; }
-void LogLoginCurrency() {}
-void LogEnterChapter() {}
+void LogLoginCurrency() { MgrLog::LogLoginCurrency(); }
+void LogEnterChapter() { MgrLog::LogEnterChapter(); }
 void ClearGlobalBuffs() {}
 // Destroys the squad manager and, when `gather`, builds the next one with the team.
 void RebuildSquadManager(bool /*gather*/) {}
-void AddTechnologySkills() {}
+void AddTechnologySkills() { MgrTechnology::getInstance()->ActiveTechnologySkill(); }
 void AddOutOfBattleStarSkills() {}
 
 // ---- End of the outside calls.

@@ -4,11 +4,9 @@
 #include "account/MgrMagicPower.h"
 #include "engine/Log.h"
 #include "framework/GameLogicGlobal.h"
-#include "framework/QvMain.h"
-#include "framework/ResLoader.h"
+#include "framework/ConfigTable.h"
 #include "progression/MgrChapter.h"
 
-#include <exception>
 
 namespace Game {
 
@@ -18,31 +16,6 @@ constexpr const char* kConfigPath = "Config/ChapterStar";
 
 using StarInfo = MgrChapterStar::ChapterStarTemplate::StarInfo;
 using RewardInfo = StarInfo::RewardInfo;
-
-void Broken(const std::string& why)
-{
-    Engine::Debug::LogError(why);
-    QV::QvMain::QuitGame();
-}
-
-std::optional<MgrChapterStar::ConfigChapterStar> LoadConfig()
-{
-    const std::string text = ResLoader::LoadJsonTemplate(kConfigPath);
-    if (text.empty()) {
-        return std::nullopt;
-    }
-    const Engine::Json doc = Engine::ParseJson(text);
-    if (doc.is_discarded() || !doc.is_object()) {
-        Broken(std::string("config ") + kConfigPath + " is not valid JSON");
-        return std::nullopt;
-    }
-    try {
-        return doc.get<MgrChapterStar::ConfigChapterStar>();
-    } catch (const std::exception& e) {
-        Broken(std::string("config ") + kConfigPath + " is broken: " + e.what());
-        return std::nullopt;
-    }
-}
 
 // Chapters completed before stars existed get the stars that ask only for completion.
 int LeadingCompleteStars(const std::vector<StarInfo>& starInfos)
@@ -173,13 +146,13 @@ void MgrChapterStar::_initTmpl()
         return;
     }
     _chapterStarTmplMap.emplace();
-    const std::optional<ConfigChapterStar> config = LoadConfig();
+    const std::optional<ConfigChapterStar> config = ConfigTable::TryLoad<ConfigChapterStar>(kConfigPath);
     if (!config || !config->tmpls) {
         return;
     }
     for (const ChapterStarTemplate& tmpl : *config->tmpls) {
         if (!_chapterStarTmplMap->emplace(tmpl.id, tmpl).second) {
-            Broken(std::string("config ") + kConfigPath + " lists chapter " + std::to_string(tmpl.id) + " twice");
+            ConfigTable::Broken(std::string("config ") + kConfigPath + " lists chapter " + std::to_string(tmpl.id) + " twice");
             return;
         }
     }

@@ -4,11 +4,12 @@
 #include "account/MgrLog.h"
 #include "account/MgrMagicPower.h"
 #include "engine/Log.h"
-#include "framework/QvMain.h"
+#include "framework/ConfigTable.h"
 #include "framework/ResLoader.h"
+#include "hero/PlayerManager.h"
+#include "skill/Skill.h"
 
 #include <cmath>
-#include <exception>
 #include <limits>
 #include <memory>
 
@@ -17,31 +18,6 @@ namespace Game {
 namespace {
 
 constexpr const char* kConfigPath = "Config/Technology";
-
-void Broken(const std::string& why)
-{
-    Engine::Debug::LogError(why);
-    QV::QvMain::QuitGame();
-}
-
-std::optional<MgrTechnology::ConfigTechnology> LoadConfig()
-{
-    const std::string text = ResLoader::LoadJsonTemplate(kConfigPath);
-    if (text.empty()) {
-        return std::nullopt;
-    }
-    const Engine::Json doc = Engine::ParseJson(text);
-    if (doc.is_discarded() || !doc.is_object()) {
-        Broken(std::string("config ") + kConfigPath + " is not valid JSON");
-        return std::nullopt;
-    }
-    try {
-        return doc.get<MgrTechnology::ConfigTechnology>();
-    } catch (const std::exception& e) {
-        Broken(std::string("config ") + kConfigPath + " is broken: " + e.what());
-        return std::nullopt;
-    }
-}
 
 // Truncation toward zero; a value past the int range (undefined to convert) is clamped.
 int TruncateToInt(float value)
@@ -57,9 +33,6 @@ int TruncateToInt(float value)
     }
     return static_cast<int>(value);
 }
-
-// Squad entry point that receives the researched skills.
-void AddSquadSkill(const std::shared_ptr<Skill::Skill>& /*skill*/) {}
 
 } // namespace
 
@@ -165,7 +138,7 @@ void MgrTechnology::ActiveTechnologySkill()
             continue;
         }
         if (std::shared_ptr<Skill::Skill> skill = ResLoader::LoadSkill(tmpl->attrTmpl->skillPath)) {
-            AddSquadSkill(skill);
+            PlayerManager::getInstance()->AddSkill(std::move(skill));
         }
     }
 }
@@ -176,7 +149,7 @@ void MgrTechnology::_initTmpl()
         return;
     }
     _technologyTmpls.emplace();
-    std::optional<ConfigTechnology> config = LoadConfig();
+    std::optional<ConfigTechnology> config = ConfigTable::TryLoad<ConfigTechnology>(kConfigPath);
     if (!config) {
         return;
     }
@@ -194,7 +167,7 @@ void MgrTechnology::_initTmpl()
         tmpl.id = static_cast<int>(i) + 1;
         const auto attr = _techAttributeMap.find(tmpl.attributeId);
         if (attr == _techAttributeMap.end()) {
-            Broken(Utility::TextFormat::Format("TechnologyTemplate {0} attributeId {1} not exist", {tmpl.id, tmpl.attributeId}));
+            ConfigTable::Broken(Utility::TextFormat::Format("TechnologyTemplate {0} attributeId {1} not exist", {tmpl.id, tmpl.attributeId}));
             // Nothing of a broken chain is researchable while the game shuts down.
             return;
         }

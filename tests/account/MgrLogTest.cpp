@@ -1,5 +1,9 @@
 #include "account/MgrData.h"
 #include "account/MgrLog.h"
+#include "account/MgrPlayer.h"
+#include "account/MgrRoot.h"
+#include "hero/PlayerInfo.h"
+#include "support/AssetFiles.h"
 #include "engine/Application.h"
 #include "framework/GameLogicGlobal.h"
 #include "framework/LocalAnalyticsSdk.h"
@@ -242,6 +246,76 @@ TEST_F(MgrLogTest, OnlyAWonRunWithNewProgressIsAConquest)
     EXPECT_EQ(conquest[0]["ParamA"], 2);
     EXPECT_EQ(conquest[0]["ParamB"], 2); // the second battle of chapter 2
     EXPECT_EQ(Events("ChapterStage_GameEnd").size(), 2u);
+}
+
+TEST_F(MgrLogTest, AConquestComparesTheSquadsAverageWithTheChaptersRow)
+{
+    MgrChapter::ChapterDataSave progress;
+    progress.chapters = std::vector<MgrChapter::ChapterData>{{1, 0, 3, 0}};
+    TestSupport::SaveRecord(MgrChapter::DataSaveTag, progress);
+    MgrPlayer::DataPlayer roster;
+    roster.players = {PlayerData{1, 0, 0, 3, std::nullopt}, PlayerData{2, 0, 0, 2, std::nullopt}};
+    roster.selectHeroIds = std::vector<int32_t>{1, 2, 0, 0, 0};
+    TestSupport::SaveRecord(MgrPlayer::DataSaveTag, roster);
+    MgrRoot::getInstance()->dataRoot->level = 4;
+
+    // The averages of both heroes with every development: attack just reaches its row, health
+    // falls one short; an earlier row of the same chapter is overruled by the last.
+    MgrPlayer& players = *MgrPlayer::getInstance();
+    const auto a = PlayerInfo::Create(*players.GetPlayerData(1), false);
+    const auto b = PlayerInfo::Create(*players.GetPlayerData(2), false);
+    const int attack = (a->attack + b->attack) / 2;
+    const int maxHp = (a->maxHp + b->maxHp) / 2;
+    TestSupport::WriteAsset(root, "Config/ChapterConquest.json",
+        "{\"tmpls\":[{\"chapterId\":1,\"attack\":0,\"maxHp\":0},{\"chapterId\":1,\"attack\":" + std::to_string(attack) +
+            ",\"maxHp\":" + std::to_string(maxHp + 1) + "},{\"chapterId\":2,\"attack\":99999,\"maxHp\":0}]}");
+
+    run.chapterId = 1;
+    run.missionCount = 2;
+    MgrLog::LogChapterStageGameEnd(2);
+    const Json conquest = Events("Chapter_Conquest").at(0);
+    EXPECT_EQ(conquest["ParamB"], 1);
+    EXPECT_EQ(conquest["ParamC"], 4);
+    EXPECT_EQ(conquest["ParamD"], 1);
+    EXPECT_EQ(conquest["ParamE"], 0);
+}
+
+TEST_F(MgrLogTest, GameDaysCountLocalMidnightsSinceTheAccountWasCreated)
+{
+    struct Case {
+        int offset; // the device's UTC offset
+        int32_t age; // seconds since the account was created
+        int days;
+    };
+    // Now is 2026-01-01 00:00 UTC.
+    const Case cases[] = {
+        {0, 0, 0}, // created this very second
+        {0, 1, 1}, // a second before midnight
+        {0, 2 * 86400 + 82800, 3}, // 29 Dec 01:00
+        {-7 * 3600, 20 * 3600, 1}, // local 30 Dec 21:00 to 31 Dec 17:00
+        {-7 * 3600, 16 * 3600, 0}, // local 31 Dec 01:00
+    };
+    DataRoot& account = *MgrRoot::getInstance()->dataRoot;
+    for (const Case& c : cases) {
+        clock->SetOffset(c.offset);
+        account.createTime = static_cast<int32_t>(clock->UnixSeconds()) - c.age;
+        MgrLog::LogSkillSelect("Skills/Any");
+        EXPECT_EQ(Events("SkillSelect").back()["ParamGameDay"], c.days) << c.offset << " " << c.age;
+    }
+}
+
+TEST_F(MgrLogTest, LoginCurrenciesAreBucketedOncePerProcess)
+{
+    DataRoot& account = *MgrRoot::getInstance()->dataRoot;
+    account.coin = 5001;
+    account.diamond = 500;
+    MgrLog::LogLoginCurrency();
+    account.coin = 0;
+    MgrLog::LogLoginCurrency();
+    const auto coin = Events("LoginCurrencyCoin");
+    ASSERT_EQ(coin.size(), 1u);
+    EXPECT_EQ(coin[0]["ParamA"], 2);
+    EXPECT_EQ(Events("LoginCurrencyDiamond").at(0)["ParamA"], 1);
 }
 
 TEST_F(MgrLogTest, TheFirstFiveChapterEntriesAreAchievements)

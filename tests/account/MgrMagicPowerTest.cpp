@@ -1,5 +1,7 @@
 #include "account/MgrData.h"
 #include "account/MgrMagicPower.h"
+#include "account/MgrPlayer.h"
+#include "account/MgrRoot.h"
 #include "progression/MgrChapterStar.h"
 #include "support/AssetFiles.h"
 #include "support/EngineTest.h"
@@ -103,6 +105,29 @@ TEST_F(MgrMagicPowerTest, AnExplicitRecomputeDoesNotCountAsTheFirstLookup)
     EXPECT_EQ(magic.GetMagicPower(MgrMagicPower::Tp_AcPointMax_Add), 5);
     magic.ChangeMagicPower(MgrMagicPower::Tp_AcPointMax_Add, 100);
     EXPECT_EQ(magic.GetMagicPower(MgrMagicPower::Tp_AcPointMax_Add), 105);
+}
+
+TEST_F(MgrMagicPowerTest, HeroStarsAreASourceAndTheAccountReadsTheActionPointBonus)
+{
+    // Hero 1 at star 3 (both its rows), hero 2 at star 1 (none of its rows).
+    MgrPlayer::DataPlayer roster;
+    roster.players = {PlayerData{1, 0, 0, 3, std::nullopt}, PlayerData{2, 0, 0, 1, std::nullopt}};
+    TestSupport::SaveRecord(MgrPlayer::DataSaveTag, roster);
+    SaveStars({{1, 1}});
+
+    EXPECT_EQ(magic.GetMagicPower(MgrMagicPower::Tp_AcPointMax_Add), 3 + 5);
+    EXPECT_EQ(magic.GetMagicPower(MgrMagicPower::Tp_DailyRewardAdvAmount_Add, "Box_1"), 2);
+    EXPECT_EQ(magic.GetMagicPower(MgrMagicPower::Tp_AllHeroAttack_AddVal), 15);
+    EXPECT_EQ(MgrRoot::getInstance()->rootTmpl.GetRealAcPointMax(), 30 + 8);
+
+    // A star upgrade of hero 2 and a lower star of hero 1 count from the next recompute on.
+    MgrPlayer::getInstance()->GetPlayerData(2)->star = 2;
+    MgrPlayer::getInstance()->GetPlayerData(1)->star = 2;
+    EXPECT_EQ(magic.GetMagicPower(MgrMagicPower::Tp_AcPointMax_Add), 8);
+    magic.CaculateMagicPower();
+    EXPECT_EQ(magic.GetMagicPower(MgrMagicPower::Tp_AcPointMax_Add), 3 + 4 + 5);
+    EXPECT_EQ(magic.GetMagicPower(MgrMagicPower::Tp_DailyRewardAdvAmount_Add, "Box_1"), 0);
+    EXPECT_EQ(magic.GetMagicPower(MgrMagicPower::Tp_AllHeroAttack_AddVal), 0);
 }
 
 } // namespace

@@ -6,6 +6,11 @@
 #include "framework/SdkService.h"
 #include "framework/ResLoader.h"
 #include "progression/MgrTechnology.h"
+#include "account/MgrPlayer.h"
+#include "account/MgrRoot.h"
+#include "hero/PlayerInfo.h"
+#include "hero/PlayerManager.h"
+#include "skill/Skill.h"
 #include "support/AssetFiles.h"
 #include "support/EngineTest.h"
 #include "support/ProgressionTables.h"
@@ -86,6 +91,8 @@ TEST_F(MgrTechnologyTest, TheChainIsNumberedByPositionAndLinkedToItsEffects)
     for (int type = 0; type <= 6; ++type) {
         EXPECT_EQ(tech.GetCurrentTotalCount(type), 0) << type;
     }
+    tech.ActiveTechnologySkill();
+    EXPECT_TRUE(PlayerManager::getInstance()->skills().empty());
 }
 
 TEST_F(MgrTechnologyTest, ResearchGoesInOrderAddsTotalsAndStopsAtTheEnd)
@@ -138,6 +145,57 @@ TEST_F(MgrTechnologyTest, PricesAfterTheMagicPowerReductions)
     EXPECT_EQ(second.GetRealCostCoin(), 850);
     EXPECT_EQ(second.GetRealCostAether(), 34); // 50 - floor(16.665)
     EXPECT_EQ(tech.GetTechnologyTemplate(3)->GetRealCostDiamond(), 20);
+}
+
+TEST_F(MgrTechnologyTest, ResearchPaidFromTheAccountRaisesEveryHero)
+{
+    MgrPlayer::DataPlayer roster;
+    roster.players = {PlayerData{1, 0, 0, 1, std::nullopt}};
+    TestSupport::SaveRecord(MgrPlayer::DataSaveTag, roster);
+    const PlayerData& hero = *MgrPlayer::getInstance()->GetPlayerData(1);
+    const int bareHp = PlayerInfo::Create(hero, false)->maxHp;
+
+    // The screen's purchase: the price first, then the level gate, then the research.
+    DataRoot& account = *MgrRoot::getInstance()->dataRoot;
+    MgrRoot& root = *MgrRoot::getInstance();
+    account.coin = 1300;
+    account.aether = 50;
+    const auto buyNext = [&]() {
+        const Tech::TechnologyTemplate& next = *tech.GetTechnologyTemplate(tech.currentTechnologyId() + 1);
+        if ((next.costCoin > 0 && !root.IsCoinEnough(next.GetRealCostCoin())) ||
+            (next.costAether > 0 && !root.IsAetherEnough(next.GetRealCostAether())) ||
+            (next.costDiamond > 0 && !root.IsDiamondEnough(next.costDiamond)) || next.gameLevel == -1 ||
+            (next.gameLevel > 0 && !root.IsGameLevelEnough(next.gameLevel))) {
+            return false;
+        }
+        root.CostCoin(next.GetRealCostCoin());
+        root.CostAether(next.GetRealCostAether());
+        root.CostDiamond(next.costDiamond);
+        tech.TechnologyUpgrade();
+        return true;
+    };
+    EXPECT_TRUE(buyNext());
+    EXPECT_EQ(account.coin, 1000);
+    EXPECT_FALSE(buyNext()); // level 3 needed
+    account.level = 3;
+    EXPECT_TRUE(buyNext());
+    EXPECT_EQ(account.coin, 0);
+    EXPECT_EQ(account.aether, 0);
+    account.diamond = 100;
+    EXPECT_FALSE(buyNext()); // never researchable
+    EXPECT_EQ(tech.currentTechnologyId(), 2);
+
+    EXPECT_EQ(PlayerInfo::Create(hero, false)->maxHp, bareHp + 70);
+    EXPECT_EQ(PlayerInfo::Create(hero, true)->maxHp, bareHp);
+}
+
+TEST_F(MgrTechnologyTest, ResearchedSkillsJoinTheSquadInChainOrder)
+{
+    SaveResearched(4);
+    tech.ActiveTechnologySkill();
+    const auto& skills = PlayerManager::getInstance()->skills();
+    ASSERT_EQ(skills.size(), 1u);
+    EXPECT_EQ(skills[0]->skillPath, "Skills/TechShot@0");
 }
 
 TEST_F(MgrTechnologyTest, DescriptionParameters)
