@@ -1,6 +1,10 @@
 #include "account/MgrRootCtrl.h"
 
+<<<<<<< HEAD
 #include "account/MgrLog.h"
+=======
+#include "account/MgrRoot.h"
+>>>>>>> main
 #include "account/MgrServer.h"
 #include "battle/MissionManager.h"
 #include "battle/RoomScene.h"
@@ -12,6 +16,8 @@
 #include "framework/GameLogicGlobal.h"
 #include "framework/QvMain.h"
 #include "framework/SceneService.h"
+#include "hero/PlayerInfo.h"
+#include "hero/PlayerManager.h"
 #include "progression/ExtraDropMgr.h"
 #include "progression/ForceStageDropMgr.h"
 #include "progression/MgrTechnology.h"
@@ -28,6 +34,7 @@ namespace {
 // made only here, so that the managers behind them can be swapped in one place.
 
 void SetGreyMaterial(Engine::Material* /*material*/) {}
+<<<<<<< HEAD
 void ClearDelayShow() {}
 // Sets the first stock when the account was never created; true when it did.
 bool GrantFirstRunStock(int /*now*/, int /*acPoint*/, int /*coin*/) { return false; }
@@ -39,6 +46,37 @@ void ClearGlobalBuffs() {}
 void RebuildSquadManager(bool /*gather*/) {}
 void AddTechnologySkills() { MgrTechnology::getInstance()->ActiveTechnologySkill(); }
 void AddOutOfBattleStarSkills() {}
+=======
+void ClearDelayShow() { MgrRoot::getInstance()->ClearDelayShow(); }
+// Sets (not adds) the first stock when the account was never created; true when it did.
+bool GrantFirstRunStock(int now, int acPoint, int coin)
+{
+    DataRoot* data = MgrRoot::getInstance()->dataRoot;
+    if (data->createTime != 0) {
+        return false;
+    }
+    data->createTime = now;
+    data->acPoint = acPoint;
+    data->acPointTime = data->createTime;
+    data->coin = coin;
+    MgrRoot::SetDirty();
+    return true;
+}
+bool IsFuncOpened(int funcId) { return MgrRoot::getInstance()->IsFuncOpend(funcId); }
+void LogLoginCurrency() {}
+void LogEnterChapter() {}
+void ClearGlobalBuffs() {}
+// Destroys the squad manager and, when `gather`, builds the next one with the team.
+void RebuildSquadManager(bool gather)
+{
+    PlayerManager::destroyInstance();
+    if (gather) {
+        PlayerManager::getInstance()->GatherPlayers();
+    }
+}
+void AddTechnologySkills() {}
+void AddOutOfBattleStarSkills() { PlayerInfo::CaculateOutofBattleHeroStarSkill(); }
+>>>>>>> main
 
 // ---- End of the outside calls.
 

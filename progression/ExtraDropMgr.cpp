@@ -63,8 +63,11 @@ int ExtraDropMgr::_refreshWeakHeroHpPct()
             if (info == nullptr) {
                 continue;
             }
-            const int pct = static_cast<int>(
-                std::floor(static_cast<float>(info->hp) / static_cast<float>(info->GetMaxHp()) * 100.0f));
+            const int maxHp = info->GetMaxHp();
+            // A record without health counts as spent rather than dividing by zero.
+            const int pct = maxHp > 0
+                ? static_cast<int>(std::floor(static_cast<float>(info->hp) / static_cast<float>(maxHp) * 100.0f))
+                : 0;
             if (!found || pct < weakest) {
                 weakest = pct;
                 found = true;

@@ -2,16 +2,19 @@
 
 #include "account/MgrData.h"
 #include "account/MgrLog.h"
+#include "account/MgrPlayer.h"
+#include "account/MgrRoot.h"
 #include "account/MgrServer.h"
 #include "battle/MissionManager.h"
 #include "battle/RoomParam.h"
 #include "engine/Calendar.h"
 #include "engine/Log.h"
+#include "framework/ConfigTable.h"
 #include "framework/GameGlobalParam.h"
 #include "framework/GameLogicGlobal.h"
-#include "framework/QvMain.h"
-#include "framework/ResLoader.h"
+#include "hero/PlayerManager.h"
 #include "progression/ExtraDropMgr.h"
+#include "progression/MgrHero.h"
 #include "progression/MgrExtraDropReplace.h"
 
 #include <algorithm>
@@ -24,10 +27,14 @@ namespace {
 // ---- Calls into the account, the server, analytics, the squad and the daily quotas. Each one
 // is made only here, so that the managers behind them can be swapped in one place.
 
-bool IsFuncOpened(int /*funcId*/) { return false; }
-void OpenFunc(int /*funcId*/) {}
-void SelectChapter(int /*chapterId*/) {}
-void AddAccountExp(int /*exp*/) {}
+bool IsFuncOpened(int funcId) { return MgrRoot::getInstance()->IsFuncOpend(funcId); }
+void OpenFunc(int funcId) { MgrRoot::getInstance()->CostFuncOpend(funcId); }
+void SelectChapter(int chapterId)
+{
+    MgrRoot::getInstance()->dataRoot->selectChapterId = chapterId;
+    MgrRoot::SetDirty();
+}
+void AddAccountExp(int exp) { MgrRoot::getInstance()->AddExp(exp); }
 void AddBattlePassChapterExp() {}
 void CommitAction(const std::string& action, const std::string& params)
 {
@@ -35,7 +42,7 @@ void CommitAction(const std::string& action, const std::string& params)
     MgrServer::getInstance()->CommitAction(action, params);
 }
 void ReportRunEnd(int result) { MgrLog::LogChapterStageGameEnd(result); }
-void ApplyRunLoot() {}
+void ApplyRunLoot() { ExtraDropMgr::ApplyGameDrop(); }
 void CommitDailyAdv() {}
 
 // The squad: hero ids present, in ascending order, with their health.
@@ -43,11 +50,38 @@ struct SquadHero {
     int heroId = 0;
     int hp = 0;
 };
-int HeroIdMax() { return 0; }
-std::vector<SquadHero> SquadHeroes() { return {}; }
+int HeroIdMax() { return MgrHero::getInstance()->heroIdMax(); }
+std::vector<SquadHero> SquadHeroes()
+{
+    std::vector<SquadHero> heroes;
+    const PlayerManager::Players& players = PlayerManager::getInstance()->GetPlayers();
+    for (size_t i = 0; i < players.size(); ++i) {
+        if (players[i]) {
+            heroes.push_back({static_cast<int>(i) + 1, players[i]->hp});
+        }
+    }
+    return heroes;
+}
 std::vector<std::string> SquadSkillPaths() { return {}; }
 // Rebuilds the squad from hero ids; hps[id-1] (when given and inside) replaces the full health.
-void RebuildSquad(const std::vector<int>& /*heroIds*/, const std::vector<int>* /*hps*/) {}
+void RebuildSquad(const std::vector<int>& heroIds, const std::vector<int>* hps)
+{
+    PlayerManager* squad = PlayerManager::getInstance();
+    squad->GatherEmptyPlayers();
+    for (const int heroId : heroIds) {
+        if (squad->GetPlayers()[static_cast<size_t>(heroId - 1)]) {
+            continue;
+        }
+        // A hero whose roster record is gone comes back from a default record.
+        const PlayerData* saved = MgrPlayer::getInstance()->GetPlayerData(heroId);
+        const PlayerData record = saved ? *saved : MgrPlayer::CreatePlayerData(heroId);
+        std::shared_ptr<PlayerInfo> info = PlayerInfo::Create(record, false);
+        if (hps != nullptr && static_cast<size_t>(heroId) <= hps->size()) {
+            info->hp = (*hps)[static_cast<size_t>(heroId - 1)];
+        }
+        squad->AddPlayer(std::move(info));
+    }
+}
 // Replaces the squad's skills by those that load; false for a path that did not.
 void RebuildSquadSkills(const std::vector<std::string>& /*skillPaths*/) {}
 
@@ -57,11 +91,7 @@ int NowSeconds() { return static_cast<int>(std::floor(Engine::Calendar::UnixSeco
 
 std::string Num(int value) { return std::to_string(value); }
 
-void BrokenTable(const std::string& error)
-{
-    Engine::Debug::LogError(error);
-    QV::QvMain::QuitGame();
-}
+void BrokenTable(const std::string& error) { ConfigTable::Broken(error); }
 
 // A skill path of a snapshot: a resource path inside the assets folder, optionally "@" and a hero id.
 bool IsSafeSkillPath(const std::string& skillPath)
@@ -96,22 +126,11 @@ void MgrChapter::_initChapterTemplate()
     }
     _chapterTmplMap = std::make_unique<std::map<int, ChapterTemplate>>();
     _maxChapterId = 0;
-    const std::optional<std::string> text = ResLoader::TryLoadJsonTemplate("Config/Chapter");
-    if (!text.has_value()) {
-        BrokenTable("Config/Chapter not exist");
+    std::optional<ConfigChapter> loaded = ConfigTable::Load<ConfigChapter>("Config/Chapter");
+    if (!loaded.has_value()) {
         return;
     }
-    ConfigChapter config;
-    try {
-        const Engine::Json json = Engine::ParseJson(*text);
-        if (json.is_discarded() || !json.is_object()) {
-            throw std::runtime_error("not a JSON object");
-        }
-        json.get_to(config);
-    } catch (const std::exception& e) {
-        BrokenTable("Config/Chapter unreadable: " + std::string(e.what()));
-        return;
-    }
+    ConfigChapter& config = *loaded;
     if (!config.tmpls.has_value()) {
         BrokenTable("Config/Chapter has no tmpls");
         return;

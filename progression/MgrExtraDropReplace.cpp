@@ -3,7 +3,7 @@
 #include "account/MgrData.h"
 #include "engine/Log.h"
 #include "framework/ResLoader.h"
-#include "framework/QvMain.h"
+#include "framework/ConfigTable.h"
 
 #include <string>
 
@@ -11,11 +11,7 @@ namespace Game {
 
 namespace {
 
-void BrokenTable(const std::string& error)
-{
-    Engine::Debug::LogError(error);
-    QV::QvMain::QuitGame();
-}
+void BrokenTable(const std::string& error) { ConfigTable::Broken(error); }
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "screens/hero/ChapterPage.h"
 
+#include "account/MgrRoot.h"
 #include "account/MgrRootCtrl.h"
 #include "battle/MissionAwakeParam.h"
 #include "battle/MissionManager.h"
@@ -7,6 +8,7 @@
 #include "framework/GameDate.h"
 #include "framework/GameGlobalParam.h"
 #include "framework/GameLogicGlobal.h"
+#include "hero/PlayerManager.h"
 #include "progression/ExtraDropMgr.h"
 #include "screens/hero/ChapterNewGuide.h"
 
@@ -19,12 +21,12 @@ namespace {
 // ---- Calls into the account, analytics, the buffs, the squad and the shared alert. Each one is
 // made only here, so that the code behind them can be swapped in one place.
 
-bool IsAcPointEnough(int /*need*/) { return true; }
-void CostAcPoint(int /*need*/) {}
+bool IsAcPointEnough(int need) { return MgrRoot::getInstance()->IsAcPointEnough(need); }
+void CostAcPoint(int need) { MgrRoot::getInstance()->CostAcPoint(need); }
 void OpenAcPointPurchase() {}
 void LogAcPointConsume() {}
 void LogEnterChapter() {}
-void DestroySquadManager() {}
+void DestroySquadManager() { PlayerManager::destroyInstance(); }
 void ClearGlobalBuffs() {}
 void ShowContinueAlert(const MgrChapter::ChapterPauseData& /*data*/)
 {

@@ -1,4 +1,5 @@
 #include "account/MgrData.h"
+#include "account/MgrRoot.h"
 #include "account/MgrRootCtrl.h"
 #include "battle/LogicMgrClient.h"
 #include "battle/RoomScene.h"
@@ -35,9 +36,15 @@ protected:
     GameLogicGlobal& run = *GameLogicGlobal::getInstance();
 };
 
-TEST_F(MgrRootCtrlTest, ANewPlayerIsSentIntoTheTutorialChapter)
+TEST_F(MgrRootCtrlTest, ANewPlayerGetsTheFirstStockOnceAndIsSentIntoTheTutorialChapter)
 {
+    MgrRoot& root = *MgrRoot::getInstance();
+    root.dataRoot->coin = 5;
     Engine::SceneManager::LoadScene("ChapterMain");
+    EXPECT_EQ(root.dataRoot->createTime, 1767225600);
+    EXPECT_EQ(root.dataRoot->acPointTime, 1767225600);
+    EXPECT_EQ(root.dataRoot->acPoint, 20);
+    EXPECT_EQ(root.dataRoot->coin, 200);
     EXPECT_TRUE(log.Contains("OpenChapter 10000"));
     EXPECT_TRUE(log.Contains("CommitAction Chapter_Start 10000"));
     EXPECT_EQ(run.chapterId, MgrChapter::GuideChapterId);
@@ -45,6 +52,35 @@ TEST_F(MgrRootCtrlTest, ANewPlayerIsSentIntoTheTutorialChapter)
     EXPECT_EQ(MgrRootCtrl::getInstance()->mainViewInstance(), nullptr);
     EXPECT_TRUE(WaitForScene("ChapterBattle"));
     EXPECT_NE(Engine::FindObjectOfType<LogicMgrClient>(), nullptr);
+
+    // Back in the main scene: no second stock; without a snapshot the tutorial starts afresh.
+    root.dataRoot->coin = 7;
+    log.Clear();
+    Engine::SceneManager::LoadScene("ChapterMain");
+    EXPECT_EQ(root.dataRoot->coin, 7);
+    EXPECT_TRUE(log.Contains("OpenChapter 10000"));
+}
+
+TEST_F(MgrRootCtrlTest, ATutorialSnapshotIsResumedAndOnceTheTutorialIsDoneTheMainPageShows)
+{
+    MgrChapter::ChapterPauseData pause;
+    pause.chapterId = MgrChapter::GuideChapterId;
+    pause.missionTemplateAmount = 2;
+    pause.missionCompleteAmount = 1;
+    MgrData::SaveData(pause, MgrChapter::ChapterPauseTag);
+    Engine::SceneManager::LoadScene("ChapterMain");
+    EXPECT_TRUE(log.Contains("ReOpenChapter 10000"));
+    EXPECT_FALSE(log.Contains("Chapter_Start"));
+    EXPECT_EQ(RoomScene::RoomSceneConfigPath, std::optional<std::string>("Stages/S2"));
+    EXPECT_TRUE(WaitForScene("ChapterBattle"));
+
+    MgrRoot::getInstance()->CostFuncOpend(3);
+    log.Clear();
+    Engine::SceneManager::LoadScene("ChapterMain");
+    ASSERT_NE(MgrRootCtrl::getInstance(), nullptr);
+    EXPECT_NE(MgrRootCtrl::getInstance()->mainViewInstance(), nullptr);
+    EXPECT_FALSE(log.Contains("OpenChapter"));
+    EXPECT_FALSE(log.Contains("ReOpenChapter"));
 }
 
 TEST_F(MgrRootCtrlTest, ALaunchResetsTheRunAndPreparesItsDrops)

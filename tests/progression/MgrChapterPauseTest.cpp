@@ -1,8 +1,11 @@
 #include "account/MgrData.h"
+#include "account/MgrPlayer.h"
 #include "battle/MissionManager.h"
 #include "battle/RoomParam.h"
 #include "framework/GameGlobalParam.h"
 #include "framework/GameLogicGlobal.h"
+#include "hero/PlayerInfo.h"
+#include "hero/PlayerManager.h"
 #include "progression/MgrChapter.h"
 #include "support/EngineTest.h"
 
@@ -72,6 +75,14 @@ protected:
         run.reviveCount = 1;
         run.gameTimeCount = 120;
         run.logicLogCount = {1};
+        // Heroes 2 and 4 of four hero ids, hurt; neither is in the roster.
+        PlayerManager* squad = PlayerManager::getInstance();
+        squad->GatherEmptyPlayers();
+        for (const auto& [heroId, hp] : {std::pair{2, 77}, std::pair{4, 55}}) {
+            std::shared_ptr<PlayerInfo> info = PlayerInfo::Create(MgrPlayer::CreatePlayerData(heroId), false);
+            info->hp = hp;
+            squad->AddPlayer(info);
+        }
     }
 
     // Another run that the snapshot must replace entirely.
@@ -93,6 +104,7 @@ protected:
         global.ClearDeactiveRoomParams();
         Mission::MissionManager::getInstance()->Clear();
         Mission::MissionManager::getInstance()->SetMissionParam(9, 9);
+        PlayerManager::destroyInstance();
     }
 
     GameLogicGlobal& run = *GameLogicGlobal::getInstance();
@@ -126,6 +138,7 @@ TEST_F(MgrChapterPauseTest, TheSnapshotOfRoom3OfStage2IsWrittenInTheRecordShape)
         R"({"roomParams":[{"key":2,"value":7}],"roomStrParams":[],"outDoorOpen":false},)"
         R"({"roomParams":[],"roomStrParams":[],"outDoorOpen":false}])");
     EXPECT_EQ((*json)["missionParams"].dump(), R"([{"key":3,"value":1},{"key":1,"value":2}])");
+    EXPECT_EQ((*json)["playerIdList"].dump(), "[2,4]");
     // Flattened stage by stage; the event count is not kept.
     EXPECT_EQ((*json)["forceStageDrops"].dump(),
         R"([{"stageId":1,"withDropId":5,"forceDropId":9,"forceDropTimes":1,"withDropAmount":0},)"
@@ -134,7 +147,7 @@ TEST_F(MgrChapterPauseTest, TheSnapshotOfRoom3OfStage2IsWrittenInTheRecordShape)
 
     const auto tiny = MgrData::LoadData<Engine::Json>(MgrChapter::ChapterPauseTinyTag);
     ASSERT_TRUE(tiny.has_value());
-    EXPECT_EQ(tiny->dump(), R"({"heroDeadCount":1,"reviveCount":1,"reviveMissionCount":0,"playerHps":[]})");
+    EXPECT_EQ(tiny->dump(), R"({"heroDeadCount":1,"reviveCount":1,"reviveMissionCount":0,"playerHps":[0,77,0,55]})");
     const auto seeds = MgrData::LoadData<Engine::Json>(MgrChapter::ChapterPauseSeedSelledTag);
     ASSERT_TRUE(seeds.has_value());
     EXPECT_EQ(seeds->dump(), R"({"seedSelled":[{"key":"2_1_55","seed":77}],"diamondUsed":3})");
@@ -188,6 +201,15 @@ TEST_F(MgrChapterPauseTest, ApplyingTheSnapshotRestoresTheRunAtItsRoom)
     EXPECT_EQ(run.reviveCount, 1);
     EXPECT_EQ(run.gameTimeCount, 120);
     EXPECT_EQ(run.logicLogCount, (std::vector<int>{1}));
+
+    // The squad comes back from default records with the stored health.
+    const PlayerManager::Players& players = PlayerManager::getInstance()->GetPlayers();
+    ASSERT_EQ(players.size(), 4u);
+    EXPECT_EQ(players[0], nullptr);
+    ASSERT_NE(players[1], nullptr);
+    EXPECT_EQ(players[1]->hp, 77);
+    ASSERT_NE(players[3], nullptr);
+    EXPECT_EQ(players[3]->hp, 55);
 }
 
 TEST_F(MgrChapterPauseTest, MissingSmallFilesRestartTheirCounts)
@@ -198,6 +220,10 @@ TEST_F(MgrChapterPauseTest, MissingSmallFilesRestartTheirCounts)
     MgrData::DelData(MgrChapter::ChapterPauseSeedSelledTag);
     Scramble();
     MgrChapter::ApplyChapterPauseData(*MgrChapter::LoadChapterPauseData());
+    // Without health the heroes start at full health.
+    const auto& players = PlayerManager::getInstance()->GetPlayers();
+    ASSERT_NE(players[1], nullptr);
+    EXPECT_EQ(players[1]->hp, players[1]->GetMaxHp());
     EXPECT_EQ(run.heroDeadCount, 0);
     EXPECT_EQ(run.reviveCount, 0);
     EXPECT_EQ(run.diamondUsed, 0);

@@ -1,4 +1,6 @@
 #include "account/MgrData.h"
+#include "account/MgrRoot.h"
+#include "framework/GameLogicGlobal.h"
 #include "progression/MgrChapter.h"
 #include "support/EngineTest.h"
 
@@ -105,6 +107,45 @@ TEST_F(MgrChapterTest, TheTutorialNeverGetsARecordAndTheLastChapterOpensNothing)
     EXPECT_EQ(chapters.GetMaxCompleteChapter(), 3);
 }
 
+TEST_F(MgrChapterTest, CompletionFunctionsExperienceAndTheRunEnd)
+{
+    MgrRoot& root = *MgrRoot::getInstance();
+    // Chapter 4 completes exactly when its function 7 is open, whatever its record says.
+    WriteSave({Record(1, 3, 3), Record(2, 2, 2), Record(3, 4, 4), Record(4, 2, 2)});
+    EXPECT_FALSE(chapters.IsChapterComplete(4));
+    chapters.GetChapterData(4)->missionCompleteAmount = 0;
+    root.CostFuncOpend(7);
+    EXPECT_TRUE(chapters.IsChapterComplete(4));
+
+    chapters.SetChapterMissionComplete(MgrChapter::GuideChapterId, 1);
+    EXPECT_FALSE(root.IsFuncOpend(3));
+    chapters.SetChapterMissionComplete(MgrChapter::GuideChapterId, 2);
+    EXPECT_TRUE(root.IsFuncOpend(3));
+
+    // Opening chapter 5 selects it.
+    chapters.SetChapterMissionComplete(4, 2);
+    EXPECT_NE(chapters.GetChapterData(5), nullptr);
+    EXPECT_EQ(root.dataRoot->selectChapterId, 5);
+
+    MgrChapter::ChapterCompleteAddExp(0);
+    EXPECT_EQ(root.dataRoot->exp, 50);
+    MgrChapter::ChapterCompleteAddExp(10);
+    // 150 of the 100 needed for level 2: one level gained, 50 carried.
+    EXPECT_EQ(root.dataRoot->level, 2);
+    EXPECT_EQ(root.dataRoot->exp, 50);
+
+    // The run's end hands its loot to the account and deletes its snapshot.
+    GameLogicGlobal& run = *GameLogicGlobal::getInstance();
+    run.chapterId = 4;
+    run.lootDrops = {ExtraDropInstance::Create(ExtraDropInstance::Tp_Coin, 30, 0, 0)};
+    MgrData::SaveData(MgrChapter::ChapterPauseData{}, MgrChapter::ChapterPauseTag);
+    const int coin = root.dataRoot->coin;
+    MgrChapter::ChapterComplete();
+    EXPECT_EQ(root.dataRoot->coin, coin + 30);
+    EXPECT_FALSE(MgrData::IsDataExist(MgrChapter::ChapterPauseTag));
+    EXPECT_TRUE(log.Contains("CommitAction Chapter_Complete 4"));
+}
+
 TEST_F(MgrChapterTest, ReconcilesTheSavedListWithTheTable)
 {
     // Three records for five chapters; chapter 2 was saved with 5 stages (now 2) while chapter 3
@@ -160,7 +201,7 @@ TEST_F(MgrChapterTest, ABrokenTableQuitsTheGame)
     } cases[] = {
         {R"({"tmpls":[{"chapterId":1},{"chapterId":1}]})", "ChapterTemplate 1 duplicated"},
         {R"({"tmpls":[{"chapterId":10000}]})", "Config/Chapter has no chapter"},
-        {"{tm", "Config/Chapter unreadable"},
+        {"{tm", "config Config/Chapter is not a JSON object"},
         {R"({"tmpls":[{"chapterId":1}]})", "ChapterTemplate 1 has no stages"},
         {R"({"tmpls":[{"chapterId":1,"stages":[{}],"dropLimits":[{"prefabPath":"A"},{"prefabPath":"A"}]}]})",
             "ChapterTemplate 1 dropLimit A duplicated"},

@@ -1,4 +1,5 @@
 #include "account/MgrData.h"
+#include "account/MgrRoot.h"
 #include "battle/MissionManager.h"
 #include "battle/RoomParam.h"
 #include "engine/Engine.h"
@@ -66,7 +67,10 @@ TEST_F(ChapterPageTest, ADeclinedResumeEndsTheRunAsAbortedAndLeavesNothingBehind
     const std::optional<MgrChapter::ChapterPauseData> pause = MgrChapter::LoadChapterPauseData();
     ASSERT_TRUE(pause.has_value());
     MgrChapter::ChapterResultValue = MgrChapter::ChapterResult_Win;
+    const DataRoot before = *MgrRoot::getInstance()->dataRoot;
     ChapterPage::AbandonChapterPause(*pause);
+    EXPECT_EQ(MgrRoot::getInstance()->dataRoot->diamond, before.diamond);
+    EXPECT_EQ(MgrRoot::getInstance()->dataRoot->coin, before.coin);
 
     EXPECT_EQ(MgrChapter::ChapterResultValue, MgrChapter::ChapterResult_Abort);
     for (const char* tag : {MgrChapter::ChapterPauseTag, MgrChapter::ChapterPauseTinyTag, MgrChapter::ChapterPauseSeedSelledTag}) {
@@ -103,6 +107,22 @@ TEST_F(ChapterPageTest, ContinuingResumesTheRunInItsChapter)
     EXPECT_EQ(run.GetLogCount(GameLogicGlobal::Tp_Reopen), 1);
     // The snapshot stays until the run ends or the resumed room writes it again.
     EXPECT_TRUE(MgrData::IsDataExist(MgrChapter::ChapterPauseTag));
+}
+
+TEST_F(ChapterPageTest, ALaunchPaysItsActionPointsOrPaysNothing)
+{
+    MgrRoot& root = *MgrRoot::getInstance();
+    root.dataRoot->acPoint = 6;
+    root.dataRoot->acPointTime = static_cast<int>(clock->UnixSeconds());
+    ChapterPage* page = MakePage();
+    const MgrChapter::ChapterTemplate& first = *MgrChapter::getInstance()->GetChapterTemplate(1);
+    page->DoOpenChapter(first);
+    EXPECT_EQ(root.dataRoot->acPoint, 1);
+    EXPECT_TRUE(log.Contains("OpenChapter 1"));
+    log.Clear();
+    page->DoOpenChapter(first);
+    EXPECT_EQ(root.dataRoot->acPoint, 1);
+    EXPECT_FALSE(log.Contains("OpenChapter"));
 }
 
 TEST_F(ChapterPageTest, WithoutASnapshotEachOpenedChapterIsIntroducedOnce)
