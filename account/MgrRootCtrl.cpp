@@ -1,10 +1,7 @@
 #include "account/MgrRootCtrl.h"
 
-<<<<<<< HEAD
 #include "account/MgrLog.h"
-=======
 #include "account/MgrRoot.h"
->>>>>>> main
 #include "account/MgrServer.h"
 #include "battle/MissionManager.h"
 #include "battle/RoomScene.h"
@@ -34,19 +31,6 @@ namespace {
 // made only here, so that the managers behind them can be swapped in one place.
 
 void SetGreyMaterial(Engine::Material* /*material*/) {}
-<<<<<<< HEAD
-void ClearDelayShow() {}
-// Sets the first stock when the account was never created; true when it did.
-bool GrantFirstRunStock(int /*now*/, int /*acPoint*/, int /*coin*/) { return false; }
-bool IsFuncOpened(int /*funcId*/) { return false; }
-void LogLoginCurrency() { MgrLog::LogLoginCurrency(); }
-void LogEnterChapter() { MgrLog::LogEnterChapter(); }
-void ClearGlobalBuffs() {}
-// Destroys the squad manager and, when `gather`, builds the next one with the team.
-void RebuildSquadManager(bool /*gather*/) {}
-void AddTechnologySkills() { MgrTechnology::getInstance()->ActiveTechnologySkill(); }
-void AddOutOfBattleStarSkills() {}
-=======
 void ClearDelayShow() { MgrRoot::getInstance()->ClearDelayShow(); }
 // Sets (not adds) the first stock when the account was never created; true when it did.
 bool GrantFirstRunStock(int now, int acPoint, int coin)
@@ -63,8 +47,8 @@ bool GrantFirstRunStock(int now, int acPoint, int coin)
     return true;
 }
 bool IsFuncOpened(int funcId) { return MgrRoot::getInstance()->IsFuncOpend(funcId); }
-void LogLoginCurrency() {}
-void LogEnterChapter() {}
+void LogLoginCurrency() { MgrLog::LogLoginCurrency(); }
+void LogEnterChapter() { MgrLog::LogEnterChapter(); }
 void ClearGlobalBuffs() {}
 // Destroys the squad manager and, when `gather`, builds the next one with the team.
 void RebuildSquadManager(bool gather)
@@ -74,9 +58,8 @@ void RebuildSquadManager(bool gather)
         PlayerManager::getInstance()->GatherPlayers();
     }
 }
-void AddTechnologySkills() {}
+void AddTechnologySkills() { MgrTechnology::getInstance()->ActiveTechnologySkill(); }
 void AddOutOfBattleStarSkills() { PlayerInfo::CaculateOutofBattleHeroStarSkill(); }
->>>>>>> main
 
 // ---- End of the outside calls.
 
