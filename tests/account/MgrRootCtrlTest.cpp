@@ -1,5 +1,6 @@
 #include "account/MgrData.h"
 #include "account/MgrRoot.h"
+#include "account/MgrServer.h"
 #include "account/MgrRootCtrl.h"
 #include "battle/LogicMgrClient.h"
 #include "battle/RoomScene.h"
@@ -47,6 +48,8 @@ TEST_F(MgrRootCtrlTest, ANewPlayerGetsTheFirstStockOnceAndIsSentIntoTheTutorialC
     EXPECT_EQ(root.dataRoot->coin, 200);
     EXPECT_TRUE(log.Contains("OpenChapter 10000"));
     EXPECT_TRUE(log.Contains("CommitAction Chapter_Start 10000"));
+    // The stock's change travelled with the launch's commit.
+    EXPECT_GE(MgrServer::getInstance()->commitMgr().GetRunDataTick(MgrRoot::DataSaveTag), 1);
     EXPECT_EQ(run.chapterId, MgrChapter::GuideChapterId);
     ASSERT_NE(MgrRootCtrl::getInstance(), nullptr);
     EXPECT_EQ(MgrRootCtrl::getInstance()->mainViewInstance(), nullptr);
