@@ -1,6 +1,7 @@
 #include "account/MgrPlayer.h"
 
 #include "account/MgrData.h"
+#include "account/MgrLog.h"
 #include "account/MgrServer.h"
 #include "engine/Log.h"
 
@@ -150,7 +151,7 @@ void MgrPlayer::OpenPlayer(const PlayerData& data)
     }
     slot = data;
     SetDirty();
-    // The "HeroStar" analytics event (star 0) is sent here once analytics exist.
+    MgrLog::LogHeroStar(data.tmplId, 0);
 }
 
 void MgrPlayer::DoPayUnlockPlayerReward(const MgrHero::HeroTemplate& heroTemplate)

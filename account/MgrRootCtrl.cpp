@@ -1,5 +1,6 @@
 #include "account/MgrRootCtrl.h"
 
+#include "account/MgrLog.h"
 #include "account/MgrRoot.h"
 #include "account/MgrServer.h"
 #include "battle/MissionManager.h"
@@ -16,6 +17,7 @@
 #include "hero/PlayerManager.h"
 #include "progression/ExtraDropMgr.h"
 #include "progression/ForceStageDropMgr.h"
+#include "progression/MgrTechnology.h"
 
 #include <memory>
 
@@ -45,8 +47,8 @@ bool GrantFirstRunStock(int now, int acPoint, int coin)
     return true;
 }
 bool IsFuncOpened(int funcId) { return MgrRoot::getInstance()->IsFuncOpend(funcId); }
-void LogLoginCurrency() {}
-void LogEnterChapter() {}
+void LogLoginCurrency() { MgrLog::LogLoginCurrency(); }
+void LogEnterChapter() { MgrLog::LogEnterChapter(); }
 void ClearGlobalBuffs() {}
 // Destroys the squad manager and, when `gather`, builds the next one with the team.
 void RebuildSquadManager(bool gather)
@@ -56,7 +58,7 @@ void RebuildSquadManager(bool gather)
         PlayerManager::getInstance()->GatherPlayers();
     }
 }
-void AddTechnologySkills() {}
+void AddTechnologySkills() { MgrTechnology::getInstance()->ActiveTechnologySkill(); }
 void AddOutOfBattleStarSkills() { PlayerInfo::CaculateOutofBattleHeroStarSkill(); }
 
 // ---- End of the outside calls.

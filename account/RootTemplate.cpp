@@ -1,11 +1,12 @@
 #include "account/RootTemplate.h"
 
+#include "account/MgrMagicPower.h"
+
 namespace Game {
 
 int32_t RootTemplate::GetRealAcPointMax() const
 {
-    // The magic-power bonus to the maximum is added here once magic powers exist.
-    return acPointMax;
+    return MgrMagicPower::getInstance()->ApplyMagicPower(MgrMagicPower::Tp_AcPointMax_Add, acPointMax);
 }
 
 void RootTemplate::CaculateNextDescLevels()

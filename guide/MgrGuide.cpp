@@ -1,6 +1,7 @@
 #include "guide/MgrGuide.h"
 
 #include "account/MgrData.h"
+#include "account/MgrLog.h"
 #include "engine/Log.h"
 #include "framework/ConfigTable.h"
 #include "framework/IdBitSet.h"
@@ -116,7 +117,9 @@ void MgrGuide::DoGuideClosed(int32_t guideId)
         return;
     }
     MgrData::getInstance()->SetDirty(DataSaveTag);
-    // The tutorial-completion report (the template's name) goes out here once analytics exist.
+    if (const GuideTemplate* tmpl = GetGuideTemplate(guideId)) {
+        MgrLog::LogGuide(*tmpl);
+    }
 }
 
 } // namespace Game

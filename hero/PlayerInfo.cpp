@@ -1,5 +1,6 @@
 #include "hero/PlayerInfo.h"
 
+#include "account/MgrMagicPower.h"
 #include "account/MgrPlayer.h"
 #include "framework/ResLoader.h"
 #include "hero/PlayerManager.h"
@@ -7,6 +8,7 @@
 #include "progression/MgrEquip.h"
 #include "progression/MgrEquipData.h"
 #include "progression/MgrHero.h"
+#include "progression/MgrTechnology.h"
 #include "skill/Skill.h"
 
 #include <cmath>
@@ -147,9 +149,19 @@ void PlayerInfo::_caculateData(bool skipDevelop)
         }
     });
     if (!skipDevelop) {
-        // Technology and magic-power bonuses are added here once those managers exist.
-        (void)hpBase;
-        (void)atkBase;
+        using Tech = MgrTechnology::TechnologyAttribute;
+        MgrTechnology& tech = *MgrTechnology::getInstance();
+        MgrMagicPower& magic = *MgrMagicPower::getInstance();
+        maxHp += tech.GetCurrentTotalCount(Tech::Tp_MaxHp);
+        attack += tech.GetCurrentTotalCount(Tech::Tp_Attack);
+        if (const int32_t e = tech.GetCurrentTotalCount(Tech::Tp_EquipBaseAttrPct); e > 0) {
+            maxHp += MgrMagicPower::TenThousandthOf(hpBase, e);
+            attack += MgrMagicPower::TenThousandthOf(atkBase, e);
+        }
+        maxHp += magic.GetMagicPower(MgrMagicPower::Tp_AllHeroMaxHp_AddVal);
+        attack += magic.GetMagicPower(MgrMagicPower::Tp_AllHeroAttack_AddVal);
+        hpPct += tech.GetCurrentTotalCount(Tech::Tp_MaxHpPct) + magic.GetMagicPower(MgrMagicPower::Tp_AllHeroMaxHp_AddPct);
+        atkPct += tech.GetCurrentTotalCount(Tech::Tp_AttackPct) + magic.GetMagicPower(MgrMagicPower::Tp_AllHeroAttack_AddPct);
     }
     if (hpPct > 0) {
         maxHp = ApplyPct(maxHp, hpPct);

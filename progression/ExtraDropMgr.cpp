@@ -1,6 +1,7 @@
 #include "progression/ExtraDropMgr.h"
 
 #include "account/MgrData.h"
+#include "account/MgrMagicPower.h"
 #include "account/MgrPlayer.h"
 #include "account/MgrRoot.h"
 #include "engine/Log.h"
@@ -8,6 +9,7 @@
 #include "hero/PlayerController.h"
 #include "hero/PlayerCtrl.h"
 #include "progression/MgrChapter.h"
+#include "progression/MgrChapterStar.h"
 #include "progression/MgrEquip.h"
 #include "progression/MgrEquipData.h"
 
@@ -185,10 +187,10 @@ void AddBaoxiangKey(int keyId, int amount)
 }
 
 // The loot coin raised by the coin magic power and by the chapter's star bonus.
-int ChapterCoinWithBonuses(int coin, int /*chapterId*/)
+int ChapterCoinWithBonuses(int coin, int chapterId)
 {
-    const int withPower = coin;
-    const int withStars = coin;
+    const int withPower = MgrMagicPower::getInstance()->ApplyMagicPower(MgrMagicPower::Tp_ChapterCoin_Add, coin);
+    const int withStars = MgrChapterStar::getInstance()->ApplyThisChapterCoinAdd(chapterId, coin);
     return withPower + withStars - coin;
 }
 

@@ -1,6 +1,7 @@
 #include "progression/MgrChapter.h"
 
 #include "account/MgrData.h"
+#include "account/MgrLog.h"
 #include "account/MgrPlayer.h"
 #include "account/MgrRoot.h"
 #include "account/MgrServer.h"
@@ -40,7 +41,7 @@ void CommitAction(const std::string& action, const std::string& params)
     Engine::Debug::Log("CommitAction " + action + " " + params);
     MgrServer::getInstance()->CommitAction(action, params);
 }
-void ReportRunEnd(int /*result*/) {}
+void ReportRunEnd(int result) { MgrLog::LogChapterStageGameEnd(result); }
 void ApplyRunLoot() { ExtraDropMgr::ApplyGameDrop(); }
 void CommitDailyAdv() {}
 

@@ -1,6 +1,7 @@
 #include "progression/MgrEquip.h"
 
 #include "account/MgrLang.h"
+#include "account/MgrMagicPower.h"
 #include "account/MgrRoot.h"
 #include "engine/Log.h"
 #include "framework/ConfigTable.h"
@@ -15,9 +16,11 @@ namespace Game {
 
 namespace {
 
-// The magic-power bonuses of the equipment rules join here once magic powers exist.
-int32_t EquipMaxLevelBonus() { return 0; }
-void ApplyEquipUpgradeCostReduce(int32_t& /*cost*/) {}
+int32_t EquipMaxLevelBonus() { return MgrMagicPower::getInstance()->GetMagicPower(MgrMagicPower::Tp_EquipMaxLevel_Add); }
+void ApplyEquipUpgradeCostReduce(int32_t& cost)
+{
+    MgrMagicPower::getInstance()->ApplyMagicPower(MgrMagicPower::Tp_EquipUpgradeCost_Reduce, &cost);
+}
 
 Engine::Color ColorOf(const std::array<int32_t, 3>& num)
 {
