@@ -7,18 +7,19 @@
 #include "account/MgrServer.h"
 #include "battle/MissionManager.h"
 #include "battle/RoomParam.h"
-#include "engine/Calendar.h"
 #include "engine/Log.h"
 #include "framework/ConfigTable.h"
+#include "framework/GameDate.h"
 #include "framework/GameGlobalParam.h"
 #include "framework/GameLogicGlobal.h"
+#include "framework/ResLoader.h"
+#include "skill/Skill.h"
 #include "hero/PlayerManager.h"
 #include "progression/ExtraDropMgr.h"
 #include "progression/MgrHero.h"
 #include "progression/MgrExtraDropReplace.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace Game {
 
@@ -62,7 +63,14 @@ std::vector<SquadHero> SquadHeroes()
     }
     return heroes;
 }
-std::vector<std::string> SquadSkillPaths() { return {}; }
+std::vector<std::string> SquadSkillPaths()
+{
+    std::vector<std::string> paths;
+    for (const PlayerManager::SkillPtr& skill : PlayerManager::getInstance()->skills()) {
+        paths.push_back(skill->skillPath);
+    }
+    return paths;
+}
 // Rebuilds the squad from hero ids; hps[id-1] (when given and inside) replaces the full health.
 void RebuildSquad(const std::vector<int>& heroIds, const std::vector<int>* hps)
 {
@@ -82,12 +90,20 @@ void RebuildSquad(const std::vector<int>& heroIds, const std::vector<int>* hps)
         squad->AddPlayer(std::move(info));
     }
 }
-// Replaces the squad's skills by those that load; false for a path that did not.
-void RebuildSquadSkills(const std::vector<std::string>& /*skillPaths*/) {}
+// The squad manager is a fresh one here (its launch destroyed the previous one): the skills that
+// load are added in order, then each group's skill in force is settled.
+void RebuildSquadSkills(const std::vector<std::string>& skillPaths)
+{
+    PlayerManager* squad = PlayerManager::getInstance();
+    for (const std::string& skillPath : skillPaths) {
+        if (PlayerManager::SkillPtr skill = ResLoader::LoadSkill(skillPath)) {
+            squad->AddSkill(std::move(skill));
+        }
+    }
+    squad->caculateRealSkillGrp();
+}
 
 // ---- End of the outside calls.
-
-int NowSeconds() { return static_cast<int>(std::floor(Engine::Calendar::UnixSeconds())); }
 
 std::string Num(int value) { return std::to_string(value); }
 
@@ -387,7 +403,7 @@ int MgrChapter::GetMaxCompleteChapter()
 void MgrChapter::DoLogChapterGameEnd()
 {
     GameLogicGlobal* g = GameLogicGlobal::getInstance();
-    g->gameTimeCount += NowSeconds() - g->gameTimeTick;
+    g->gameTimeCount += Utility::GameDate::GetUnixTime() - g->gameTimeTick;
     ReportRunEnd(ChapterResultValue);
 }
 

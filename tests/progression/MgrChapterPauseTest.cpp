@@ -4,6 +4,8 @@
 #include "battle/RoomParam.h"
 #include "framework/GameGlobalParam.h"
 #include "framework/GameLogicGlobal.h"
+#include "framework/ResLoader.h"
+#include "skill/Skill.h"
 #include "hero/PlayerInfo.h"
 #include "hero/PlayerManager.h"
 #include "progression/MgrChapter.h"
@@ -83,6 +85,7 @@ protected:
             info->hp = hp;
             squad->AddPlayer(info);
         }
+        squad->AddSkill(ResLoader::LoadSkill("Skills/Plain@2"));
     }
 
     // Another run that the snapshot must replace entirely.
@@ -139,6 +142,7 @@ TEST_F(MgrChapterPauseTest, TheSnapshotOfRoom3OfStage2IsWrittenInTheRecordShape)
         R"({"roomParams":[],"roomStrParams":[],"outDoorOpen":false}])");
     EXPECT_EQ((*json)["missionParams"].dump(), R"([{"key":3,"value":1},{"key":1,"value":2}])");
     EXPECT_EQ((*json)["playerIdList"].dump(), "[2,4]");
+    EXPECT_EQ((*json)["skillPathList"].dump(), R"(["Skills/Plain@2"])");
     // Flattened stage by stage; the event count is not kept.
     EXPECT_EQ((*json)["forceStageDrops"].dump(),
         R"([{"stageId":1,"withDropId":5,"forceDropId":9,"forceDropTimes":1,"withDropAmount":0},)"
@@ -210,6 +214,8 @@ TEST_F(MgrChapterPauseTest, ApplyingTheSnapshotRestoresTheRunAtItsRoom)
     EXPECT_EQ(players[1]->hp, 77);
     ASSERT_NE(players[3], nullptr);
     EXPECT_EQ(players[3]->hp, 55);
+    ASSERT_EQ(PlayerManager::getInstance()->skills().size(), 1u);
+    EXPECT_EQ(PlayerManager::getInstance()->skills()[0]->skillPath, "Skills/Plain@2");
 }
 
 TEST_F(MgrChapterPauseTest, MissingSmallFilesRestartTheirCounts)
@@ -270,12 +276,14 @@ TEST_F(MgrChapterPauseTest, BadEntriesOfAReadBackSnapshotAreSkipped)
     data.missionTemplateAmount = 3;
     data.forceStageDrops = std::vector<ForceStageDrop>{Forced(0, 5, 9, 1), Forced(2000000000, 5, 9, 1), Forced(2, 5, 9, 1)};
     data.playerIdList = std::vector<int>{-3, 1000000};
-    data.skillPathList = std::vector<std::string>{"../../etc/passwd@1", "/abs/skill", "Skills/Ok/../../x"};
+    data.skillPathList = std::vector<std::string>{"../../etc/passwd@1", "/abs/skill", "Skills/Ok/../../x", "Skills/Gone@1"};
     MgrChapter::ApplyChapterPauseData(data);
     ASSERT_EQ(run.forceStageDrops.size(), 2u);
     EXPECT_NE(run.forceStageDrops[1].Find(5), nullptr);
     EXPECT_EQ(log.Count("out of range, skipped"), 4);
     EXPECT_EQ(log.Count("refused, skipped"), 3);
+    // A path that no longer loads is left out.
+    EXPECT_TRUE(PlayerManager::getInstance()->skills().empty());
 }
 
 } // namespace
