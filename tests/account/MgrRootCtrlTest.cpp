@@ -1,4 +1,5 @@
 #include "account/MgrData.h"
+#include "account/MgrMain.h"
 #include "account/MgrRoot.h"
 #include "account/MgrServer.h"
 #include "account/MgrRootCtrl.h"
@@ -192,6 +193,34 @@ TEST_F(MgrRootCtrlTest, GlobalViewsByTag)
     EXPECT_EQ(MgrRootCtrl::GetGlobalView("CurrencyCoin"), second);
     Engine::Destroy(second);
     EXPECT_EQ(MgrRootCtrl::GetGlobalView("CurrencyCoin"), nullptr);
+}
+
+TEST_F(MgrRootCtrlTest, TestLaunchesKeepTheirSeedsForTheStageSetUp)
+{
+    Engine::GameObject* obj = Engine::GameObject::Create("MgrMain");
+    auto* test = obj->AddComponent<MgrMain>();
+    test->TestOpen();
+    const uint32_t seed = run.rand->randSeed();
+    EXPECT_EQ(run.chapterId, 1);
+    EXPECT_EQ(RoomScene::RoomSceneConfigPath, std::optional<std::string>("Stages/S1"));
+    run.rand->NextSeed();
+    run.initEnd();
+    EXPECT_EQ(run.rand->randSeed(), seed);
+    EXPECT_TRUE(WaitForScene("ChapterBattle"));
+
+    MgrChapter::ChapterPauseData pause;
+    pause.chapterId = 3;
+    pause.missionTemplateAmount = 4;
+    pause.missionCompleteAmount = 1;
+    pause.randSeed = 50;
+    pause.missionRandSeed = 60;
+    MgrData::SaveData(pause, MgrChapter::ChapterPauseTag);
+    test = Engine::GameObject::Create("MgrMain")->AddComponent<MgrMain>();
+    test->TestReopen();
+    EXPECT_EQ(RoomScene::RoomSceneConfigPath, std::optional<std::string>("Stages/S2"));
+    EXPECT_EQ(run.rand->randSeed(), 60u);
+    run.initEnd();
+    EXPECT_EQ(run.rand->randSeed(), 50u);
 }
 
 } // namespace
