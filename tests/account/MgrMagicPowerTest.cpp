@@ -2,6 +2,7 @@
 #include "account/MgrMagicPower.h"
 #include "account/MgrPlayer.h"
 #include "account/MgrRoot.h"
+#include "engine/Application.h"
 #include "progression/MgrChapterStar.h"
 #include "support/AssetFiles.h"
 #include "support/EngineTest.h"
@@ -128,6 +129,30 @@ TEST_F(MgrMagicPowerTest, HeroStarsAreASourceAndTheAccountReadsTheActionPointBon
     EXPECT_EQ(magic.GetMagicPower(MgrMagicPower::Tp_AcPointMax_Add), 3 + 4 + 5);
     EXPECT_EQ(magic.GetMagicPower(MgrMagicPower::Tp_DailyRewardAdvAmount_Add, "Box_1"), 0);
     EXPECT_EQ(magic.GetMagicPower(MgrMagicPower::Tp_AllHeroAttack_AddVal), 0);
+}
+
+} // namespace
+
+namespace {
+
+class DemoMagicPowerTest : public TestSupport::EngineTest {};
+
+TEST_F(DemoMagicPowerTest, DemoHeroStarsAndChapterStarsGrantBonuses)
+{
+    UseAssets(TestSupport::DemoAssetsPath());
+    MgrPlayer::DataPlayer roster;
+    roster.players = {PlayerData{1, 0, 0, 4, std::nullopt}, PlayerData{2, 0, 0, 3, std::nullopt}};
+    TestSupport::SaveRecord(MgrPlayer::DataSaveTag, roster);
+    MgrChapterStar::ChapterStarDataSave stars;
+    stars.chapterStars = std::vector<MgrChapterStar::ChapterStarData>{{1, 3}};
+    TestSupport::SaveRecord(MgrChapterStar::DataSaveTag, stars);
+
+    MgrMagicPower& magic = *MgrMagicPower::getInstance();
+    EXPECT_EQ(magic.GetMagicPower(MgrMagicPower::Tp_AcPointMax_Add), 2 + 2);
+    EXPECT_EQ(magic.GetMagicPower(MgrMagicPower::Tp_EquipUpgradeCost_Reduce), 1000);
+    EXPECT_EQ(magic.GetMagicPower(MgrMagicPower::Tp_AllHeroAttack_AddPct), 300);
+    EXPECT_EQ(MgrChapterStar::getInstance()->ApplyThisChapterCoinAdd(1, 100), 110);
+    EXPECT_FALSE(Engine::Application::quitRequested());
 }
 
 } // namespace
