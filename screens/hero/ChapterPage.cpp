@@ -1,5 +1,6 @@
 #include "screens/hero/ChapterPage.h"
 
+#include "account/MgrLog.h"
 #include "account/MgrRoot.h"
 #include "account/MgrRootCtrl.h"
 #include "battle/MissionAwakeParam.h"
@@ -24,8 +25,8 @@ namespace {
 bool IsAcPointEnough(int need) { return MgrRoot::getInstance()->IsAcPointEnough(need); }
 void CostAcPoint(int need) { MgrRoot::getInstance()->CostAcPoint(need); }
 void OpenAcPointPurchase() {}
-void LogAcPointConsume() {}
-void LogEnterChapter() {}
+void LogAcPointConsume() { MgrLog::LogAcPointConsume(); }
+void LogEnterChapter() { MgrLog::LogEnterChapter(); }
 void DestroySquadManager() { PlayerManager::destroyInstance(); }
 void ClearGlobalBuffs() {}
 void ShowContinueAlert(const MgrChapter::ChapterPauseData& /*data*/)
