@@ -18,6 +18,8 @@
 #include "progression/ExtraDropMgr.h"
 #include "progression/ForceStageDropMgr.h"
 #include "progression/MgrTechnology.h"
+#include "skill/BuffGlobalEffectMgr.h"
+#include "skill/BuffGlobalValueMgr.h"
 
 #include <memory>
 
@@ -49,7 +51,11 @@ bool GrantFirstRunStock(int now, int acPoint, int coin)
 bool IsFuncOpened(int funcId) { return MgrRoot::getInstance()->IsFuncOpend(funcId); }
 void LogLoginCurrency() { MgrLog::LogLoginCurrency(); }
 void LogEnterChapter() { MgrLog::LogEnterChapter(); }
-void ClearGlobalBuffs() {}
+void ClearGlobalBuffs()
+{
+    Skill::BuffGlobalValueMgr::getInstance()->Clear();
+    Skill::BuffGlobalEffectMgr::getInstance()->Clear();
+}
 // Destroys the squad manager and, when `gather`, builds the next one with the team.
 void RebuildSquadManager(bool gather)
 {

@@ -12,6 +12,8 @@
 #include "hero/PlayerManager.h"
 #include "progression/ExtraDropMgr.h"
 #include "screens/hero/ChapterNewGuide.h"
+#include "skill/BuffGlobalEffectMgr.h"
+#include "skill/BuffGlobalValueMgr.h"
 
 namespace Game {
 
@@ -28,7 +30,11 @@ void OpenAcPointPurchase() {}
 void LogAcPointConsume() { MgrLog::LogAcPointConsume(); }
 void LogEnterChapter() { MgrLog::LogEnterChapter(); }
 void DestroySquadManager() { PlayerManager::destroyInstance(); }
-void ClearGlobalBuffs() {}
+void ClearGlobalBuffs()
+{
+    Skill::BuffGlobalValueMgr::getInstance()->Clear();
+    Skill::BuffGlobalEffectMgr::getInstance()->Clear();
+}
 void ShowContinueAlert(const MgrChapter::ChapterPauseData& /*data*/)
 {
     Engine::Debug::Log("ContinueTitle ContinueDesc");

@@ -10,6 +10,8 @@
 #include "framework/GameLogicGlobal.h"
 #include "progression/ExtraDropMgr.h"
 #include "support/EngineTest.h"
+#include "skill/BuffGlobalEffectMgr.h"
+#include "skill/BuffGlobalValueMgr.h"
 
 using namespace Game;
 
@@ -96,8 +98,13 @@ TEST_F(MgrRootCtrlTest, ALaunchResetsTheRunAndPreparesItsDrops)
     run.dropLimits.Set("Drops/Old", 1);
     run.missionCount = 4;
     ExtraDropMgr::DoGameDrop(2, 5, 0, 0);
+    using Effect = Skill::BuffGlobalEffectMgr::EffectType;
+    Skill::BuffGlobalValueMgr::getInstance()->ChangeEffectValue(3, 250.0f);
+    Skill::BuffGlobalEffectMgr::getInstance()->AddEffect(Effect::Tp_BuffGroupExistEnemyDamage, 11, 2, 300);
 
     MgrRootCtrl::OpenChapter(1);
+    EXPECT_FLOAT_EQ(Skill::BuffGlobalValueMgr::getInstance()->GetEffectValue(3), 0.0f);
+    EXPECT_EQ(Skill::BuffGlobalEffectMgr::getInstance()->GetEffectInfo(Effect::Tp_BuffGroupExistEnemyDamage), nullptr);
     EXPECT_EQ(run.chapterId, 1);
     EXPECT_EQ(run.missionCount, 0);
     EXPECT_TRUE(run.lootDrops.empty());

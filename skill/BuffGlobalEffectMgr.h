@@ -1,0 +1,32 @@
+#pragma once
+// Effects of global effect buffs by kind: every enemy carrying a buff of the entry's group takes
+// extra damage. The per-target sum needs the buff owners and comes with them.
+#include "framework/Singleton.h"
+
+#include <map>
+
+namespace Skill {
+
+class BuffGlobalEffectMgr : public Utility::Singleton<BuffGlobalEffectMgr> {
+public:
+    enum class EffectType { Tp_BuffGroupExistEnemyDamage = 1 };
+
+    struct BuffGroupEffectInfo {
+        struct EffectInfo {
+            int groupKey = 0;
+            int value = 0;
+        };
+        std::map<int, EffectInfo> buffMap; // by buff id
+    };
+
+    void AddEffect(EffectType eftType, int buffId, int groupKey, int value);
+    void RemoveEffect(EffectType eftType, int buffId);
+    // The info of a kind, absent before its first effect.
+    const BuffGroupEffectInfo* GetEffectInfo(EffectType eftType) const;
+    void Clear();
+
+private:
+    std::map<EffectType, BuffGroupEffectInfo> _effectInfoMap;
+};
+
+} // namespace Skill
