@@ -95,14 +95,14 @@ void Application::SetQuitting(bool quitting) { S().quitting = quitting; }
 void Application::OpenURL(std::string_view url)
 {
     S().urls.emplace_back(url);
-    Debug::Log("Application.OpenURL " + std::string(url));
+    Debug::Log("OpenURL " + std::string(url));
 }
 const std::vector<std::string>& Application::openedUrls() { return S().urls; }
 
 void Application::Vibrate()
 {
     ++S().vibrations;
-    Debug::Log("Handheld.Vibrate");
+    Debug::Log("Vibrate");
 }
 int Application::vibrationCount() { return S().vibrations; }
 

@@ -52,8 +52,8 @@ void Component::SetEnabled(bool enabled)
 Coroutine Component::StartCoroutine(Routine routine)
 {
     if (IsDestroyed() || _gameObject == nullptr || !_gameObject->activeInHierarchy()) {
-        Debug::LogError("Coroutine couldn't be started because the game object '" +
-            (_gameObject ? _gameObject->name() : std::string()) + "' is inactive!");
+        Debug::LogError("A routine cannot start on the inactive object '" +
+            (_gameObject ? _gameObject->name() : std::string()) + "'");
         return {};
     }
     return RoutineScheduler::Start(this, std::move(routine));

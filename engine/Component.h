@@ -76,7 +76,4 @@ private:
     size_t _dispatchIndex = 0;
 };
 
-// Script components are plain components here.
-using MonoBehaviour = Component;
-
 } // namespace Engine

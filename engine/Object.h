@@ -118,7 +118,7 @@ public:
     {
         T* p = get();
         if (p == nullptr) {
-            throw MissingReferenceError("The object you want to access is missing or has been destroyed.");
+            throw MissingReferenceError("The object is gone: it was destroyed, or never set.");
         }
         return p;
     }

@@ -29,7 +29,7 @@ void EnsureScenes()
     }
     auto persistent = std::make_unique<SceneData>();
     persistent->handle = s.nextSceneHandle++;
-    persistent->name = "DontDestroyOnLoad";
+    persistent->name = "Persistent";
     s.scenes.push_back(std::move(persistent));
     auto first = std::make_unique<SceneData>();
     first->handle = s.nextSceneHandle++;
@@ -293,7 +293,7 @@ void Runtime::DestroyNow(Object* object)
         return;
     }
     if (object->IsAsset()) {
-        Debug::LogError("Destroying assets is not permitted to avoid data loss.");
+        Debug::LogError("Templates and loaded assets cannot be destroyed.");
         return;
     }
     auto& s = State();
@@ -337,8 +337,8 @@ void Runtime::DestroyNow(Object* object)
     }
     if (auto* c = dynamic_cast<Component*>(object)) {
         if (dynamic_cast<Transform*>(c) != nullptr) {
-            Debug::LogError("Can't destroy Transform component of '" + c->gameObject()->name() +
-                "'. If you want to destroy the game object, please call 'Destroy' on the game object instead.");
+            Debug::LogError("The transform of '" + c->gameObject()->name() +
+                "' goes only with its object: destroy the object instead");
             return;
         }
         c->_destroyed = true;
@@ -522,7 +522,7 @@ GameObject* Runtime::Instantiate(const GameObject* original, Transform* parent, 
     const Vector3* position, const Quaternion* rotation)
 {
     if (original == nullptr || original->IsDestroyed()) {
-        Debug::LogError("The Object you want to instantiate is null.");
+        Debug::LogError("Instantiate needs an object to copy.");
         return nullptr;
     }
     Internal::EnsureScenes();
@@ -578,7 +578,7 @@ Component* InstantiateComponent(const Component* original, Transform* parent, bo
     const Vector3* position, const Quaternion* rotation)
 {
     if (original == nullptr || original->IsDestroyed()) {
-        Debug::LogError("The Object you want to instantiate is null.");
+        Debug::LogError("Instantiate needs an object to copy.");
         return nullptr;
     }
     const GameObject* source = original->gameObject();

@@ -63,7 +63,7 @@ private:
     friend class SceneManager;
     friend class Serializer;
     friend class Scene;
-    friend void DontDestroyOnLoad(GameObject* object);
+    friend void MarkPersistent(GameObject* object);
     static void RegisterComponent(Component* c);
     static void NotifyAttached(Component* c);
     static void RefreshActive(GameObject* object);
@@ -88,7 +88,7 @@ void Runtime::ForEachComponent(F&& f)
     }
 }
 
-// Unity-style free functions.
+// Free functions for game code.
 GameObject* Instantiate(const GameObject* original);
 GameObject* Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays = false);
 GameObject* Instantiate(const GameObject* original, const Vector3& position, const Quaternion& rotation);

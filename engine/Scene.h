@@ -57,6 +57,6 @@ private:
 };
 
 // Keeps a root object (and its children) alive across scene loads.
-void DontDestroyOnLoad(GameObject* object);
+void MarkPersistent(GameObject* object);
 
 } // namespace Engine

@@ -155,13 +155,13 @@ void SceneManager::ProcessAsyncLoads()
     done.operation->Complete();
 }
 
-void DontDestroyOnLoad(GameObject* object)
+void MarkPersistent(GameObject* object)
 {
     if (object == nullptr || object->IsDestroyed() || object->IsTemplate()) {
         return;
     }
     if (object->parentObject() != nullptr) {
-        Debug::LogWarning("DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
+        Debug::LogWarning("Only a root object can be kept across scene loads: '" + object->name() + "' has a parent");
         return;
     }
     Internal::SceneData& persistent = Internal::PersistentScene();

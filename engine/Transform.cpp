@@ -259,7 +259,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays)
         return;
     }
     if (go->IsTemplate() || (newParent != nullptr && newParent->gameObject()->IsTemplate())) {
-        Debug::LogError("Setting the parent of a transform which resides in a template is disabled");
+        Debug::LogError("Objects of a template cannot be reparented");
         return;
     }
     if (newParent != nullptr && newParent->IsChildOf(this)) {

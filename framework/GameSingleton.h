@@ -103,8 +103,8 @@ public:
         Engine::GameObject* go = made->gameObject();
         Engine::Debug::Log(go->name() + " created");
         if (!_applicationQuit) {
-            Engine::DontDestroyOnLoad(go);
-            Engine::Debug::Log(go->name() + " DontDestroyOnLoad");
+            Engine::MarkPersistent(go);
+            Engine::Debug::Log(go->name() + " kept across scene loads");
         }
         return made;
     }

@@ -19,7 +19,7 @@ void GoPoolGroup::Awake()
     }
     Instance = this;
     if (!destroyOnload) {
-        Engine::DontDestroyOnLoad(gameObject());
+        Engine::MarkPersistent(gameObject());
     }
     GoPoolService& service = QvMain::Get<GoPoolService>();
     for (const PoolConfig& config : configs) {

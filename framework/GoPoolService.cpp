@@ -85,7 +85,7 @@ GameObject* GoPoolService::GoPool::Fetch()
             return nullptr;
         }
         if (Onload != OnLoadType::RemoveOnload) {
-            Engine::DontDestroyOnLoad(go);
+            Engine::MarkPersistent(go);
         }
         go->SetName(_poolName);
         ++TotalCount;
@@ -109,7 +109,7 @@ void GoPoolService::GoPool::Store(GameObject* obj)
     _cached.push_back(Ref<GameObject>(obj));
     obj->transform()->SetParent(nullptr);
     if (Onload != OnLoadType::RemoveOnload) {
-        Engine::DontDestroyOnLoad(obj);
+        Engine::MarkPersistent(obj);
     }
     obj->SetActive(false);
 }

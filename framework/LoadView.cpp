@@ -29,7 +29,7 @@ void LoadView::Awake()
     if (Engine::Text* text = infoText.get()) {
         _format = text->text;
     }
-    Engine::DontDestroyOnLoad(gameObject());
+    Engine::MarkPersistent(gameObject());
     QvMain::Get<SceneService>().SetView(this);
     gameObject()->SetActive(false);
 }

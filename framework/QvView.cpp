@@ -19,7 +19,7 @@ using Engine::KeyCode;
 QvView* QvView::Create()
 {
     Engine::GameObject* go = Engine::GameObject::Create("QvGlobal");
-    Engine::DontDestroyOnLoad(go);
+    Engine::MarkPersistent(go);
     return go->AddComponent<QvView>();
 }
 

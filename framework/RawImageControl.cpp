@@ -15,7 +15,7 @@ void RawImageControl::Init()
         return;
     }
     Engine::GameObject* env = Engine::Instantiate(tmpl);
-    Engine::DontDestroyOnLoad(env);
+    Engine::MarkPersistent(env);
     _environment = env;
     _playerAnchor = env->transform()->Find("PlayerAnchor");
     _hasInit = true;

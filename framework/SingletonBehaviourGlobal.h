@@ -23,7 +23,7 @@ public:
         }
         T* made = Detail::CreateSingletonObject<T>("(GlobalSingleton) ", [](T* t) { _instance = t; });
         if (!_applicationQuit) {
-            Engine::DontDestroyOnLoad(made->gameObject());
+            Engine::MarkPersistent(made->gameObject());
         }
         return made;
     }

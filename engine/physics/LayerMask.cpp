@@ -12,7 +12,7 @@ std::array<std::string, LayerMask::kLayerCount>& Names()
         std::array<std::string, LayerMask::kLayerCount> n;
         n[0] = "Default";
         n[1] = "TransparentFX";
-        n[LayerMask::kIgnoreRaycastLayer] = "Ignore Raycast";
+        n[LayerMask::kIgnoreLayer] = "Ignore";
         n[4] = "Water";
         n[5] = "UI";
         n[8] = "Ground";

@@ -11,8 +11,8 @@ public:
     static constexpr int kLayerCount = 32;
     static constexpr int kAllLayers = ~0;
     // Queries that name no mask skip this layer and nothing else.
-    static constexpr int kIgnoreRaycastLayer = 2;
-    static constexpr int kDefaultRaycastLayers = ~(1 << kIgnoreRaycastLayer);
+    static constexpr int kIgnoreLayer = 2;
+    static constexpr int kDefaultQueryLayers = ~(1 << kIgnoreLayer);
     // The mask of one layer (0 for an out-of-range index).
     static constexpr int Bit(int layer)
     {

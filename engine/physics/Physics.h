@@ -5,7 +5,7 @@
 // Order: overlap and all-hits results come in collider registration order (the order in which
 // the colliders were enabled; a re-enabled collider goes to the end). A first-hit ray cast
 // reports the nearest hit; equal distances go to the earlier registered collider.
-// Masks: a query that names none uses kDefaultRaycastLayers (every layer but "Ignore Raycast").
+// Masks: a query that names none uses kDefaultQueryLayers (every layer but "Ignore").
 // Triggers: included unless the query or queriesHitTriggers says otherwise.
 // Buffers: results go into the caller's buffer; what does not fit is left out silently.
 // Rays: the direction is normalised; a zero direction hits nothing. A ray that starts inside a
@@ -33,35 +33,35 @@ enum class QueryTriggerInteraction { UseGlobal, Ignore, Collide };
 
 class Physics {
 public:
-    static constexpr int kDefaultRaycastLayers = LayerMask::kDefaultRaycastLayers;
+    static constexpr int kDefaultQueryLayers = LayerMask::kDefaultQueryLayers;
     static constexpr int kAllLayers = LayerMask::kAllLayers;
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
     using QTI = QueryTriggerInteraction;
 
     static bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance = kInfinity,
-        int layerMask = kDefaultRaycastLayers, QTI triggers = QTI::UseGlobal);
+        int layerMask = kDefaultQueryLayers, QTI triggers = QTI::UseGlobal);
     static bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
-        float maxDistance = kInfinity, int layerMask = kDefaultRaycastLayers, QTI triggers = QTI::UseGlobal);
+        float maxDistance = kInfinity, int layerMask = kDefaultQueryLayers, QTI triggers = QTI::UseGlobal);
     static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity,
-        int layerMask = kDefaultRaycastLayers, QTI triggers = QTI::UseGlobal);
+        int layerMask = kDefaultQueryLayers, QTI triggers = QTI::UseGlobal);
     // Every collider the ray crosses, each once, at its first crossing.
     static int RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance = kInfinity,
-        int layerMask = kDefaultRaycastLayers, QTI triggers = QTI::UseGlobal);
+        int layerMask = kDefaultQueryLayers, QTI triggers = QTI::UseGlobal);
     // A ray from start to end.
-    static bool Linecast(const Vector3& start, const Vector3& end, int layerMask = kDefaultRaycastLayers,
+    static bool Linecast(const Vector3& start, const Vector3& end, int layerMask = kDefaultQueryLayers,
         QTI triggers = QTI::UseGlobal);
     static bool Linecast(const Vector3& start, const Vector3& end, RaycastHit& hit,
-        int layerMask = kDefaultRaycastLayers, QTI triggers = QTI::UseGlobal);
+        int layerMask = kDefaultQueryLayers, QTI triggers = QTI::UseGlobal);
 
-    static bool CheckSphere(const Vector3& center, float radius, int layerMask = kDefaultRaycastLayers,
+    static bool CheckSphere(const Vector3& center, float radius, int layerMask = kDefaultQueryLayers,
         QTI triggers = QTI::UseGlobal);
     static int OverlapSphereNonAlloc(const Vector3& center, float radius, std::span<Collider*> results,
-        int layerMask = kDefaultRaycastLayers, QTI triggers = QTI::UseGlobal);
+        int layerMask = kDefaultQueryLayers, QTI triggers = QTI::UseGlobal);
     static int OverlapBoxNonAlloc(const Vector3& center, const Vector3& halfExtents, std::span<Collider*> results,
-        const Quaternion& orientation = Quaternion(1.0f, 0.0f, 0.0f, 0.0f), int layerMask = kDefaultRaycastLayers,
+        const Quaternion& orientation = Quaternion(1.0f, 0.0f, 0.0f, 0.0f), int layerMask = kDefaultQueryLayers,
         QTI triggers = QTI::UseGlobal);
     static int OverlapCapsuleNonAlloc(const Vector3& point0, const Vector3& point1, float radius,
-        std::span<Collider*> results, int layerMask = kDefaultRaycastLayers, QTI triggers = QTI::UseGlobal);
+        std::span<Collider*> results, int layerMask = kDefaultQueryLayers, QTI triggers = QTI::UseGlobal);
 
     // Brings every moved collider up to date and delivers the trigger contacts that began or
     // ended since the last physics step, now. Call it after placing objects when their

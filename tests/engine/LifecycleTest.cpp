@@ -151,7 +151,7 @@ TEST_F(LifecycleTest, RoutinesStopWhenTheirObjectIsDeactivated)
     // A routine cannot start on an inactive object.
     go->SetActive(false);
     EXPECT_FALSE(r->StartCoroutine(loop(&ticks)));
-    EXPECT_TRUE(log.ContainsAt(LogLevel::Error, "Coroutine couldn't be started"));
+    EXPECT_TRUE(log.ContainsAt(LogLevel::Error, "A routine cannot start on the inactive object"));
 }
 
 TEST_F(LifecycleTest, ComponentLookupAndMethodsByName)

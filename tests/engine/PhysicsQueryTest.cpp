@@ -65,8 +65,8 @@ TEST_F(PhysicsQueryTest, LayerNamesAndMasks)
     EXPECT_EQ(LayerMask::NameToLayer("NoSuchLayer"), -1);
     EXPECT_EQ(LayerMask::GetMask({"Player", "Enemy", "NoSuchLayer"}),
         (1 << LayerMask::NameToLayer("Player")) | (1 << LayerMask::NameToLayer("Enemy")));
-    EXPECT_FALSE(LayerMask::Contains(Physics::kDefaultRaycastLayers, LayerMask::NameToLayer("Ignore Raycast")));
-    EXPECT_TRUE(LayerMask::Contains(Physics::kDefaultRaycastLayers, 31));
+    EXPECT_FALSE(LayerMask::Contains(Physics::kDefaultQueryLayers, LayerMask::NameToLayer("Ignore")));
+    EXPECT_TRUE(LayerMask::Contains(Physics::kDefaultQueryLayers, 31));
 }
 
 TEST_F(PhysicsQueryTest, RaycastReportsPointNormalDistanceAndCollider)
@@ -112,16 +112,16 @@ TEST_F(PhysicsQueryTest, RaycastMissesByDistanceMaskTriggerZeroDirectionAndInsid
 
     wall->SetIsTrigger(true);
     EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}));
-    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, Physics::kInfinity, Physics::kDefaultRaycastLayers,
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, Physics::kInfinity, Physics::kDefaultQueryLayers,
         QueryTriggerInteraction::Ignore));
     Physics::SetQueriesHitTriggers(false);
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}));
-    EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, Physics::kInfinity, Physics::kDefaultRaycastLayers,
+    EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, Physics::kInfinity, Physics::kDefaultQueryLayers,
         QueryTriggerInteraction::Collide));
     Physics::SetQueriesHitTriggers(true);
 
     wall->SetIsTrigger(false);
-    wall->gameObject()->SetLayer(LayerMask::kIgnoreRaycastLayer);
+    wall->gameObject()->SetLayer(LayerMask::kIgnoreLayer);
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}));
     EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100.0f, Physics::kAllLayers));
 }

@@ -27,7 +27,7 @@ TEST_F(SceneTest, SingleLoadReplacesTheSceneAndKeepsPersistentObjects)
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "SceneA");
     GameObject* keep = GameObject::Create("Keep");
     keep->AddComponent<Recorder>()->label = "K";
-    DontDestroyOnLoad(keep);
+    MarkPersistent(keep);
     Frames(1);
 
     SceneManager::sceneUnloaded().Add([](Scene s) { Trace().push_back("unloaded " + s.name()); });

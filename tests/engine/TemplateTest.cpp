@@ -33,7 +33,7 @@ TEST_F(TemplateTest, TemplatesAreReadOnlyAndInspectable)
     EXPECT_EQ(recorders.size(), 2u); // the inactive child is left out
     EXPECT_TRUE(Trace().empty());
     Destroy(tmpl);
-    EXPECT_TRUE(log.ContainsAt(LogLevel::Error, "Destroying assets is not permitted"));
+    EXPECT_TRUE(log.ContainsAt(LogLevel::Error, "Templates and loaded assets cannot be destroyed"));
 }
 
 TEST_F(TemplateTest, InstantiateCopiesFieldsAndRemapsInternalReferences)

@@ -250,7 +250,7 @@ TEST_F(GoPoolServiceTest, SceneBoundInstancesStoredUnderAPersistentParentGoAtUnl
     GameObject* mine = Template("Pools/Mine");
     pools.AddPool(mine, 0, OnLoadType::RemoveOnload, false);
     GameObject* keeper = GameObject::Create("Keeper");
-    DontDestroyOnLoad(keeper);
+    MarkPersistent(keeper);
     GameObject* m = pools.Fetch(mine, keeper->transform(), false);
     pools.Return(m);
     ASSERT_EQ(m->scene(), SceneManager::persistentScene());

@@ -106,7 +106,7 @@ TEST_F(SingletonTest, SceneSingletonDropsAtUnloadAndRunsItsActionsOnce)
     EXPECT_EQ(runs, 1);
 
     GameObject* u = GameObject::Create("U");
-    DontDestroyOnLoad(u);
+    MarkPersistent(u);
     auto* until = u->AddComponent<Game::UntilUnload>();
     EXPECT_EQ(Game::UntilUnload::getInstance(), until);
     SceneManager::LoadScene("SceneB");
