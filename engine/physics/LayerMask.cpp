@@ -11,10 +11,7 @@ std::array<std::string, LayerMask::kLayerCount>& Names()
     static std::array<std::string, LayerMask::kLayerCount> names = [] {
         std::array<std::string, LayerMask::kLayerCount> n;
         n[0] = "Default";
-        n[1] = "TransparentFX";
         n[LayerMask::kIgnoreLayer] = "Ignore";
-        n[4] = "Water";
-        n[5] = "UI";
         n[8] = "Ground";
         n[9] = "Obstacle";
         n[10] = "Player";
