@@ -7,8 +7,8 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/TypeRegistry.h"
-#include "framework/QvMain.h"
-#include "framework/SingletonBehaviourGlobal.h"
+#include "framework/core/QvMain.h"
+#include "framework/core/SingletonBehaviourGlobal.h"
 
 #include <exception>
 #include <map>

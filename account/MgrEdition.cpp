@@ -3,8 +3,8 @@
 #include "account/MgrData.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "framework/QvMain.h"
-#include "framework/SdkService.h"
+#include "framework/core/QvMain.h"
+#include "framework/sdk/SdkService.h"
 
 namespace Game {
 

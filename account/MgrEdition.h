@@ -3,7 +3,7 @@
 // name is the SDK facade's; it is selected once, at the first configuration read.
 #include "engine/Json.h"
 #include "engine/Runtime.h"
-#include "framework/SingletonBehaviourGlobal.h"
+#include "framework/core/SingletonBehaviourGlobal.h"
 
 #include <map>
 #include <optional>

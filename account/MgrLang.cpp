@@ -2,8 +2,8 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
-#include "framework/QvMain.h"
-#include "framework/ResLoader.h"
+#include "framework/core/QvMain.h"
+#include "framework/config/ResLoader.h"
 
 namespace Game {
 

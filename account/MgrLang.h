@@ -4,7 +4,7 @@
 // the first lookup.
 #include "engine/Json.h"
 #include "engine/Runtime.h"
-#include "framework/SingletonBehaviourGlobal.h"
+#include "framework/core/SingletonBehaviourGlobal.h"
 
 #include <map>
 #include <optional>

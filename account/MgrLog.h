@@ -3,7 +3,7 @@
 // the player, handed to the SDK facade. The counters behind them live in "data/log".
 #include "engine/Json.h"
 #include "engine/TypeName.h"
-#include "framework/Singleton.h"
+#include "framework/core/Singleton.h"
 #include "guide/MgrGuide.h"
 
 #include <array>

@@ -3,7 +3,7 @@
 // skills, the battle pass's paid tier and chapter star rewards. Nothing is saved; the totals are
 // rebuilt from those sources.
 #include "engine/TypeRegistry.h"
-#include "framework/SingletonBehaviourGlobal.h"
+#include "framework/core/SingletonBehaviourGlobal.h"
 
 #include <map>
 #include <optional>

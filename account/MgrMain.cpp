@@ -5,9 +5,9 @@
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
-#include "framework/GameLogicGlobal.h"
-#include "framework/QvMain.h"
-#include "framework/SceneService.h"
+#include "framework/run/GameLogicGlobal.h"
+#include "framework/core/QvMain.h"
+#include "framework/boot/SceneService.h"
 #include "progression/MgrChapter.h"
 
 namespace Game {

@@ -4,7 +4,7 @@
 #include "account/PlayerData.h"
 #include "engine/Json.h"
 #include "engine/TypeName.h"
-#include "framework/Singleton.h"
+#include "framework/core/Singleton.h"
 #include "progression/MgrHero.h"
 
 #include <cstdint>

@@ -2,9 +2,9 @@
 
 #include "account/MgrData.h"
 #include "account/MgrServer.h"
-#include "framework/ConfigTable.h"
-#include "framework/GameDate.h"
-#include "framework/IdBitSet.h"
+#include "framework/config/ConfigTable.h"
+#include "framework/config/GameDate.h"
+#include "framework/container/IdBitSet.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "account/DataRoot.h"
 #include "account/RootTemplate.h"
 #include "engine/TypeName.h"
-#include "framework/Singleton.h"
+#include "framework/core/Singleton.h"
 
 #include <cstdint>
 #include <string_view>

@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/TypeRegistry.h"
 #include "engine/render/Material.h"
-#include "framework/SingletonBehaviour.h"
+#include "framework/core/SingletonBehaviour.h"
 #include "progression/MgrChapter.h"
 
 #include <map>

@@ -5,7 +5,7 @@
 #include "account/MgrServerConnect.h"
 #include "engine/Task.h"
 #include "engine/Runtime.h"
-#include "framework/SingletonBehaviourGlobal.h"
+#include "framework/core/SingletonBehaviourGlobal.h"
 
 #include <functional>
 #include <memory>

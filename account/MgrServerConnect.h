@@ -6,7 +6,7 @@
 #include "engine/Event.h"
 #include "engine/Json.h"
 #include "engine/Task.h"
-#include "framework/Singleton.h"
+#include "framework/core/Singleton.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "battle/LogicMgr.h"
 
-#include "framework/GameLogicGlobal.h"
-#include "framework/Int32.h"
+#include "framework/run/GameLogicGlobal.h"
+#include "framework/container/Int32.h"
 
 namespace Game {
 

@@ -3,7 +3,7 @@
 // counters live in the run state, so logic time keeps rising across stages and runs.
 #include "engine/Event.h"
 #include "engine/TypeName.h"
-#include "framework/Singleton.h"
+#include "framework/core/Singleton.h"
 
 namespace Game {
 

@@ -6,12 +6,12 @@
 #include "engine/Log.h"
 #include "engine/anim/AnimationInstancingManager.h"
 #include "engine/Time.h"
-#include "framework/GameGlobalParam.h"
-#include "framework/GameObjectPool.h"
-#include "framework/GameLogicGlobal.h"
-#include "framework/GameSingleton.h"
-#include "framework/GameTimer.h"
-#include "framework/utility/GamePool.h"
+#include "framework/run/GameGlobalParam.h"
+#include "framework/pool/GameObjectPool.h"
+#include "framework/run/GameLogicGlobal.h"
+#include "framework/core/GameSingleton.h"
+#include "framework/timer/GameTimer.h"
+#include "framework/pool/utility/GamePool.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 // Placed in every battle scene: feeds the logic clock from the physics step and, when the
 // battle scene unloads, clears the battle's scene-bound state.
 #include "engine/Scene.h"
-#include "framework/SingletonBehaviourUnload.h"
+#include "framework/core/SingletonBehaviourUnload.h"
 
 namespace Game {
 

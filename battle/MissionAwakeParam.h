@@ -2,8 +2,8 @@
 // Parameters handed to objects at the moment they are created: the room they belong to and a
 // joining hero's id.
 #include "engine/TypeName.h"
-#include "framework/OrderedMap.h"
-#include "framework/Singleton.h"
+#include "framework/container/OrderedMap.h"
+#include "framework/core/Singleton.h"
 
 namespace Game {
 

@@ -2,8 +2,8 @@
 // The run's scene-wide mission switches: integer keys to integer values that room scripts,
 // pickups, spawners and the squad's stick lock talk through.
 #include "engine/TypeName.h"
-#include "framework/OrderedMap.h"
-#include "framework/Singleton.h"
+#include "framework/container/OrderedMap.h"
+#include "framework/core/Singleton.h"
 
 namespace Mission {
 

@@ -1,7 +1,7 @@
 #include "battle/RoomParam.h"
 
 #include "engine/Log.h"
-#include "framework/GameGlobalParam.h"
+#include "framework/run/GameGlobalParam.h"
 
 namespace Game {
 

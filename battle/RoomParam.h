@@ -2,7 +2,7 @@
 // A room's parameter store, read and written by mission conditions and operations and kept in
 // the run snapshot. A call naming another room goes to that room's stored set.
 #include "engine/TypeName.h"
-#include "framework/OrderedMap.h"
+#include "framework/container/OrderedMap.h"
 
 #include <string>
 

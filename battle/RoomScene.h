@@ -4,7 +4,7 @@
 // the battle's room scene.
 #include "battle/RoomCtrl.h"
 #include "battle/RoomEnemyCtrl.h"
-#include "framework/SingletonBehaviour.h"
+#include "framework/core/SingletonBehaviour.h"
 
 #include <optional>
 #include <string>

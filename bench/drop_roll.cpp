@@ -1,8 +1,8 @@
 // One roll of a 50-row drop table: a root over four branches (two rolled in order, two
 // weighted), leaves with conditions, limits, extra amounts and supplies, one nested level
 // below each branch.
-#include "framework/GameLogicGlobal.h"
-#include "framework/GameRandom.h"
+#include "framework/run/GameLogicGlobal.h"
+#include "framework/run/GameRandom.h"
 #include "progression/ExtraDropContainer.h"
 
 #include <benchmark/benchmark.h>

@@ -1,8 +1,8 @@
 // A warm pool's fetch and return of a template against instantiating and destroying it.
 #include "engine/Engine.h"
-#include "framework/GameObjectPool.h"
-#include "framework/GoPoolService.h"
-#include "framework/QvMain.h"
+#include "framework/pool/GameObjectPool.h"
+#include "framework/pool/GoPoolService.h"
+#include "framework/core/QvMain.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,5 @@
 // Save text throughput: every save-file write encodes a whole record, every load decodes one.
-#include "framework/ConnectUtil.h"
+#include "framework/config/ConnectUtil.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,5 @@
 // The logic timer heap: scheduling and draining many timers, as a battle does every logic frame.
-#include "framework/GameTimer.h"
+#include "framework/timer/GameTimer.h"
 
 #include <benchmark/benchmark.h>
 

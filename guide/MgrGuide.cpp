@@ -3,8 +3,8 @@
 #include "account/MgrData.h"
 #include "account/MgrLog.h"
 #include "engine/Log.h"
-#include "framework/ConfigTable.h"
-#include "framework/IdBitSet.h"
+#include "framework/config/ConfigTable.h"
+#include "framework/container/IdBitSet.h"
 
 namespace Game {
 

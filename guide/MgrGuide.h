@@ -3,7 +3,7 @@
 // under "data/guide", and the special functions other screens follow while a guide is open.
 #include "engine/Json.h"
 #include "engine/TypeName.h"
-#include "framework/Singleton.h"
+#include "framework/core/Singleton.h"
 
 #include <cstdint>
 #include <deque>

@@ -3,7 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/TypeRegistry.h"
-#include "framework/GameSingleton.h"
+#include "framework/core/GameSingleton.h"
 
 #include <vector>
 

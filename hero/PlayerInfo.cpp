@@ -2,7 +2,7 @@
 
 #include "account/MgrMagicPower.h"
 #include "account/MgrPlayer.h"
-#include "framework/ResLoader.h"
+#include "framework/config/ResLoader.h"
 #include "hero/PlayerManager.h"
 #include "progression/ExtraDropMgr.h"
 #include "progression/MgrEquip.h"

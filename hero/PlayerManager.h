@@ -3,7 +3,7 @@
 // on a persistent object so that the squad carries from stage to stage; every chapter launch
 // destroys it and builds it anew.
 #include "engine/TypeRegistry.h"
-#include "framework/GameSingleton.h"
+#include "framework/core/GameSingleton.h"
 #include "hero/PlayerInfo.h"
 
 #include <map>

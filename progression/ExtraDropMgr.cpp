@@ -5,7 +5,7 @@
 #include "account/MgrPlayer.h"
 #include "account/MgrRoot.h"
 #include "engine/Log.h"
-#include "framework/GameLogicGlobal.h"
+#include "framework/run/GameLogicGlobal.h"
 #include "hero/PlayerController.h"
 #include "hero/PlayerCtrl.h"
 #include "progression/MgrChapter.h"

@@ -2,7 +2,7 @@
 // The drop engine's manager: the shared container of the current chapter's drop templates,
 // the drop condition evaluations every roll uses, and the run loot ledger's merge index.
 #include "engine/TypeName.h"
-#include "framework/Singleton.h"
+#include "framework/core/Singleton.h"
 #include "progression/ExtraDropContainer.h"
 
 #include <functional>

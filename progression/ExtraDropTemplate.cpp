@@ -1,6 +1,6 @@
 #include "progression/ExtraDropTemplate.h"
 
-#include "framework/GameLogicGlobal.h"
+#include "framework/run/GameLogicGlobal.h"
 
 namespace Game {
 

@@ -3,7 +3,7 @@
 #include "battle/RoomScene.h"
 #include "enemy/EnemyAttack.h"
 #include "engine/Log.h"
-#include "framework/GameLogicGlobal.h"
+#include "framework/run/GameLogicGlobal.h"
 #include "progression/ExtraDropMgr.h"
 
 #include <map>

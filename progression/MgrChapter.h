@@ -4,7 +4,7 @@
 // end-of-run bookkeeping, and the snapshot of an interrupted run in three plain files.
 #include "engine/Json.h"
 #include "engine/TypeName.h"
-#include "framework/Singleton.h"
+#include "framework/core/Singleton.h"
 #include "progression/ExtraDropInstance.h"
 #include "progression/ExtraDropTemplate.h"
 #include "progression/ForceStageDrop.h"

@@ -3,8 +3,8 @@
 #include "account/MgrData.h"
 #include "account/MgrMagicPower.h"
 #include "engine/Log.h"
-#include "framework/GameLogicGlobal.h"
-#include "framework/ConfigTable.h"
+#include "framework/run/GameLogicGlobal.h"
+#include "framework/config/ConfigTable.h"
 #include "progression/MgrChapter.h"
 
 

@@ -4,8 +4,8 @@
 // "data/chapterstar".
 #include "engine/Json.h"
 #include "engine/TypeName.h"
-#include "framework/OrderedMap.h"
-#include "framework/Singleton.h"
+#include "framework/container/OrderedMap.h"
+#include "framework/core/Singleton.h"
 
 #include <functional>
 #include <map>

@@ -4,9 +4,9 @@
 #include "account/MgrMagicPower.h"
 #include "account/MgrRoot.h"
 #include "engine/Log.h"
-#include "framework/ConfigTable.h"
-#include "framework/ResLoader.h"
-#include "framework/TextFormat.h"
+#include "framework/config/ConfigTable.h"
+#include "framework/config/ResLoader.h"
+#include "framework/config/TextFormat.h"
 #include "progression/EquipData.h"
 #include "skill/Skill.h"
 

@@ -4,7 +4,7 @@
 #include "engine/Json.h"
 #include "engine/Math.h"
 #include "engine/TypeName.h"
-#include "framework/Singleton.h"
+#include "framework/core/Singleton.h"
 
 #include <array>
 #include <cstdint>

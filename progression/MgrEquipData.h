@@ -4,7 +4,7 @@
 // one list that is kept sorted for the bag, fuse and dismantle screens.
 #include "engine/Json.h"
 #include "engine/TypeName.h"
-#include "framework/Singleton.h"
+#include "framework/core/Singleton.h"
 #include "progression/EquipData.h"
 #include "progression/MgrEquip.h"
 

@@ -2,8 +2,8 @@
 
 #include "account/MgrData.h"
 #include "engine/Log.h"
-#include "framework/ResLoader.h"
-#include "framework/ConfigTable.h"
+#include "framework/config/ResLoader.h"
+#include "framework/config/ConfigTable.h"
 
 #include <string>
 

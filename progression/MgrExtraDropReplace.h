@@ -5,7 +5,7 @@
 // finds the replacements as they stood at its snapshot.
 #include "engine/Json.h"
 #include "engine/TypeName.h"
-#include "framework/Singleton.h"
+#include "framework/core/Singleton.h"
 #include "progression/ExtraDropContainer.h"
 #include "progression/ExtraDropParam.h"
 

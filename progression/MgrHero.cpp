@@ -3,7 +3,7 @@
 #include "account/MgrRoot.h"
 #include "account/PlayerData.h"
 #include "engine/Log.h"
-#include "framework/ConfigTable.h"
+#include "framework/config/ConfigTable.h"
 #include "guide/MgrGuide.h"
 
 namespace Game {

@@ -1,6 +1,6 @@
 #include "progression/MgrHeroOrigin.h"
 
-#include "framework/ConfigTable.h"
+#include "framework/config/ConfigTable.h"
 
 namespace Game {
 

@@ -2,7 +2,7 @@
 // Hero origins: for each origin a description and the ways to obtain the hero.
 #include "engine/Json.h"
 #include "engine/TypeName.h"
-#include "framework/Singleton.h"
+#include "framework/core/Singleton.h"
 
 #include <cstdint>
 #include <map>

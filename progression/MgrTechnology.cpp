@@ -4,8 +4,8 @@
 #include "account/MgrLog.h"
 #include "account/MgrMagicPower.h"
 #include "engine/Log.h"
-#include "framework/ConfigTable.h"
-#include "framework/ResLoader.h"
+#include "framework/config/ConfigTable.h"
+#include "framework/config/ResLoader.h"
 #include "hero/PlayerManager.h"
 #include "skill/Skill.h"
 

@@ -4,8 +4,8 @@
 // per-effect totals hero stats read.
 #include "engine/Json.h"
 #include "engine/TypeName.h"
-#include "framework/Singleton.h"
-#include "framework/TextFormat.h"
+#include "framework/core/Singleton.h"
+#include "framework/config/TextFormat.h"
 
 #include <array>
 #include <map>

@@ -1,7 +1,7 @@
 #pragma once
 // Effects of global effect buffs by kind: every enemy carrying a buff of the entry's group takes
 // extra damage. The per-target sum needs the buff owners and comes with them.
-#include "framework/Singleton.h"
+#include "framework/core/Singleton.h"
 
 #include <map>
 

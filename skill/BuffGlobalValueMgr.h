@@ -1,7 +1,7 @@
 #pragma once
 // Run-wide numbers that global value buffs add to under a key, read by systems with no buff
 // owner of their own (bullet speeds, mine radius, MP gain, pet speed).
-#include "framework/Singleton.h"
+#include "framework/core/Singleton.h"
 
 #include <map>
 

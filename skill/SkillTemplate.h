@@ -1,6 +1,6 @@
 #pragma once
 // The authored skill: a named, illustrated bundle of buff templates, loaded by resource path.
-#include "framework/GameScriptable.h"
+#include "framework/run/GameScriptable.h"
 
 #include <string>
 

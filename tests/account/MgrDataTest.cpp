@@ -1,7 +1,7 @@
 #include "account/MgrData.h"
 
 #include "engine/Application.h"
-#include "framework/ConnectUtil.h"
+#include "framework/config/ConnectUtil.h"
 #include "support/EngineTest.h"
 
 #include <filesystem>

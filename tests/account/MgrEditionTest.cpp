@@ -1,6 +1,6 @@
 #include "account/MgrData.h"
 #include "account/MgrEdition.h"
-#include "framework/ResLoader.h"
+#include "framework/config/ResLoader.h"
 #include "support/AssetFiles.h"
 #include "support/EngineTest.h"
 

@@ -1,5 +1,5 @@
 #include "account/MgrLang.h"
-#include "framework/TextFormat.h"
+#include "framework/config/TextFormat.h"
 #include "support/AssetFiles.h"
 #include "support/EngineTest.h"
 

@@ -1,9 +1,9 @@
 #include "battle/DropInfoArray.h"
 #include "battle/ExtraDropInfo.h"
 #include "enemy/EnemyAttack.h"
-#include "framework/GameGlobalParam.h"
-#include "framework/GameLogicGlobal.h"
-#include "framework/GameRandom.h"
+#include "framework/run/GameGlobalParam.h"
+#include "framework/run/GameLogicGlobal.h"
+#include "framework/run/GameRandom.h"
 #include "progression/ExtraDropMgr.h"
 #include "support/EngineTest.h"
 

@@ -5,10 +5,10 @@
 #include "battle/RoomParam.h"
 #include "engine/anim/AnimationInstancing.h"
 #include "engine/anim/AnimationInstancingManager.h"
-#include "framework/GameGlobalParam.h"
-#include "framework/GameLogicGlobal.h"
-#include "framework/GameObjectPool.h"
-#include "framework/GameSingleton.h"
+#include "framework/run/GameGlobalParam.h"
+#include "framework/run/GameLogicGlobal.h"
+#include "framework/pool/GameObjectPool.h"
+#include "framework/core/GameSingleton.h"
 #include "support/EngineTest.h"
 
 #include <vector>

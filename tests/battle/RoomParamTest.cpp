@@ -1,6 +1,6 @@
 #include "battle/MissionManager.h"
 #include "battle/RoomParam.h"
-#include "framework/GameGlobalParam.h"
+#include "framework/run/GameGlobalParam.h"
 #include "support/EngineTest.h"
 
 using namespace Game;

@@ -1,6 +1,6 @@
 #include "account/MgrPlayer.h"
 #include "account/MgrRoot.h"
-#include "framework/ResLoader.h"
+#include "framework/config/ResLoader.h"
 #include "hero/PlayerInfo.h"
 #include "hero/PlayerManager.h"
 #include "progression/MgrEquip.h"

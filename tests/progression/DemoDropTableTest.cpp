@@ -1,4 +1,4 @@
-#include "framework/GameRandom.h"
+#include "framework/run/GameRandom.h"
 #include "progression/ExtraDropContainer.h"
 #include "support/EngineTest.h"
 

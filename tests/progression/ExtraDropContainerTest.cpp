@@ -1,5 +1,5 @@
-#include "framework/GameLogicGlobal.h"
-#include "framework/GameRandom.h"
+#include "framework/run/GameLogicGlobal.h"
+#include "framework/run/GameRandom.h"
 #include "progression/ExtraDropContainer.h"
 #include "progression/ExtraDropMgr.h"
 #include "support/EngineTest.h"

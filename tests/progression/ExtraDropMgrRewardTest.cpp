@@ -1,7 +1,7 @@
 #include "account/MgrData.h"
 #include "account/MgrPlayer.h"
 #include "account/MgrRoot.h"
-#include "framework/GameLogicGlobal.h"
+#include "framework/run/GameLogicGlobal.h"
 #include "hero/PlayerController.h"
 #include "hero/PlayerCtrl.h"
 #include "progression/ExtraDropMgr.h"

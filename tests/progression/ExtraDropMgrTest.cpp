@@ -1,4 +1,4 @@
-#include "framework/GameLogicGlobal.h"
+#include "framework/run/GameLogicGlobal.h"
 #include "progression/ExtraDropMgr.h"
 #include "support/EngineTest.h"
 

@@ -1,7 +1,7 @@
 #include "battle/RoomScene.h"
 #include "enemy/EnemyAttack.h"
 #include "engine/Engine.h"
-#include "framework/GameLogicGlobal.h"
+#include "framework/run/GameLogicGlobal.h"
 #include "progression/ExtraDropMgr.h"
 #include "progression/ForceStageDropMgr.h"
 #include "progression/MgrChapter.h"

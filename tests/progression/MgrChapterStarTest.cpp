@@ -1,7 +1,7 @@
 #include "account/MgrData.h"
 #include "account/MgrMagicPower.h"
 #include "engine/Application.h"
-#include "framework/GameLogicGlobal.h"
+#include "framework/run/GameLogicGlobal.h"
 #include "progression/MgrChapterStar.h"
 #include "support/AssetFiles.h"
 #include "support/EngineTest.h"

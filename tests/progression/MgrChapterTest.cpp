@@ -1,6 +1,6 @@
 #include "account/MgrData.h"
 #include "account/MgrRoot.h"
-#include "framework/GameLogicGlobal.h"
+#include "framework/run/GameLogicGlobal.h"
 #include "progression/MgrChapter.h"
 #include "support/EngineTest.h"
 

@@ -1,5 +1,5 @@
 #include "account/MgrData.h"
-#include "framework/GameLogicGlobal.h"
+#include "framework/run/GameLogicGlobal.h"
 #include "progression/ExtraDropContainer.h"
 #include "progression/MgrExtraDropReplace.h"
 #include "support/EngineTest.h"

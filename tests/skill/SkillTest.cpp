@@ -1,4 +1,4 @@
-#include "framework/ResLoader.h"
+#include "framework/config/ResLoader.h"
 #include "skill/Skill.h"
 #include "support/EngineTest.h"
 

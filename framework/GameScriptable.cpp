@@ -1,3 +1,0 @@
-#include "framework/GameScriptable.h"
-
-QV_REGISTER_TYPE(GameScriptable)

@@ -1,0 +1,34 @@
+#include "framework/config/ConfigTable.h"
+
+#include "engine/Log.h"
+#include "framework/core/QvMain.h"
+#include "framework/config/ResLoader.h"
+
+namespace Game {
+
+void ConfigTable::Broken(const std::string& why)
+{
+    Engine::Debug::LogError(why);
+    QV::QvMain::QuitGame();
+}
+
+std::optional<Engine::Json> ConfigTable::_read(std::string_view path, bool required)
+{
+    const std::optional<std::string> text = ResLoader::TryLoadJsonTemplate(path);
+    if (!text) {
+        if (required) {
+            Broken("config " + std::string(path) + " not exist");
+        } else {
+            Engine::Debug::LogError("config " + std::string(path) + " not exist");
+        }
+        return std::nullopt;
+    }
+    Engine::Json doc = Engine::ParseJson(*text);
+    if (doc.is_discarded() || !doc.is_object()) {
+        Broken("config " + std::string(path) + " is not a JSON object");
+        return std::nullopt;
+    }
+    return doc;
+}
+
+} // namespace Game

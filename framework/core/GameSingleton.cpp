@@ -1,0 +1,60 @@
+#include "framework/core/GameSingleton.h"
+
+#include <utility>
+
+namespace {
+struct Entry {
+    std::string name;
+    GameSingleton::ISingleton* singleton;
+    Engine::ObjectId object; // scene-found members: cleared only while their component lives
+};
+std::vector<Entry>& InstanceMap()
+{
+    static std::vector<Entry>* map = new std::vector<Entry>();
+    return *map;
+}
+} // namespace
+
+void GameSingleton::Register(std::string_view simpleName, ISingleton* singleton, Engine::ObjectId object)
+{
+    auto& map = InstanceMap();
+    for (Entry& e : map) {
+        if (e.name == simpleName) {
+            Engine::Debug::LogWarning("GameSingleton " + std::string(simpleName) + " registered twice");
+            e.singleton = singleton;
+            e.object = object;
+            return;
+        }
+    }
+    map.push_back({std::string(simpleName), singleton, object});
+}
+
+void GameSingleton::Clear()
+{
+    const auto entries = InstanceMap();
+    for (const Entry& e : entries) {
+        if (e.object.index != 0 && Engine::ObjectTable::Resolve(e.object) == nullptr) {
+            continue;
+        }
+        e.singleton->Clear();
+    }
+    InstanceMap().clear();
+}
+
+void GameSingleton::Retire(std::unique_ptr<ISingleton> singleton)
+{
+    auto shared = std::shared_ptr<ISingleton>(std::move(singleton));
+    Engine::Runtime::CallAtEndOfFrame([shared] {});
+}
+
+size_t GameSingleton::Count() { return InstanceMap().size(); }
+
+bool GameSingleton::IsRegistered(std::string_view simpleName)
+{
+    for (const Entry& e : InstanceMap()) {
+        if (e.name == simpleName) {
+            return true;
+        }
+    }
+    return false;
+}

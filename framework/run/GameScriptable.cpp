@@ -1,0 +1,3 @@
+#include "framework/run/GameScriptable.h"
+
+QV_REGISTER_TYPE(GameScriptable)

@@ -1,0 +1,136 @@
+#include "framework/sdk/LocalStoreSdk.h"
+
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/Task.h"
+#include "framework/sdk/SdkSettings.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+namespace QV {
+
+namespace {
+struct StoreState {
+    bool connected = false;
+    bool purchasing = false;
+    LocalStoreSdk::Listener listener;
+};
+StoreState& S()
+{
+    static StoreState* state = new StoreState();
+    return *state;
+}
+
+std::string Outcome() { return SdkSettings::Text("sdk.store.purchaseResult", "complete"); }
+
+Engine::Task<> RunPurchase(
+    int milliseconds, std::string productId, std::string outcome, void (*finish)(const std::string&, const std::string&))
+{
+    co_await Engine::Delay{milliseconds};
+    finish(productId, outcome);
+}
+} // namespace
+
+std::vector<LocalStoreSdk::Product> LocalStoreSdk::Catalog()
+{
+    std::vector<Product> products;
+    const Engine::Json list = Engine::Application::Setting("sdk.store.catalog");
+    if (!list.is_array()) {
+        return products;
+    }
+    for (const auto& entry : list) {
+        Product p = entry.get<Product>();
+        if (!p.id.empty()) {
+            products.push_back(std::move(p));
+        }
+    }
+    return products;
+}
+
+std::optional<LocalStoreSdk::Product> LocalStoreSdk::FindProduct(std::string_view productId)
+{
+    for (Product& p : Catalog()) {
+        if (p.id == productId) {
+            return std::move(p);
+        }
+    }
+    return std::nullopt;
+}
+
+void LocalStoreSdk::Connect(Listener listener)
+{
+    StoreState& s = S();
+    s.connected = true;
+    s.listener = std::move(listener);
+}
+
+void LocalStoreSdk::Disconnect()
+{
+    StoreState& s = S();
+    s.connected = false;
+    s.listener = {};
+}
+
+bool LocalStoreSdk::IsReady() { return S().connected && !S().purchasing; }
+
+void LocalStoreSdk::Purchase(std::string_view productId)
+{
+    StoreState& s = S();
+    if (!IsReady()) {
+        // Refused at once; a purchase under way goes on.
+        const Product product = FindProduct(productId).value_or(Product{std::string(productId), "", "", 0.0});
+        if (s.listener.onPurchaseFailed) {
+            const Listener listener = s.listener;
+            listener.onPurchaseFailed(product, std::string(kProductUnavailable));
+        }
+        return;
+    }
+    s.purchasing = true;
+    const std::string outcome = FindProduct(productId) ? Outcome() : std::string("unavailable");
+    const int milliseconds = SdkSettings::Milliseconds("sdk.store.purchaseSeconds", 1.0);
+    static_cast<void>(RunPurchase(milliseconds, std::string(productId), outcome, &LocalStoreSdk::_finish));
+}
+
+void LocalStoreSdk::_finish(const std::string& productId, const std::string& outcome)
+{
+    StoreState& s = S();
+    s.purchasing = false;
+    // A listener may disconnect while it runs: call a copy.
+    const Listener listener = s.listener;
+    const Product product = FindProduct(productId).value_or(Product{productId, "", "", 0.0});
+    if (outcome == "complete") {
+        const std::string transaction = _nextTransactionId();
+        const bool confirmed = listener.onPurchaseComplete && listener.onPurchaseComplete(product, transaction);
+        Engine::Debug::Log("Store purchase " + productId + (confirmed ? " confirmed " : " left pending ") + transaction);
+        return;
+    }
+    std::string reason(kPaymentDeclined);
+    if (outcome == "cancel") {
+        reason = kUserCancelled;
+    } else if (outcome == "unavailable") {
+        reason = kProductUnavailable;
+    }
+    if (listener.onPurchaseFailed) {
+        listener.onPurchaseFailed(product, reason);
+    }
+}
+
+std::string LocalStoreSdk::_nextTransactionId()
+{
+    // Order ids are how purchases are granted once: they never repeat on this install.
+    const std::filesystem::path file =
+        std::filesystem::path(Engine::Application::persistentDataPath()) / "store_transactions";
+    long long last = 0;
+    if (std::ifstream in(file); in) {
+        in >> last;
+    }
+    const long long next = std::max(last, 0LL) + 1;
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    std::ofstream(file, std::ios::trunc) << next << '\n';
+    return "LOCAL." + std::to_string(next);
+}
+
+} // namespace QV
