@@ -5,6 +5,6 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_BUILD_TESTS=OFF >/dev/null
-cmake --build build -j "$(nproc)"
+cmake --build build -j "${QV_JOBS:-$(nproc)}"
 if [ $# -eq 0 ]; then set -- --seconds 20; fi
 exec ./build/qvsquad --assets assets --save-dir build/save "$@"
