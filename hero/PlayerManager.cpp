@@ -6,7 +6,7 @@
 #include "framework/run/GameLogicGlobal.h"
 #include "hero/PlayerController.h"
 #include "progression/MgrHero.h"
-#include "skill/Skill.h"
+#include "skill/skill/Skill.h"
 
 #include <algorithm>
 
