@@ -3,6 +3,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "framework/widget/InnerScrollRect.h"
 #include "framework/widget/PageView.h"
+#include "framework/widget/ScalePage.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -84,6 +85,25 @@ TEST_F(PageViewTest, InnerListKeepsItsOwnDirectionAndHandsTheRestToThePages)
     PointerEvents::DragBy(list, {300, 0}, {100, 200}, 2); // a tie goes to the pages
     EXPECT_FLOAT_EQ(inner->content->anchoredPosition().y, 300.0f);
     EXPECT_EQ(pages->currentPageIndex, 2);
+}
+
+class DemoPagesTest : public TestSupport::EngineTest {};
+
+TEST_F(DemoPagesTest, ChapterSelectionSnapsAndScalesItsPages)
+{
+    UseAssets(TestSupport::DemoAssetsPath());
+    GameObject* view = Instantiate(Resources::LoadTemplate("MainScene/MainView"));
+    GameObject* list = view->transform()->Find("ChapterPage/ChapterList")->gameObject();
+    auto* pages = list->GetComponent<PageView>();
+    const auto* second = list->transform()->Find("Content/Chapter2")->GetComponent<ScalePage>();
+    Frames(1);
+    EXPECT_FLOAT_EQ(second->transform()->localScale().x, 0.8f);
+
+    PointerEvents::DragBy(list, {800, 0}, {450, 0}, 5);
+    Seconds(0.3);
+    EXPECT_EQ(pages->currentPageIndex, 1);
+    EXPECT_FLOAT_EQ(list->GetComponent<ScrollRect>()->horizontalNormalizedPosition(), 0.5f);
+    EXPECT_FLOAT_EQ(second->transform()->localScale().x, 1.0f);
 }
 
 } // namespace
