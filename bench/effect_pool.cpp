@@ -5,28 +5,12 @@
 #include "framework/effect/GameEffectSpace.h"
 #include "framework/pool/GameObjectPool.h"
 
+#include "AllocationCount.h"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <new>
-
-namespace {
-std::atomic<size_t> allocations{0};
-}
-
-void* operator new(std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -60,12 +44,6 @@ Gun* MakeGun()
     return gun;
 }
 
-void ReportAllocations(benchmark::State& state, size_t before)
-{
-    state.counters["allocs/iter"] = benchmark::Counter(static_cast<double>(allocations.load() - before),
-        benchmark::Counter::kAvgIterations);
-}
-
 constexpr double kFrame = 1.0 / 60.0;
 
 void BM_WarmPooledEffectPlayAndReturn(benchmark::State& state)
@@ -76,13 +54,13 @@ void BM_WarmPooledEffectPlayAndReturn(benchmark::State& state)
         gun->effect.CreateEffect();
         Engine::Runtime::Frame(kFrame);
     }
-    const size_t before = allocations.load();
+    const size_t before = BenchAlloc::Count();
     for (auto _ : state) {
         Engine::GameObject* go = gun->effect.CreateEffect();
         benchmark::DoNotOptimize(go);
         Engine::Runtime::Frame(kFrame); // its lifetime of 0 ends in this frame's update
     }
-    ReportAllocations(state, before);
+    BenchAlloc::Report(state, before);
     if (gun->effect.instanceCount() != 0) {
         state.SkipWithError("the effect did not go back");
     }
@@ -96,7 +74,7 @@ void BM_PoolFetchReturnByHand(benchmark::State& state)
     Engine::Transform* muzzle = gun->transform()->Find("Muzzle");
     Utility::GameObjectPool::Return(Utility::GameObjectPool::Fetch(spark));
     Engine::Runtime::Frame(kFrame);
-    const size_t before = allocations.load();
+    const size_t before = BenchAlloc::Count();
     for (auto _ : state) {
         Engine::GameObject* go = Utility::GameObjectPool::Fetch(spark);
         go->transform()->SetParent(muzzle, false);
@@ -104,7 +82,7 @@ void BM_PoolFetchReturnByHand(benchmark::State& state)
         Engine::Runtime::Frame(kFrame);
         Utility::GameObjectPool::Return(go);
     }
-    ReportAllocations(state, before);
+    BenchAlloc::Report(state, before);
 }
 BENCHMARK(BM_PoolFetchReturnByHand);
 
