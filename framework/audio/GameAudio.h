@@ -1,6 +1,7 @@
 #pragma once
 // Plays one clip once, when code asks or at every occurrence of an animation event. Without a
 // source of its own, each sound gets a temporary player object that goes when the sound ends.
+#include "engine/GameObject.h"
 #include "engine/Component.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"

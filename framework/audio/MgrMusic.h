@@ -2,6 +2,7 @@
 // The one persistent music player: it always plays the declared music of highest priority
 // (the first declared among equals), keeps a music that goes on playing without restarting it,
 // and falls silent when nothing is declared.
+#include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "engine/TypeRegistry.h"
 #include "engine/audio/AudioSource.h"

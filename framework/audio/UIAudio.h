@@ -1,6 +1,7 @@
 #pragma once
 // Interface sounds chosen by a key ("OnClick", "OnSucc"): a request plays in the next frame, the
 // last key of a frame wins, and a new sound ends the one before.
+#include "engine/GameObject.h"
 #include "engine/Component.h"
 #include "engine/Json.h"
 #include "engine/audio/AudioSource.h"

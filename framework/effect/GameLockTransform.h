@@ -1,6 +1,7 @@
 #pragma once
 // On an effect template: keeps an object in place while its parent moves, turns or scales, and
 // can cancel the scale of one node above it.
+#include "engine/GameObject.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Transform.h"

@@ -1,6 +1,7 @@
 #pragma once
 // On a template with baked lighting: adds its light maps to the scene's when an instance is
 // created and points its renderers and lights at them.
+#include "engine/GameObject.h"
 #include "engine/Component.h"
 #include "engine/Json.h"
 #include "engine/render/Light.h"

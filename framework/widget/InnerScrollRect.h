@@ -1,6 +1,7 @@
 #pragma once
 // A scroll view inside a page: a drag along its own direction scrolls it, any other (a tie
 // included) goes to the enclosing page view, decided when the drag begins.
+#include "engine/GameObject.h"
 #include "engine/ui/ScrollRect.h"
 #include "framework/widget/PageView.h"
 

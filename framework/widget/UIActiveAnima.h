@@ -1,5 +1,6 @@
 #pragma once
 // Shows the first pose of an element's opening animation in the frame it is enabled.
+#include "engine/GameObject.h"
 #include "engine/Component.h"
 #include "engine/anim/Animator.h"
 

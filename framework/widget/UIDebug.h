@@ -1,6 +1,7 @@
 #pragma once
 // A debug overlay of tagged lines (the battle's open views and how long they have been open).
 // Every static call does nothing when the scene has no overlay.
+#include "engine/GameObject.h"
 #include "engine/TypeRegistry.h"
 #include "engine/ui/Text.h"
 #include "framework/core/SingletonBehaviour.h"

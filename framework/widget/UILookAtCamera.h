@@ -1,5 +1,6 @@
 #pragma once
 // Turns an element about its horizontal axis to face the main camera (or to show it its back).
+#include "engine/GameObject.h"
 #include "engine/Component.h"
 #include "engine/render/Camera.h"
 
