@@ -18,8 +18,8 @@
 #include "progression/ExtraDropMgr.h"
 #include "progression/ForceStageDropMgr.h"
 #include "progression/MgrTechnology.h"
-#include "skill/BuffGlobalEffectMgr.h"
-#include "skill/BuffGlobalValueMgr.h"
+#include "skill/global/BuffGlobalEffectMgr.h"
+#include "skill/global/BuffGlobalValueMgr.h"
 
 #include <memory>
 

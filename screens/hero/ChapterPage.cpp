@@ -12,8 +12,8 @@
 #include "hero/PlayerManager.h"
 #include "progression/ExtraDropMgr.h"
 #include "screens/hero/ChapterNewGuide.h"
-#include "skill/BuffGlobalEffectMgr.h"
-#include "skill/BuffGlobalValueMgr.h"
+#include "skill/global/BuffGlobalEffectMgr.h"
+#include "skill/global/BuffGlobalValueMgr.h"
 
 namespace Game {
 

@@ -10,8 +10,8 @@
 #include "framework/run/GameLogicGlobal.h"
 #include "progression/ExtraDropMgr.h"
 #include "support/EngineTest.h"
-#include "skill/BuffGlobalEffectMgr.h"
-#include "skill/BuffGlobalValueMgr.h"
+#include "skill/global/BuffGlobalEffectMgr.h"
+#include "skill/global/BuffGlobalValueMgr.h"
 
 using namespace Game;
 

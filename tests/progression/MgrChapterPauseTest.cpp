@@ -5,7 +5,7 @@
 #include "framework/run/GameGlobalParam.h"
 #include "framework/run/GameLogicGlobal.h"
 #include "framework/config/ResLoader.h"
-#include "skill/Skill.h"
+#include "skill/skill/Skill.h"
 #include "hero/PlayerInfo.h"
 #include "hero/PlayerManager.h"
 #include "progression/MgrChapter.h"
