@@ -1,6 +1,6 @@
 #include "framework/widget/UILockPlayerOnActive.h"
 
-#include "battle/MissionManager.h"
+#include "battle/mission/MissionManager.h"
 #include "framework/core/SingletonApplicationQuit.h"
 #include "hero/PlayerController.h"
 #include "hero/PlayerManager.h"

@@ -1,4 +1,4 @@
-#include "battle/MissionManager.h"
+#include "battle/mission/MissionManager.h"
 #include "engine/Input.h"
 #include "framework/widget/GameUIClick.h"
 #include "framework/widget/TouchMask.h"
