@@ -166,6 +166,8 @@ void MgrData::OnApplicationQuit()
     Super::OnApplicationQuit();
 }
 
+void MgrData::OnDestroy() { WaitForWrites(); }
+
 namespace {
 // Records marked for the next write pass, in the order they were first marked.
 std::vector<std::pair<std::string, std::function<std::string()>>>& MarkedData()

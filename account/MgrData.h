@@ -140,6 +140,8 @@ public:
     // A paused app may be killed without another frame: what is pending is written now.
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
+    // The store going (the engine shutting down) leaves everything already handed over on disk.
+    void OnDestroy() override;
 
 private:
     void _autoSave();
