@@ -3,6 +3,7 @@
 #include "account/MgrPlayer.h"
 #include "progression/MgrChapterStar.h"
 #include "progression/MgrHero.h"
+#include "progression/battlepass/MgrBattlePass.h"
 
 #include <cmath>
 #include <cstdint>
@@ -179,8 +180,11 @@ void MgrMagicPower::_addHeroStarPowers()
     }
 }
 
-// The battle pass's paid tier joins the sources once the battle pass exists.
-void MgrMagicPower::_addBattlePassPowers() {}
+void MgrMagicPower::_addBattlePassPowers()
+{
+    MgrBattlePass::getInstance()->IterVipMagicPowers(
+        [this](int subType, const std::string& param, int value) { _addMagicPower(subType, param, value); });
+}
 
 void MgrMagicPower::_addChapterStarPowers()
 {
