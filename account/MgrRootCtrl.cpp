@@ -3,8 +3,8 @@
 #include "account/MgrLog.h"
 #include "account/MgrRoot.h"
 #include "account/MgrServer.h"
-#include "battle/MissionManager.h"
-#include "battle/RoomScene.h"
+#include "battle/mission/MissionManager.h"
+#include "battle/stage/RoomScene.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
@@ -18,8 +18,8 @@
 #include "progression/ExtraDropMgr.h"
 #include "progression/ForceStageDropMgr.h"
 #include "progression/MgrTechnology.h"
-#include "skill/BuffGlobalEffectMgr.h"
-#include "skill/BuffGlobalValueMgr.h"
+#include "skill/global/BuffGlobalEffectMgr.h"
+#include "skill/global/BuffGlobalValueMgr.h"
 
 #include <memory>
 

@@ -3,15 +3,15 @@
 #include "account/MgrRoot.h"
 #include "account/MgrServer.h"
 #include "account/MgrRootCtrl.h"
-#include "battle/LogicMgrClient.h"
-#include "battle/RoomScene.h"
+#include "battle/logic/LogicMgrClient.h"
+#include "battle/stage/RoomScene.h"
 #include "engine/Engine.h"
 #include "framework/run/GameGlobalParam.h"
 #include "framework/run/GameLogicGlobal.h"
 #include "progression/ExtraDropMgr.h"
 #include "support/EngineTest.h"
-#include "skill/BuffGlobalEffectMgr.h"
-#include "skill/BuffGlobalValueMgr.h"
+#include "skill/global/BuffGlobalEffectMgr.h"
+#include "skill/global/BuffGlobalValueMgr.h"
 
 using namespace Game;
 
