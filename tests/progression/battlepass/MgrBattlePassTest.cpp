@@ -68,7 +68,8 @@ TEST_F(MgrBattlePassTest, ANewAccountStartsASeasonAtTheLatestRefresh)
 TEST_F(MgrBattlePassTest, TheFirstChapterEndsOfADayEarnTenfold)
 {
     Open();
-    pass.DoAddExp(0);
+    // A chapter's end earns its pass experience.
+    MgrChapter::ChapterCompleteAddExp(1);
     EXPECT_EQ(Data().level, 3);
     EXPECT_EQ(Data().exp, 0);
     pass.DoAddExp(0);
