@@ -56,7 +56,7 @@ void MgrAdvertisement::DoAdv(const std::string& advId, Action completeFunc, Acti
     _waitAdvId = advId;
     _waitCompleteFunc = std::move(completeFunc);
     _waitEndFunc = std::move(endFunc);
-    _waitLimitTime = Utility::SatAdd(now, WaitLimitSeconds);
+    _waitLimitTime = Utility::SaturatingAdd(now, WaitLimitSeconds);
 }
 
 void MgrAdvertisement::_onAdvResult(const std::string& advId, bool result)

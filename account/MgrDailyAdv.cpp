@@ -67,10 +67,10 @@ int MgrDailyAdv::GetDailyAdvAmount(int id)
     int left = tmpl->dailyAmount;
     if (const size_t* at = _usedAdvDatas.Find(id)) {
         // A negative count in the save is not a refund.
-        left = Utility::SatSub(left, std::max(0, (*_dataSave->usedDatas)[*at].usedCount));
+        left = Utility::SaturatingSub(left, std::max(0, (*_dataSave->usedDatas)[*at].usedCount));
     }
     if (const int* delayed = _tempUsedAdv.Find(id)) {
-        left = Utility::SatSub(left, *delayed);
+        left = Utility::SaturatingSub(left, *delayed);
     }
     return left;
 }
@@ -82,7 +82,7 @@ void MgrDailyAdv::CostDailyAdvAmount(int id, bool delayCommit)
     }
     if (delayCommit) {
         const int* delayed = _tempUsedAdv.Find(id);
-        _tempUsedAdv.Set(id, Utility::SatAdd(delayed != nullptr ? *delayed : 0, 1));
+        _tempUsedAdv.Set(id, Utility::SaturatingAdd(delayed != nullptr ? *delayed : 0, 1));
         return;
     }
     _addUsed(id, 1);
@@ -105,7 +105,7 @@ void MgrDailyAdv::_addUsed(int id, int count)
 {
     std::vector<DailyAdvData>& used = *_dataSave->usedDatas;
     if (const size_t* at = _usedAdvDatas.Find(id)) {
-        used[*at].usedCount = Utility::SatAdd(used[*at].usedCount, count);
+        used[*at].usedCount = Utility::SaturatingAdd(used[*at].usedCount, count);
         return;
     }
     used.push_back(DailyAdvData{id, count});

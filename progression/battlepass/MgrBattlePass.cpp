@@ -183,13 +183,13 @@ void MgrBattlePass::DoAddExp(int forceAddExp)
             data->dailyHugeExpCount = 0;
             _setDirty();
         }
-        data->dailyHugeExpCount = Utility::SatAdd(data->dailyHugeExpCount, 1);
+        data->dailyHugeExpCount = Utility::SaturatingAdd(data->dailyHugeExpCount, 1);
         if (data->dailyHugeExpCount <= tmpl.dailyHugeExp) {
             gain = static_cast<int>(std::clamp<int64_t>(int64_t{tmpl.enterChapterExp} * 10, INT32_MIN, INT32_MAX));
         }
         gain = MgrMagicPower::getInstance()->ApplyMagicPower(MgrMagicPower::Tp_BattlePassExp_Add, gain);
     }
-    data->exp = Utility::SatAdd(data->exp, gain);
+    data->exp = Utility::SaturatingAdd(data->exp, gain);
     const int freeCount = _currentRewardGrp != nullptr ? _currentRewardGrp->freeRewardCount() : 0;
     while (data->exp > 0) {
         const int maxExp = GetCurrentMaxExp();
@@ -200,11 +200,11 @@ void MgrBattlePass::DoAddExp(int forceAddExp)
             // Every further level costs the same: take them at once.
             const int levels = data->exp / maxExp;
             data->exp -= levels * maxExp;
-            data->level = Utility::SatAdd(data->level, levels);
+            data->level = Utility::SaturatingAdd(data->level, levels);
             break;
         }
         data->exp -= maxExp;
-        data->level = Utility::SatAdd(data->level, 1);
+        data->level = Utility::SaturatingAdd(data->level, 1);
     }
     _setDirty();
 }
@@ -238,7 +238,7 @@ void MgrBattlePass::DoTakeVipReward(int level)
 void MgrBattlePass::DoTakeExtraReward()
 {
     if (BattlePassData* data = battlePassData()) {
-        data->extraReward = Utility::SatAdd(data->extraReward, 1);
+        data->extraReward = Utility::SaturatingAdd(data->extraReward, 1);
         _setDirty();
     }
 }
@@ -250,7 +250,7 @@ int MgrBattlePass::GetExtraRewardAmount()
         return 0;
     }
     const int freeCount = _currentRewardGrp->freeRewardCount();
-    return std::max(0, std::min(Utility::SatSub(data->level, freeCount), Utility::SatSub(_battlePassTmpl->maxLevel, freeCount)));
+    return std::max(0, std::min(Utility::SaturatingSub(data->level, freeCount), Utility::SaturatingSub(_battlePassTmpl->maxLevel, freeCount)));
 }
 
 void MgrBattlePass::OnBuyVip()

@@ -69,14 +69,14 @@ const MgrDailySign::DailySignTemplate* MgrDailySign::DoSign()
         if (data->signDayCount < static_cast<int32_t>(table->tmpls->size())) {
             break;
         }
-        data->tmplTurnId = Utility::SatAdd(data->tmplTurnId, 1);
+        data->tmplTurnId = Utility::SaturatingAdd(data->tmplTurnId, 1);
         data->signDayCount = 0;
         MgrData::getInstance()->SetDirty(DataSaveTag);
     }
     const DailySignTemplate* day = &(*table->tmpls)[static_cast<size_t>(data->signDayCount)];
     ++data->signDayCount;
     if (data->signDayCount >= static_cast<int32_t>(table->tmpls->size())) {
-        data->tmplTurnId = Utility::SatAdd(data->tmplTurnId, 1);
+        data->tmplTurnId = Utility::SaturatingAdd(data->tmplTurnId, 1);
         data->signDayCount = 0;
     }
     data->signRefreshTime = now;

@@ -304,9 +304,9 @@ int MgrPatrol::ApplyHeroStarCoinAdd(int coin)
     _initConfig();
     int bonus = 0;
     for (const PatrolHeroStarReward::StarReward* row : _heroStarRows()) {
-        bonus = Utility::SatAdd(bonus, row->coinAdd);
+        bonus = Utility::SaturatingAdd(bonus, row->coinAdd);
     }
-    return Utility::SatAdd(coin, MgrMagicPower::TenThousandthOf(coin, bonus));
+    return Utility::SaturatingAdd(coin, MgrMagicPower::TenThousandthOf(coin, bonus));
 }
 
 int MgrPatrol::ApplyHeroStarExpAdd(int exp)
@@ -314,9 +314,9 @@ int MgrPatrol::ApplyHeroStarExpAdd(int exp)
     _initConfig();
     int bonus = 0;
     for (const PatrolHeroStarReward::StarReward* row : _heroStarRows()) {
-        bonus = Utility::SatAdd(bonus, row->expAdd);
+        bonus = Utility::SaturatingAdd(bonus, row->expAdd);
     }
-    return Utility::SatAdd(exp, MgrMagicPower::TenThousandthOf(exp, bonus));
+    return Utility::SaturatingAdd(exp, MgrMagicPower::TenThousandthOf(exp, bonus));
 }
 
 std::vector<ExtraDropInstance> MgrPatrol::CaculateFastReward()
@@ -393,7 +393,7 @@ std::optional<std::vector<ExtraDropInstance>> MgrPatrol::DoFastRewardByAdv()
     if (_dataSave->fastAdvTimes >= config->fastReward.dailyAdvTimes) {
         return std::nullopt;
     }
-    _dataSave->fastAdvTimes = Utility::SatAdd(_dataSave->fastAdvTimes, 1);
+    _dataSave->fastAdvTimes = Utility::SaturatingAdd(_dataSave->fastAdvTimes, 1);
     _setDirty();
     return _grantFast();
 }
@@ -411,7 +411,7 @@ std::optional<std::vector<ExtraDropInstance>> MgrPatrol::DoFastRewardByDiamond()
         return std::nullopt;
     }
     root.CostDiamond(config->fastReward.dailyDiamondCost);
-    _dataSave->fastDiamondTimes = Utility::SatAdd(_dataSave->fastDiamondTimes, 1);
+    _dataSave->fastDiamondTimes = Utility::SaturatingAdd(_dataSave->fastDiamondTimes, 1);
     _setDirty();
     return _grantFast();
 }

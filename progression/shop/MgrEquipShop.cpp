@@ -113,7 +113,7 @@ int MgrEquipShop::GetDailyFreeAmount()
     if (_isNewDay(Utility::GameDate::GetUnixTime())) {
         return config->dailyFreeAmount;
     }
-    return Utility::SatSub(config->dailyFreeAmount, data->dailyFreeCount);
+    return Utility::SaturatingSub(config->dailyFreeAmount, data->dailyFreeCount);
 }
 
 void MgrEquipShop::CostDailyFreeAmount()
@@ -127,7 +127,7 @@ void MgrEquipShop::CostDailyFreeAmount()
         data->dailyRefreshTime = now;
         data->dailyFreeCount = 0;
     }
-    data->dailyFreeCount = Utility::SatAdd(data->dailyFreeCount, 1);
+    data->dailyFreeCount = Utility::SaturatingAdd(data->dailyFreeCount, 1);
     MgrData::getInstance()->SetDirty(DataSaveTag);
 }
 
@@ -144,8 +144,8 @@ int32_t MgrEquipShop::GetNextRefreshTime()
         return 0;
     }
     const int32_t d = Utility::GameDate::GetZoneDayTime(MgrRoot::DailyTimeZone, data->dailyRefreshTime);
-    const int32_t base = Utility::SatSub(data->dailyRefreshTime, d);
-    return Utility::SatAdd(base, d < kRefreshSecond ? kRefreshSecond : kRefreshSecond + 86400);
+    const int32_t base = Utility::SaturatingSub(data->dailyRefreshTime, d);
+    return Utility::SaturatingAdd(base, d < kRefreshSecond ? kRefreshSecond : kRefreshSecond + 86400);
 }
 
 } // namespace Game

@@ -203,14 +203,14 @@ int32_t MgrShop::_timedPeriodEnd(const BaoxiangTemplate& tmpl, const ShopBaoxian
     if (data.refreshTime != 0) {
         return data.refreshTime;
     }
-    return Utility::SatAdd(MgrRoot::getInstance()->dataRoot->createTime, tmpl.refreshValue);
+    return Utility::SaturatingAdd(MgrRoot::getInstance()->dataRoot->createTime, tmpl.refreshValue);
 }
 
 int32_t MgrShop::_nextDailyRefresh(int32_t now, int32_t refreshSecond)
 {
     const int32_t d = Utility::GameDate::GetZoneDayTime(MgrRoot::DailyTimeZone, now);
-    const int32_t today = Utility::SatAdd(Utility::SatSub(now, d), refreshSecond);
-    return d < refreshSecond ? today : Utility::SatAdd(today, kDaySeconds);
+    const int32_t today = Utility::SaturatingAdd(Utility::SaturatingSub(now, d), refreshSecond);
+    return d < refreshSecond ? today : Utility::SaturatingAdd(today, kDaySeconds);
 }
 
 int MgrShop::GetBaoxiangAdvAmount(const BaoxiangTemplate& tmpl)
@@ -223,10 +223,10 @@ int MgrShop::GetBaoxiangAdvAmount(const BaoxiangTemplate& tmpl)
     const int32_t now = Now();
     switch (tmpl.refreshType) {
     case BaoxiangTemplate::Tp_Time:
-        return now < _timedPeriodEnd(tmpl, *data) ? Utility::SatSub(total, data->advAmount) : total;
+        return now < _timedPeriodEnd(tmpl, *data) ? Utility::SaturatingSub(total, data->advAmount) : total;
     case BaoxiangTemplate::Tp_Daily:
         return IsNewDay(now, data->refreshTime, RefreshSecond(tmpl.refreshParam)) ? total
-                                                                                  : Utility::SatSub(total, data->advAmount);
+                                                                                  : Utility::SaturatingSub(total, data->advAmount);
     default:
         return 0;
     }
@@ -242,7 +242,7 @@ int32_t MgrShop::GetBaoxiangAdvNextRefreshTime(const BaoxiangTemplate& tmpl)
     switch (tmpl.refreshType) {
     case BaoxiangTemplate::Tp_Time: {
         const int32_t end = _timedPeriodEnd(tmpl, *data);
-        return now < end ? end : Utility::SatAdd(end, tmpl.refreshParam);
+        return now < end ? end : Utility::SaturatingAdd(end, tmpl.refreshParam);
     }
     case BaoxiangTemplate::Tp_Daily:
         return _nextDailyRefresh(now, RefreshSecond(tmpl.refreshParam));
@@ -261,21 +261,21 @@ void MgrShop::CostBaoxiangAdvAmount(const BaoxiangTemplate& tmpl)
     if (tmpl.refreshType == BaoxiangTemplate::Tp_Time) {
         const int32_t end = _timedPeriodEnd(tmpl, *data);
         if (now < end) {
-            data->advAmount = Utility::SatAdd(data->advAmount, 1);
+            data->advAmount = Utility::SaturatingAdd(data->advAmount, 1);
         } else {
             data->advAmount = 1;
-            data->refreshTime = Utility::SatAdd(end, tmpl.refreshParam);
+            data->refreshTime = Utility::SaturatingAdd(end, tmpl.refreshParam);
         }
         if (data->advAmount >= _baoxiangAdvTotal(tmpl)) {
             // The stored end as it stands: 0 while none was stored, so the period runs from now.
-            data->refreshTime = Utility::SatAdd(std::max(now, data->refreshTime), tmpl.refreshParam);
+            data->refreshTime = Utility::SaturatingAdd(std::max(now, data->refreshTime), tmpl.refreshParam);
         }
     } else if (tmpl.refreshType == BaoxiangTemplate::Tp_Daily) {
         if (IsNewDay(now, data->refreshTime, RefreshSecond(tmpl.refreshParam))) {
             data->advAmount = 1;
             data->refreshTime = now;
         } else {
-            data->advAmount = Utility::SatAdd(data->advAmount, 1);
+            data->advAmount = Utility::SaturatingAdd(data->advAmount, 1);
         }
     } else {
         return;
@@ -285,7 +285,7 @@ void MgrShop::CostBaoxiangAdvAmount(const BaoxiangTemplate& tmpl)
 
 int MgrShop::_dailyFreePerDay(const DailyRewardTemplate& tmpl)
 {
-    return Utility::SatAdd(
+    return Utility::SaturatingAdd(
         1, MgrMagicPower::getInstance()->GetMagicPower(MgrMagicPower::Tp_DailyRewardAdvAmount_Add, tmpl.advId));
 }
 
@@ -309,17 +309,17 @@ int MgrShop::GetDailyRewardFreeAmount(const DailyRewardTemplate& tmpl)
 
 int MgrShop::GetDailyRewardAdvLeftAmount(const DailyRewardTemplate& tmpl)
 {
-    return Utility::SatSub(tmpl.advAmount, GetDailyRewardAdvAmount(tmpl));
+    return Utility::SaturatingSub(tmpl.advAmount, GetDailyRewardAdvAmount(tmpl));
 }
 
 int MgrShop::GetDailyRewardFreeLeftAmount(const DailyRewardTemplate& tmpl)
 {
-    return Utility::SatSub(_dailyFreePerDay(tmpl), GetDailyRewardFreeAmount(tmpl));
+    return Utility::SaturatingSub(_dailyFreePerDay(tmpl), GetDailyRewardFreeAmount(tmpl));
 }
 
 int MgrShop::GetDailyRewardLeftAmount(const DailyRewardTemplate& tmpl)
 {
-    return Utility::SatAdd(GetDailyRewardAdvLeftAmount(tmpl), GetDailyRewardFreeLeftAmount(tmpl));
+    return Utility::SaturatingAdd(GetDailyRewardAdvLeftAmount(tmpl), GetDailyRewardFreeLeftAmount(tmpl));
 }
 
 int32_t MgrShop::GetDailyRewardAdvNextRefreshTime(const DailyRewardTemplate& tmpl)
@@ -348,11 +348,11 @@ void MgrShop::CostDailyRewardAdvAmount(const DailyRewardTemplate& tmpl)
         data->refreshTime = now;
     }
     if (data->freeAmount < _dailyFreePerDay(tmpl)) {
-        data->freeAmount = Utility::SatAdd(data->freeAmount, 1);
+        data->freeAmount = Utility::SaturatingAdd(data->freeAmount, 1);
     } else {
-        data->advAmount = Utility::SatAdd(data->advAmount, 1);
+        data->advAmount = Utility::SaturatingAdd(data->advAmount, 1);
     }
-    data->extraCriticalCount = Utility::SatAdd(data->extraCriticalCount, 1);
+    data->extraCriticalCount = Utility::SaturatingAdd(data->extraCriticalCount, 1);
     const DailyRewardTemplate::RewardTmpl* tier = tmpl.GetRewardTmpl();
     if (data->extraCriticalCount > (tier != nullptr ? tier->extraCriticalTimes : 0)) {
         data->extraCriticalCount = 0;
@@ -377,7 +377,7 @@ void MgrShop::CostBaoxiangKey(int keyId, int needAmount)
         return;
     }
     ShopBaoxiangKey& key = (*data->baoxiangKeys)[*at];
-    key.value = Utility::SatSub(key.value, needAmount);
+    key.value = Utility::SaturatingSub(key.value, needAmount);
     _setDirty();
 }
 
@@ -389,7 +389,7 @@ void MgrShop::AddBaoxiangKey(int keyId, int amount)
     }
     if (const size_t* at = _baoxiangKeyMap.Find(keyId)) {
         ShopBaoxiangKey& key = (*data->baoxiangKeys)[*at];
-        key.value = Utility::SatAdd(key.value, amount);
+        key.value = Utility::SaturatingAdd(key.value, amount);
     } else {
         data->baoxiangKeys->push_back(ShopBaoxiangKey{keyId, amount});
         _baoxiangKeyMap.Set(keyId, data->baoxiangKeys->size() - 1);

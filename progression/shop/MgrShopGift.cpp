@@ -89,7 +89,7 @@ MgrShopGift::DataShopGift* MgrShopGift::dataShopGift()
     }
     const int32_t now = Utility::GameDate::GetUnixTime();
     if (Utility::GameDate::IsZoneDailyRefresh(MgrRoot::DailyTimeZone, now, _dataShopGift->loginRefreshTime, MgrRoot::DailyRefreshTime)) {
-        _dataShopGift->loginDayCount = Utility::SatAdd(_dataShopGift->loginDayCount, 1);
+        _dataShopGift->loginDayCount = Utility::SaturatingAdd(_dataShopGift->loginDayCount, 1);
         _dataShopGift->loginRefreshTime = now;
         MgrData::getInstance()->SetDirty(DataSaveTag);
     }

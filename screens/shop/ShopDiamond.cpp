@@ -36,10 +36,10 @@ void ShopDiamond::DoPayDiamondReward(const PayDiamondTemplate* payTmpl)
     MgrRoot& root = *MgrRoot::getInstance();
     int amount = payTmpl->rewardDiamond;
     if (!root.IsFuncOpend(payTmpl->firstKeyId)) {
-        amount = Utility::SatAdd(amount, amount);
+        amount = Utility::SaturatingAdd(amount, amount);
         root.CostFuncOpend(payTmpl->firstKeyId);
     }
-    root.dataRoot->diamond = Utility::SatAdd(root.dataRoot->diamond, amount);
+    root.dataRoot->diamond = Utility::SaturatingAdd(root.dataRoot->diamond, amount);
     MgrRoot::SetDirty();
     _payRewardDiamond = amount;
     MgrServer::getInstance()->CommitAction("Shop_Diamond", "\"" + payTmpl->payId + "\"");
