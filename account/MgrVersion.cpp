@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <exception>
 #include <vector>
 
 namespace Game {
@@ -190,21 +189,13 @@ Engine::Task<> MgrVersion::DoRequestVersion(std::function<void(bool)> func)
         _call(func, _versionChecked);
         co_return;
     }
-    MgrServerConnect::ServerResponseInfo info;
-    const Engine::Json j = Engine::ParseJson(text);
-    bool parsed = !j.is_discarded() && j.is_object();
-    if (parsed) {
-        try {
-            j.get_to(info);
-        } catch (const std::exception&) {
-            parsed = false;
-        }
-    }
+    const std::optional<MgrServerConnect::ServerResponseInfo> parsed = MgrServerConnect::ParseResponse(text);
     if (!parsed) {
         Engine::Debug::LogError("DoRequestVersion wrong response format");
         _call(func, _versionChecked);
         co_return;
     }
+    const MgrServerConnect::ServerResponseInfo& info = *parsed;
     if (!info.errDesc.empty()) {
         Engine::Debug::LogError("DoRequestVersion failed " + info.errDesc);
         _call(func, _versionChecked);

@@ -106,6 +106,7 @@ void MgrShop::_initConfig()
     if (!config) {
         return;
     }
+    _configLoaded = true;
     NumberRows(config->baoxiangs);
     NumberRows(config->coins);
     NumberRows(config->dailyRewards);
@@ -124,10 +125,19 @@ MgrShop::DataShop* MgrShop::_initData()
         return nullptr;
     }
     _initConfig();
-    bool changed = FitTo(_dataShop->boaxiangs, CountOf(_baoxiangTmpls));
-    changed = FitTo(_dataShop->dailyRewards, CountOf(_dailyRewardTmpls)) || changed;
-    if (changed) {
-        _setDirty();
+    // Without a table the saved counters are kept as they are, not cut to nothing.
+    if (_configLoaded) {
+        bool changed = FitTo(_dataShop->boaxiangs, CountOf(_baoxiangTmpls));
+        changed = FitTo(_dataShop->dailyRewards, CountOf(_dailyRewardTmpls)) || changed;
+        if (changed) {
+            _setDirty();
+        }
+    }
+    if (!_dataShop->boaxiangs) {
+        _dataShop->boaxiangs.emplace();
+    }
+    if (!_dataShop->dailyRewards) {
+        _dataShop->dailyRewards.emplace();
     }
     if (!_dataShop->baoxiangKeys) {
         _dataShop->baoxiangKeys.emplace();

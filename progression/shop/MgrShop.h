@@ -182,6 +182,7 @@ private:
     std::optional<std::vector<CoinTemplate>> _coinTmpls;
     std::optional<std::vector<DailyRewardTemplate>> _dailyRewardTmpls;
     bool _configTried = false;
+    bool _configLoaded = false;
     // Owned by the save store.
     DataShop* _dataShop = nullptr;
     // Key kind to its record's position in baoxiangKeys.

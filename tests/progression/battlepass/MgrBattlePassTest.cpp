@@ -142,6 +142,17 @@ TEST_F(MgrBattlePassTest, ThePaidTierGrantsMagicPowersUntilTheSeasonEnds)
     EXPECT_EQ(powers.GetMagicPower(MgrMagicPower::Tp_ChapterAdvSkip), 0);
 }
 
+TEST_F(MgrBattlePassTest, ASeasonStartedWhileThePowersAreSummedCountsEachSourceOnce)
+{
+    // Chapter 1 complete earns its first star, worth 4 action points of maximum.
+    TestSupport::WriteAsset(root, "Config/ChapterStar.json",
+        R"({"tmpls":[{"id":1,"starInfos":[{"conditionType":0,"rwdInfos":[{"type":1,"subType":13,"value":4}]}]}]})");
+    MgrChapter::getInstance()->SetChapterMissionComplete(1, 3);
+    // The first lookup sums the sources; reading the pass starts its first season.
+    EXPECT_EQ(MgrMagicPower::getInstance()->GetMagicPower(MgrMagicPower::Tp_AcPointMax_Add), 4);
+    EXPECT_EQ(Data().level, 1);
+}
+
 TEST_F(MgrBattlePassTest, ABrokenTableQuitsTheGame)
 {
     TestSupport::WriteAsset(root, "Config/BattlePass.json", R"({"rewardGrps":[{"id":0}],"termLastTime":10})");
