@@ -2,7 +2,7 @@
 
 #include "account/MgrPlayer.h"
 #include "engine/Log.h"
-#include "hero/PlayerController.h"
+#include "hero/squad/PlayerController.h"
 #include "progression/MgrHero.h"
 #include "skill/skill/Skill.h"
 
