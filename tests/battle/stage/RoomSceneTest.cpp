@@ -11,6 +11,7 @@
 #include "support/EngineTest.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -246,6 +247,88 @@ TEST_F(RoomSceneFatalTest, BrokenConfigurationsQuitAndBuildNothing)
         Engine::Destroy(obj);
         Frames(1);
     }
+}
+
+// Stage bits of a chapter whose stages carry bit styles.
+class RoomSceneBitsTest : public TestSupport::ContentTest {
+protected:
+    RoomSceneBitsTest() : ContentTest("chapter") {}
+
+    void SetUp() override
+    {
+        ContentTest::SetUp();
+        WriteTable("Stages/Empty", R"({"roomList":[],"customConfigs":[]})");
+    }
+
+    void WriteChapter(int limitOfBit2)
+    {
+        WriteTable("Config/Chapter", R"({"tmpls":[{"chapterId":7,"sceneName":"ChapterBattle",
+            "stages":[{"configPath":"Stages/Empty","bitStyle":3},{"configPath":"Stages/Empty","bitStyle":2}],
+            "stageBitLimits":[{"bitId":2,"countLimit":)" + std::to_string(limitOfBit2) + R"(,"countLimitRand":0}]}]})");
+    }
+
+    // A stage set-up of the chapter's first stage; `resumed` as after a chapter resume.
+    void SetUpStage(bool resumed)
+    {
+        run.initEnd = resumed ? std::function<void()>([] {}) : nullptr;
+        RoomScene::RoomSceneConfigPath = "Stages/Empty";
+        Engine::GameObject* obj = Engine::GameObject::Create("RoomScene");
+        obj->AddComponent<RoomScene>();
+        Engine::Destroy(obj);
+        Frames(1);
+    }
+
+    void NewRun(uint32_t seed)
+    {
+        run.ResetRunState(7, 0);
+        run.missionRandSeed = seed;
+    }
+
+    GameLogicGlobal& run = *GameLogicGlobal::getInstance();
+};
+
+TEST_F(RoomSceneBitsTest, UnlimitedBitsAreAlwaysOnAndAnEmptyBudgetAlwaysOff)
+{
+    WriteChapter(0);
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+        NewRun(seed);
+        SetUpStage(false);
+        EXPECT_EQ(run.missionStageBit, 0b01) << seed;
+        EXPECT_TRUE(run.missionStageBits.empty());
+    }
+}
+
+TEST_F(RoomSceneBitsTest, ResumedStageKeepsItsBitsWithoutDrawingThemAgain)
+{
+    WriteChapter(1);
+    // A seed whose first stage got the limited bit.
+    uint32_t seed = 1;
+    for (; seed < 200; ++seed) {
+        NewRun(seed);
+        SetUpStage(false);
+        if (run.missionStageBit == 0b11) {
+            break;
+        }
+    }
+    ASSERT_EQ(run.missionStageBit, 0b11);
+    ASSERT_NE(run.missionStageBits.Find(2), nullptr);
+    MgrChapter::SaveChapterPauseData();
+    const std::optional<MgrChapter::ChapterPauseData> saved = MgrChapter::LoadChapterPauseData();
+    ASSERT_TRUE(saved.has_value() && saved->missionStageBits.has_value());
+
+    // Drawn again, the bit would now be off: its budget is spent.
+    MgrChapter::ApplyChapterPauseData(*saved);
+    run.stageBits.Find(2)->countLimit = 0;
+    SetUpStage(true);
+    EXPECT_EQ(run.missionStageBit, 0b11);
+
+    // A snapshot of an older version has no such field: the bits are drawn as before.
+    MgrChapter::ChapterPauseData older = *saved;
+    older.missionStageBits.reset();
+    MgrChapter::ApplyChapterPauseData(older);
+    run.stageBits.Find(2)->countLimit = 0;
+    SetUpStage(true);
+    EXPECT_EQ(run.missionStageBit, 0b01);
 }
 
 } // namespace
