@@ -31,18 +31,17 @@ void SceneSwitch::TempDoSwitch(std::function<void()> compFunc)
     });
 }
 
-void SceneSwitch::DoSwitch(std::function<bool()> readyFunc)
+void SceneSwitch::Awake() { _canvasGrp.Reset(gameObject()->GetComponent<Engine::CanvasGroup>()); }
+
+void SceneSwitch::DoSwitch(ReadyFunc readyFunc)
 {
     _readyFunc = std::move(readyFunc);
     _timeTick = 0.0f;
-    // Nothing behind the curtain can be touched from now on.
     if (Engine::CanvasGroup* group = _canvasGrp.get()) {
         group->interactable = true;
         group->blocksRaycasts = true;
     }
 }
-
-void SceneSwitch::Awake() { _canvasGrp = gameObject()->GetComponent<Engine::CanvasGroup>(); }
 
 void SceneSwitch::Update()
 {
@@ -63,8 +62,8 @@ void SceneSwitch::Update()
     if (group != nullptr) {
         group->alpha = 1.0f;
     }
-    // The action may replace this scene: keep it alive while it runs.
-    const std::function<bool()> ready = _readyFunc;
+    // Held while it runs: the action may start another switch.
+    const ReadyFunc ready = _readyFunc;
     if (ready()) {
         _readyFunc = nullptr;
         _timeTick = -1.0f;

@@ -1,7 +1,7 @@
 #pragma once
-// The curtain that closes over a scene before it is replaced: it fades in on scaled frame time
-// and, once opaque, runs the action that changes the scene. Without a curtain in the scene the
-// action runs at once.
+// The curtain that covers a scene change: it fades in over scaled time, blocking input from the
+// first moment, and runs the change once it is opaque. The next scene replaces it.
+#include "engine/TypeRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/core/SingletonBehaviour.h"
 
@@ -12,26 +12,31 @@ namespace Game {
 
 class SceneSwitch : public Utility::SingletonBehaviour<SceneSwitch> {
     QV_COMPONENT(SceneSwitch, Utility::SingletonBehaviour<SceneSwitch>, "Game.SceneSwitch")
-    QV_FIELDS(switchTime)
 
 public:
-    // Seconds of scaled time the fade takes.
-    float switchTime = 5.0f;
+    // True when the change is done with.
+    using ReadyFunc = std::function<bool()>;
 
-    // Loads the scene through the scene service once the curtain is closed.
+    // Seconds of scaled time.
+    float switchTime = 5.0f;
+    QV_FIELDS(switchTime)
+
+    // Loads the scene through the scene service once the curtain is opaque.
     static void TempDoSwitch(const std::string& nextSceneName);
+    // Without a curtain in the loaded scenes the action runs at once.
     static void TempDoSwitch(std::function<void()> compFunc);
 
-    // A switch already running starts over with the new action; the earlier one is dropped.
-    void DoSwitch(std::function<bool()> readyFunc);
+    // A new switch drops the action of one still running and starts the fade again.
+    void DoSwitch(ReadyFunc readyFunc);
+
+    bool isSwitching() const { return _timeTick >= 0.0f; }
 
     void Awake() override;
     void Update() override;
 
 private:
     Engine::Ref<Engine::CanvasGroup> _canvasGrp;
-    std::function<bool()> _readyFunc;
-    // -1 while idle.
+    ReadyFunc _readyFunc;
     float _timeTick = -1.0f;
 };
 
