@@ -1,40 +1,18 @@
 #include "framework/ui/StageAlert.h"
 
-#include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/Runtime.h"
 
 namespace Game {
 
-QV_REGISTER_TYPE(StageAlert)
-QV_REGISTER_METHODS(StageAlert, DoOk)
-
-void StageAlert::ShowAlert(const std::string& titleKey, const std::string& textKey, std::function<void()> action)
+void StageAlert::internalShow(const std::string& title, const std::string& text, const std::optional<std::string>&,
+    const std::optional<std::string>&, bool, bool, bool, Action, Action)
 {
-    const Engine::GameObject* tmpl = Engine::Resources::LoadTemplate(TemplatePath);
-    if (tmpl == nullptr) {
-        Engine::Debug::LogWarning("StageAlert " + titleKey + ": no alert template");
-        return;
-    }
-    Engine::GameObject* made = Engine::Instantiate(tmpl);
-    StageAlert* alert = made != nullptr ? made->GetOrAddComponent<StageAlert>() : nullptr;
-    if (alert == nullptr) {
-        return;
-    }
-    alert->_titleKey = titleKey;
-    alert->_textKey = textKey;
-    alert->_okFunc = std::move(action);
+    Engine::Debug::Log("StageAlert " + title + " " + text);
 }
 
-void StageAlert::DoOk()
+void StageAlert::ShowAlert(const std::string& titleKey, const std::string& textKey, Action ok)
 {
-    const std::function<void()> action = std::move(_okFunc);
-    _okFunc = nullptr;
-    Engine::Destroy(gameObject());
-    if (action) {
-        action();
-    }
+    internalShow(titleKey, textKey, std::nullopt, std::nullopt, false, true, true, std::move(ok), nullptr);
 }
 
 } // namespace Game

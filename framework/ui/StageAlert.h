@@ -1,32 +1,22 @@
 #pragma once
-// The shared OK-only alert. Only opening it and its confirmation are here so far; its texts and
-// its place on the canvas come with the user interface.
-#include "engine/Component.h"
-
+// The shared dialog: a title, a text, an OK button and an optional cancel button, answered
+// through actions. Entry point only, until the user-interface framework's dialog takes its place:
+// it logs the question and answers nothing.
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace Game {
 
-class StageAlert : public Engine::Component {
-    QV_COMPONENT(StageAlert, Engine::Component, "Game.StageAlert")
-
+class StageAlert {
 public:
-    static constexpr const char* TemplatePath = "Stage/StageAlert";
+    using Action = std::function<void()>;
 
-    // Nothing when the alert template is missing.
-    static void ShowAlert(const std::string& titleKey, const std::string& textKey, std::function<void()> action);
-
-    // Closes the alert, then runs its action.
-    void DoOk();
-
-    const std::string& titleKey() const { return _titleKey; }
-    const std::string& textKey() const { return _textKey; }
-
-private:
-    std::string _titleKey;
-    std::string _textKey;
-    std::function<void()> _okFunc;
+    static void internalShow(const std::string& title, const std::string& text,
+        const std::optional<std::string>& okLabel, const std::optional<std::string>& cancelLabel, bool outViewCancel,
+        bool autoClose, bool hideCancel, Action ok, Action cancel);
+    // The OK-only alert with title and text keys.
+    static void ShowAlert(const std::string& titleKey, const std::string& textKey, Action ok);
 };
 
 } // namespace Game
