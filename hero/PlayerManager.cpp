@@ -4,7 +4,7 @@
 #include "engine/Log.h"
 #include "framework/container/Int32.h"
 #include "framework/run/GameLogicGlobal.h"
-#include "hero/PlayerController.h"
+#include "hero/squad/PlayerController.h"
 #include "progression/MgrHero.h"
 #include "skill/skill/Skill.h"
 

@@ -6,7 +6,7 @@
 #include "account/MgrRoot.h"
 #include "engine/Log.h"
 #include "framework/run/GameLogicGlobal.h"
-#include "hero/PlayerController.h"
+#include "hero/squad/PlayerController.h"
 #include "hero/PlayerCtrl.h"
 #include "progression/MgrChapter.h"
 #include "progression/MgrChapterStar.h"

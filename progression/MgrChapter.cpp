@@ -519,6 +519,10 @@ void MgrChapter::GatherChapterPauseData(ChapterPauseData& data)
     }
     data.gameTimeCount = g->gameTimeCount;
     data.logicLogCount = g->logicLogCount;
+    data.missionStageBits.emplace();
+    for (const auto& [bitId, count] : g->missionStageBits) {
+        data.missionStageBits->push_back(count.Clone());
+    }
 }
 
 void MgrChapter::GatherChapterPauseTinyData(ChapterPauseTinyData& data)
@@ -635,6 +639,12 @@ void MgrChapter::ApplyChapterPauseData(const ChapterPauseData& data)
     g->stageBits.Clear();
     for (const auto& count : data.stageBits.value_or(std::vector<ChapterTemplate::StageBitCount>{})) {
         g->stageBits.Set(count.bitId, count);
+    }
+    // Kept bits spare the resumed stage its bit draw; an older snapshot draws them again.
+    g->missionStageBits.Clear();
+    g->missionStageBitsKept = data.missionStageBits.has_value();
+    for (const auto& count : data.missionStageBits.value_or(std::vector<ChapterTemplate::StageBitCount>{})) {
+        g->missionStageBits.Set(count.bitId, count);
     }
 
     // The file is outside input: hero ids must name hero slots.

@@ -10,4 +10,9 @@ void StageAlert::internalShow(const std::string& title, const std::string& text,
     Engine::Debug::Log("StageAlert " + title + " " + text);
 }
 
+void StageAlert::ShowAlert(const std::string& titleKey, const std::string& textKey, Action ok)
+{
+    internalShow(titleKey, textKey, std::nullopt, std::nullopt, false, true, true, std::move(ok), nullptr);
+}
+
 } // namespace Game

@@ -15,6 +15,8 @@ public:
     static void internalShow(const std::string& title, const std::string& text,
         const std::optional<std::string>& okLabel, const std::optional<std::string>& cancelLabel, bool outViewCancel,
         bool autoClose, bool hideCancel, Action ok, Action cancel);
+    // The OK-only alert with title and text keys.
+    static void ShowAlert(const std::string& titleKey, const std::string& textKey, Action ok);
 };
 
 } // namespace Game

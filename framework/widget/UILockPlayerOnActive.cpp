@@ -2,7 +2,7 @@
 
 #include "battle/mission/MissionManager.h"
 #include "framework/core/SingletonApplicationQuit.h"
-#include "hero/PlayerController.h"
+#include "hero/squad/PlayerController.h"
 #include "hero/PlayerManager.h"
 
 QV_REGISTER_TYPE(UILockPlayerOnActive)

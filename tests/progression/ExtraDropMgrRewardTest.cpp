@@ -2,7 +2,7 @@
 #include "account/MgrPlayer.h"
 #include "account/MgrRoot.h"
 #include "framework/run/GameLogicGlobal.h"
-#include "hero/PlayerController.h"
+#include "hero/squad/PlayerController.h"
 #include "hero/PlayerCtrl.h"
 #include "progression/ExtraDropMgr.h"
 #include "progression/MgrChapter.h"

@@ -18,7 +18,11 @@ class StageScene : public RoomScene {
     QV_COMPONENT(StageScene, RoomScene, "Test.StageScene")
 
 public:
-    void AddRoom(RoomCtrl* room) { _roomCtrls.emplace_back(room); }
+    void AddRoom(RoomCtrl* room)
+    {
+        _rooms.emplace_back(room);
+        _monsters.push_back(room->enemyCtrl);
+    }
 };
 
 class Monsters : public RoomEnemyCtrl {

@@ -131,7 +131,7 @@ TEST_F(MgrChapterPauseTest, TheSnapshotOfRoom3OfStage2IsWrittenInTheRecordShape)
                         "missionConfigIndex", "bestMissionCompleteAmount", "missionRandSeed", "roomCompleteAmount",
                         "roomAppears", "roomPrefabAppears", "stageBits", "roomDatas", "missionParams", "playerIdList",
                         "skillPathList", "lootDrops", "dropLimits", "forceStageDrops", "gameTimeCount",
-                        "logicLogCount"}));
+                        "logicLogCount", "missionStageBits"}));
     EXPECT_EQ((*json)["missionCompleteAmount"], 1);
     EXPECT_EQ((*json)["missionTemplateAmount"], 3);
     EXPECT_EQ((*json)["roomCompleteAmount"], 2);

@@ -4,7 +4,7 @@
 #include "framework/widget/TouchMask.h"
 #include "framework/widget/TouchMaskMgr.h"
 #include "framework/widget/UILockPlayerOnActive.h"
-#include "hero/PlayerController.h"
+#include "hero/squad/PlayerController.h"
 #include "hero/PlayerManager.h"
 #include "support/EngineTest.h"
 
