@@ -1,3 +1,32 @@
 #include "enemy/attack/EnemyAttack.h"
 
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/Transform.h"
+
+#include <string>
+
 QV_REGISTER_TYPE(EnemyAttack)
+
+Engine::GameObject* EnemyAttack::_rootObj() const
+{
+    Engine::Transform* parent = transform()->parent();
+    return parent != nullptr ? parent->gameObject() : gameObject();
+}
+
+void EnemyAttack::OnEnemyDead(Engine::GameObject* killer, float deadDamage)
+{
+    _killer = Engine::Ref<Engine::GameObject>(killer);
+    _deadDamage = deadDamage;
+    drop.DoDrop();
+    // The death clip comes with the animators; until then the death ends at once.
+    OnDeadTime();
+}
+
+void EnemyAttack::OnDeadTime()
+{
+    Engine::GameObject* root = _rootObj();
+    Engine::Debug::Log("EnemyAttack kill " + std::to_string(info.enemyId) + " " + root->name() + " by " +
+                     (_killer ? _killer->name() : std::string("none")));
+    Engine::Destroy(root, deadShowTime);
+}

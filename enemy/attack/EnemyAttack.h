@@ -1,13 +1,36 @@
 #pragma once
-// A monster's attack component, found on its template or among the template's children. Only
-// the drop list rolled at the enemy's death is here so far; the attack comes with the enemies.
+// A monster's brain, found on its template or among the template's children: its record, its
+// drops, and what happens to the monster itself when the registry hurts or kills it.
 #include "battle/drop/DropInfoArray.h"
 #include "engine/Component.h"
+#include "enemy/registry/EnemyInfo.h"
 
 class EnemyAttack : public Engine::Component {
     QV_COMPONENT(EnemyAttack, Engine::Component, "EnemyAttack")
-    QV_FIELDS(drop)
+    QV_FIELDS(drop, info, deadShowTime)
 
 public:
     Game::DropInfoArray drop;
+    EnemyInfo info;
+    // Seconds the body stays after its death before the root object goes.
+    float deadShowTime = 0.0f;
+
+    // Called by the registry.
+    virtual void OnEnemyHurt() {}
+    virtual void OnEnemyBeCritical(int damage) { (void)damage; }
+    virtual void OnEnemyBeSuperCritical(int damage) { (void)damage; }
+    // After the registry removed the record: drops, the kill report, then the body goes.
+    virtual void OnEnemyDead(Engine::GameObject* killer, float deadDamage);
+    virtual void OnDeadTime();
+
+    Engine::GameObject* killer() const { return _killer.get(); }
+    float deadDamage() const { return _deadDamage; }
+
+protected:
+    // The parent object when there is one, else this object.
+    Engine::GameObject* _rootObj() const;
+
+private:
+    Engine::Ref<Engine::GameObject> _killer;
+    float _deadDamage = 0.0f;
 };

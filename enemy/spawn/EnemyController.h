@@ -1,37 +1,81 @@
 #pragma once
-// The battle scene's enemy registry. What the battle flow reads of it is here: the enemies
-// alive or announced, and the binding of spawners. Damage, appearance and death come with the
-// enemies.
+// The battle scene's enemy registry and the one damage entry for enemies: the enemies alive or
+// announced, the counts rooms and waves read, the amount budgets spawners share, and the binding
+// of spawners.
 #include "engine/GameObject.h"
+#include "engine/TypeName.h"
 #include "framework/core/GameSingleton.h"
 
+#include <map>
 #include <vector>
 
+class EnemyAttack;
 class EnemySpawn;
 
 class EnemyController : public GameSingleton::SingletonBehaviour<EnemyController> {
     QV_COMPONENT(EnemyController, GameSingleton::SingletonBehaviour<EnemyController>, "EnemyController")
 
 public:
-    // Enemies still to be defeated in the scene.
+    class EnemyAmountLimitInfo {
+        QV_TYPE_NAME("EnemyController.EnemyAmountLimitInfo")
+
+    public:
+        int enemyAmountLimit = 0;
+        // Above 0.
+        int enemyAmountLimitKey = 0;
+        int realLeftEnemyAmount = 0;
+
+        QV_JSON(EnemyAmountLimitInfo, enemyAmountLimit, enemyAmountLimitKey)
+    };
+
+    // Shared enemy budgets, set in the scene.
+    std::vector<EnemyAmountLimitInfo> amountLimits;
+    QV_FIELDS(amountLimits)
+
+    // Enemies the scene expects in all.
+    int enemyAmountTotal = 0;
+    // Enemies still to appear or die.
     int enemyAmountLeft = 0;
+
+    void Awake() override;
 
     // Registered enemies plus enemies announced but not yet appeared.
     int enemyAmountActive() const;
 
-    // Binds a spawner and counts its enemies.
+    // Binds a spawner and, when it has no budget key, counts its enemies.
     void AddExtraEnemySpawn(EnemySpawn* spawn);
 
-    // An enemy entering the registry, and leaving it at its death.
+    // A freshly built enemy enters the registry (its brain gets an id).
+    void OnEnemyAppear(Engine::GameObject* enemy, int bossHpTmplId);
+    // The damage entry. style bit 0: critical, bit 1: super-critical; accuracy is not used; the
+    // killer (a hero, or none) is credited with a kill.
+    void OnEnemyDamage(Engine::GameObject* enemy, float damage, int accuracy, int style, Engine::GameObject* killer);
+    // A living monster leaves without a kill.
+    void OnEnemyDisappear(Engine::GameObject* enemy);
+    // True when the object has no monster brain or its brain is not registered.
+    bool IsEnemyDead(const Engine::GameObject* object) const;
+
+    // Budgets: key 0 is never limited, an unknown key always is.
+    bool IsEnemyLimited(int limitKey) const;
+    void ConsumeEnemyLimit(int limitKey);
+    // Enemies that will appear later (summons, enemies made by a death) count as active from now.
+    void AddEnemyAmountPreActive(int amount);
+    void AnnounceEnemy() { AddEnemyAmountPreActive(1); }
+
+    // An enemy object entering the registry's live list, and leaving it at its death.
     void RegisterEnemy(Engine::GameObject* enemy);
     void UnregisterEnemy(Engine::GameObject* enemy);
-    // Enemies whose appearance is under way count as active until they register.
-    void AnnounceEnemy() { ++_announcedAmount; }
 
     const std::vector<Engine::Ref<EnemySpawn>>& spawns() const { return _spawns; }
 
 private:
+    bool _isRegistered(const EnemyAttack* brain) const;
+
+    std::map<int, EnemyAmountLimitInfo> _amountLimitMap;
+    // The registry: enemy id to the brain holding the record.
+    std::map<int, Engine::Ref<EnemyAttack>> _enemyInfoMap;
+    int _enemyIdSequence = 0;
     std::vector<Engine::Ref<Engine::GameObject>> _enemies;
     std::vector<Engine::Ref<EnemySpawn>> _spawns;
-    int _announcedAmount = 0;
+    int _enemyAmountPreActive = 0;
 };
