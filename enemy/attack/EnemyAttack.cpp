@@ -10,6 +10,9 @@ QV_REGISTER_TYPE(EnemyAttack)
 
 Engine::GameObject* EnemyAttack::_rootObj() const
 {
+    if (Engine::GameObject* registered = info.enemy.get()) {
+        return registered;
+    }
     Engine::Transform* parent = transform()->parent();
     return parent != nullptr ? parent->gameObject() : gameObject();
 }

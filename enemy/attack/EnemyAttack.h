@@ -27,7 +27,7 @@ public:
     float deadDamage() const { return _deadDamage; }
 
 protected:
-    // The parent object when there is one, else this object.
+    // The object it was registered with, else the parent object, else this object.
     Engine::GameObject* _rootObj() const;
 
 private:
