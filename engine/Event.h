@@ -59,7 +59,24 @@ public:
 
     void Invoke(Args... args)
     {
-        ++_depth;
+        InvokeEach([](const auto& call) { call(); }, args...);
+    }
+
+    // Each handler runs through `guard(call)`, so the caller decides what a throwing handler
+    // does to the ones after it (the engine's events log it and go on).
+    template <class Guard>
+    void InvokeEach(const Guard& guard, Args... args)
+    {
+        struct Depth {
+            Event& event;
+            explicit Depth(Event& e) : event(e) { ++event._depth; }
+            ~Depth()
+            {
+                if (--event._depth == 0 && event._dirty) {
+                    event.Compact();
+                }
+            }
+        } depth(*this);
         const size_t count = _handlers.size();
         for (size_t i = 0; i < count; ++i) {
             if (_handlers[i].id == 0) {
@@ -67,11 +84,7 @@ public:
             }
             // Copy: the handler may unsubscribe itself, which must not destroy the running callable.
             Handler handler = _handlers[i].handler;
-            handler(args...);
-        }
-        --_depth;
-        if (_depth == 0 && _dirty) {
-            Compact();
+            guard([&] { handler(args...); });
         }
     }
 

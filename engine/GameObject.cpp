@@ -172,10 +172,10 @@ Component* GameObject::GetComponent(const TypeInfo& type) const
 bool GameObject::SendMessage(std::string_view method, const MessageArg& arg)
 {
     bool any = false;
-    // Components added by a receiver wait for the next message.
-    const size_t count = _components.size();
-    for (size_t i = 0; i < count && i < _components.size(); ++i) {
-        Component* c = _components[i].get();
+    // Components added by a receiver wait for the next message; one it destroys is skipped.
+    const Internal::ComponentSnapshot components(*this);
+    for (size_t i = 0; i < components.size(); ++i) {
+        Component* c = components[i];
         if (c->IsDestroyed() || c->GetType().FindMethod(method) == nullptr) {
             continue;
         }

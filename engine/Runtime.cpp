@@ -61,6 +61,21 @@ SceneData& ActiveScene()
     return active ? *active : *State().scenes.back();
 }
 
+namespace {
+std::vector<Component*>& Scratch()
+{
+    static std::vector<Component*>* store = new std::vector<Component*>();
+    return *store;
+}
+} // namespace
+
+ComponentSnapshot::ComponentSnapshot(const GameObject& go) : ScratchList<Component*>(Scratch())
+{
+    for (const auto& c : go.components()) {
+        Add(c.get());
+    }
+}
+
 } // namespace Internal
 
 using Internal::State;
@@ -70,13 +85,7 @@ namespace {
 template <class F>
 void Guarded(const F& f)
 {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Debug::LogError(e.what());
-    } catch (...) {
-        Debug::LogError("Unknown exception");
-    }
+    Runtime::RunGuarded("callback", f);
 }
 
 void RunHooks(HookPhase phase)
@@ -151,7 +160,16 @@ void Runtime::Teardown()
     CompactDispatch();
 }
 
-void Runtime::RunGuarded(const char*, const std::function<void()>& f) { Guarded(f); }
+void Runtime::LogCaughtException(const char*)
+{
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Debug::LogError(e.what());
+    } catch (...) {
+        Debug::LogError("Unknown exception");
+    }
+}
 
 void Runtime::Initialize(const Settings& settings)
 {
@@ -238,16 +256,23 @@ void Runtime::RefreshActiveMany(std::span<GameObject* const> objects)
             continue;
         }
         const bool active = go->_activeInHierarchy;
-        for (size_t i = 0; i < go->_components.size(); ++i) {
-            Component* c = go->_components[i].get();
+        // Destroyed components stay in the graveyard until the frame ends, so the snapshot's
+        // pointers hold while a callback destroys a neighbour; components added meanwhile got
+        // their steps from AddComponent.
+        const Internal::ComponentSnapshot components(*go);
+        for (size_t i = 0; i < components.size(); ++i) {
+            Component* c = components[i];
             if (c->IsDestroyed() || go->_activeInHierarchy != active) {
                 continue;
             }
             if (active) {
                 NotifyAttached(c);
-            } else if (c->_enableNotified) {
+                continue;
+            }
+            // Deactivation ends the routines even of a component disabled earlier.
+            RoutineScheduler::StopAll(c);
+            if (c->_enableNotified) {
                 c->_enableNotified = false;
-                RoutineScheduler::StopAll(c);
                 Guarded([c] { c->OnDisable(); });
             }
         }

@@ -54,7 +54,11 @@ public:
     static void Destroy(Object* object, float delaySeconds = 0.0f);
     static GameObject* Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays,
         const Vector3* position, const Quaternion* rotation);
-    static void RunGuarded(const char* what, const std::function<void()>& f);
+    // Runs f; a throw is logged as an error with its message and ends only f.
+    template <class F>
+    static void RunGuarded(const char* what, F&& f);
+    // Logs the exception being handled (inside a catch block).
+    static void LogCaughtException(const char* what);
 
 private:
     friend class GameObject;
@@ -75,6 +79,16 @@ private:
     static void AdoptRoot(std::unique_ptr<GameObject> root, int scene);
     static std::unique_ptr<GameObject> DetachFromOwner(GameObject* object);
 };
+
+template <class F>
+void Runtime::RunGuarded(const char* what, F&& f)
+{
+    try {
+        f();
+    } catch (...) {
+        LogCaughtException(what);
+    }
+}
 
 template <class F>
 void Runtime::ForEachComponent(F&& f)

@@ -49,6 +49,34 @@ struct RuntimeState {
     Event<Scene, LoadSceneMode> sceneLoaded;
     Event<Scene> sceneUnloaded;
     std::deque<PendingLoad> loads;
+    // A load tears down and builds; loads asked for meanwhile wait here until it is done.
+    bool sceneLoadBusy = false;
+    std::deque<std::string> queuedLoads;
+};
+
+// A list on the tail of a shared store, given back when it goes: walks that callbacks may nest
+// (an activation inside an activation) snapshot what they visit without allocating once warm.
+// Read by index, since a nested list may move the store.
+template <class T>
+class ScratchList {
+public:
+    explicit ScratchList(std::vector<T>& store) : _store(store), _base(store.size()) {}
+    ~ScratchList() { _store.resize(_base); }
+    ScratchList(const ScratchList&) = delete;
+    ScratchList& operator=(const ScratchList&) = delete;
+
+    void Add(T value) { _store.push_back(value); }
+    size_t size() const { return _store.size() - _base; }
+    T operator[](size_t i) const { return _store[_base + i]; }
+
+private:
+    std::vector<T>& _store;
+    size_t _base;
+};
+
+// The components of an object as they are now, for a walk whose callbacks may add or destroy some.
+struct ComponentSnapshot : ScratchList<Component*> {
+    explicit ComponentSnapshot(const GameObject& go);
 };
 
 RuntimeState& State();

@@ -82,7 +82,93 @@ GameObject* ResolveNamePath(const RefContext& ctx, std::string_view path)
     return nullptr;
 }
 
+// Objects nested deeper than this are refused: building, copying and walking them recurse.
+constexpr int kMaxObjectDepth = 256;
+
+bool HasWrongType(const Json& node, const char* key, bool (Json::*isType)() const)
+{
+    const auto it = node.find(key);
+    return it != node.end() && !((*it).*isType)();
+}
+
+// Whether a node and its children can be built: the keys the builder reads have their types.
+bool CheckNode(const Json& node, int depth, std::string& error)
+{
+    if (!node.is_object()) {
+        error = "an object node is not a JSON object";
+        return false;
+    }
+    if (depth > kMaxObjectDepth) {
+        error = "objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels";
+        return false;
+    }
+    const std::string name = node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : "";
+    for (const char* key : {"name", "tag"}) {
+        if (HasWrongType(node, key, &Json::is_string)) {
+            error = "'" + std::string(key) + "' of '" + name + "' is not a text";
+            return false;
+        }
+    }
+    if (HasWrongType(node, "active", &Json::is_boolean)) {
+        error = "'active' of '" + name + "' is not true or false";
+        return false;
+    }
+    if (const auto it = node.find("layer"); it != node.end()) {
+        if (!it->is_number_integer() || it->get<int64_t>() < 0 || it->get<int64_t>() > 31) {
+            error = "'layer' of '" + name + "' is not a layer from 0 to 31";
+            return false;
+        }
+    }
+    if (HasWrongType(node, "components", &Json::is_array)) {
+        error = "'components' of '" + name + "' is not a list";
+        return false;
+    }
+    if (const auto it = node.find("components"); it != node.end()) {
+        for (const Json& entry : *it) {
+            if (!entry.is_object() || HasWrongType(entry, "type", &Json::is_string) ||
+                HasWrongType(entry, "enabled", &Json::is_boolean)) {
+                error = "a component of '" + name + "' is not an object with a text type";
+                return false;
+            }
+        }
+    }
+    if (HasWrongType(node, "children", &Json::is_array)) {
+        error = "'children' of '" + name + "' is not a list";
+        return false;
+    }
+    if (const auto it = node.find("children"); it != node.end()) {
+        for (const Json& child : *it) {
+            if (!CheckNode(child, depth + 1, error)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 } // namespace
+
+bool Serializer::CheckTemplate(const Json& doc, std::string& error) { return CheckNode(doc, 1, error); }
+
+bool Serializer::CheckScene(const Json& doc, std::string& error)
+{
+    if (!doc.is_object()) {
+        error = "the scene is not a JSON object";
+        return false;
+    }
+    if (HasWrongType(doc, "objects", &Json::is_array)) {
+        error = "'objects' is not a list";
+        return false;
+    }
+    if (const auto it = doc.find("objects"); it != doc.end()) {
+        for (const Json& node : *it) {
+            if (!CheckNode(node, 1, error)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
 
 // Builds one node and its children; components wait in `pending` for their fields.
 std::unique_ptr<GameObject> Serializer::BuildNode(const Json& node, bool asTemplate, std::vector<PendingFields>& pending)
@@ -274,8 +360,13 @@ Object* RefIO::Read(const Json& j, bool /*wantSceneType*/, Object* (*loadAsset)(
     return target;
 }
 
-void Serializer::BuildTemplate(const Json& doc, const std::function<void(std::unique_ptr<GameObject>)>& adopt)
+bool Serializer::BuildTemplate(const Json& doc, const std::function<void(std::unique_ptr<GameObject>)>& adopt)
 {
+    std::string error;
+    if (!CheckTemplate(doc, error)) {
+        Debug::LogError("A template cannot be built: " + error);
+        return false;
+    }
     std::vector<PendingFields> pending;
     std::unique_ptr<GameObject> root = BuildNode(doc, true, pending);
     RefContext ctx;
@@ -286,6 +377,7 @@ void Serializer::BuildTemplate(const Json& doc, const std::function<void(std::un
     for (const auto& p : pending) {
         ReadGuarded(*p.component, p.fields, raw->name());
     }
+    return true;
 }
 
 void Serializer::BuildScene(const Json& doc, int sceneHandle)
