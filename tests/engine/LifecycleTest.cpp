@@ -28,6 +28,14 @@ public:
 QV_REGISTER_TYPE(Destroyer)
 QV_REGISTER_METHODS(Destroyer, Ping)
 
+Routine Ticking(int* counter)
+{
+    while (true) {
+        ++*counter;
+        co_await NextFrame{};
+    }
+}
+
 Routine Stepper(Recorder* r)
 {
     r->Note("routine 1");
@@ -149,13 +157,7 @@ TEST_F(LifecycleTest, RoutinesStopWhenTheirObjectIsDeactivated)
     GameObject* go = GameObject::Create("Obj");
     auto* r = go->AddComponent<Recorder>();
     int ticks = 0;
-    auto loop = [](int* counter) -> Routine {
-        while (true) {
-            ++*counter;
-            co_await NextFrame{};
-        }
-    };
-    const Coroutine c = r->StartCoroutine(loop(&ticks));
+    const Coroutine c = r->StartCoroutine(Ticking(&ticks));
     Frames(3);
     EXPECT_EQ(ticks, 4);
     EXPECT_TRUE(c.IsRunning());
@@ -166,7 +168,7 @@ TEST_F(LifecycleTest, RoutinesStopWhenTheirObjectIsDeactivated)
     EXPECT_EQ(ticks, 4);
     // A routine cannot start on an inactive object.
     go->SetActive(false);
-    EXPECT_FALSE(r->StartCoroutine(loop(&ticks)));
+    EXPECT_FALSE(r->StartCoroutine(Ticking(&ticks)));
     EXPECT_TRUE(log.ContainsAt(LogLevel::Error, "A routine cannot start on the inactive object"));
 }
 
@@ -209,13 +211,7 @@ TEST_F(LifecycleTest, DeactivationStopsTheRoutinesOfADisabledComponent)
     GameObject* go = GameObject::Create("Obj");
     auto* r = go->AddComponent<Recorder>();
     int ticks = 0;
-    auto loop = [](int* counter) -> Routine {
-        while (true) {
-            ++*counter;
-            co_await NextFrame{};
-        }
-    };
-    const Coroutine c = r->StartCoroutine(loop(&ticks));
+    const Coroutine c = r->StartCoroutine(Ticking(&ticks));
     r->SetEnabled(false);
     Frames(2);
     EXPECT_EQ(ticks, 3); // disabling the component alone leaves it running
