@@ -69,6 +69,9 @@ private:
     friend class Scene;
     friend void MarkPersistent(GameObject* object);
     static void RegisterComponent(Component* c);
+    // Puts the component in, or takes it out of, the dispatch lists its state calls for.
+    static void SyncDispatch(Component* c);
+    static void Unlist(Component* c);
     static void NotifyAttached(Component* c);
     static void RefreshActive(GameObject* object);
     static void RefreshActiveMany(std::span<GameObject* const> objects);
