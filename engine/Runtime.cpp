@@ -647,13 +647,13 @@ GameObject* Runtime::Instantiate(const GameObject* original, Transform* parent, 
         return nullptr;
     }
     GameObject* go = copy.get();
-    go->SetName(original->name() + "(Clone)");
+    go->_name.assign(original->name()).append("(Clone)"); // in the kept name's storage
     const Vector3 sourceWorldPos = original->transform()->position();
     const Quaternion sourceWorldRot = original->transform()->rotation();
     const Vector3 sourceWorldScale = original->transform()->lossyScale();
     if (parent != nullptr && !parent->gameObject()->IsTemplate() && !parent->gameObject()->IsDestroyed()) {
         go->_parent = parent->gameObject();
-        parent->gameObject()->_children.push_back(std::move(copy));
+        parent->gameObject()->AdoptChild(std::move(copy));
     } else {
         AdoptRoot(std::move(copy), State().activeScene);
     }

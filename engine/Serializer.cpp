@@ -226,7 +226,7 @@ std::unique_ptr<GameObject> Serializer::BuildNode(const Json& node, bool asTempl
         for (const Json& childNode : *it) {
             std::unique_ptr<GameObject> child = BuildNode(childNode, asTemplate, pending);
             child->_parent = go;
-            go->_children.push_back(std::move(child));
+            go->AdoptChild(std::move(child));
         }
     }
     return owned;
@@ -235,8 +235,8 @@ std::unique_ptr<GameObject> Serializer::BuildNode(const Json& node, bool asTempl
 void Serializer::CloneNode(
     const GameObject& src, GameObject& dst, std::vector<std::pair<const Component*, Component*>>& pairs)
 {
-    dst.SetName(src.name());
-    dst.SetTag(src.tag());
+    dst._name.assign(src.name());
+    dst._tag.assign(src.tag());
     dst.SetLayer(src.layer());
     dst._activeSelf = src.activeSelf();
     if (&src.transform()->GetType() != &Transform::StaticType()) {
@@ -261,7 +261,7 @@ void Serializer::CloneNode(
         auto copy = std::unique_ptr<GameObject>(new GameObject());
         GameObject* raw = copy.get();
         raw->_parent = &dst;
-        dst._children.push_back(std::move(copy));
+        dst.AdoptChild(std::move(copy));
         CloneNode(*child, *raw, pairs);
     }
 }
@@ -314,6 +314,54 @@ Json RefIO::Write(const Object* object)
         return Json{{"asset", assetPath}};
     }
     return Json{{"id", {object->objectId().index, object->objectId().generation}}};
+}
+
+Object* RefIO::Remap(Object* object)
+{
+    if (object == nullptr || g_context == nullptr || g_context->cloneSource == nullptr) {
+        return object;
+    }
+    auto* go = dynamic_cast<GameObject*>(object);
+    auto* component = go == nullptr ? dynamic_cast<Component*>(object) : nullptr;
+    if (component != nullptr) {
+        go = component->gameObject();
+    }
+    if (go == nullptr) {
+        return object;
+    }
+    // The child indices from the copied root down to the object, deepest last.
+    constexpr size_t kMaxDepth = 256;
+    size_t indices[kMaxDepth];
+    size_t depth = 0;
+    const GameObject* walk = go;
+    while (walk != g_context->cloneSource) {
+        const GameObject* parent = walk->parentObject();
+        if (parent == nullptr || depth == kMaxDepth) {
+            return object; // outside the copied hierarchy
+        }
+        const auto& siblings = parent->children();
+        size_t index = 0;
+        while (index < siblings.size() && siblings[index].get() != walk) {
+            ++index;
+        }
+        indices[depth++] = index;
+        walk = parent;
+    }
+    GameObject* copy = g_context->cloneDest;
+    while (depth > 0 && copy != nullptr) {
+        const size_t index = indices[--depth];
+        copy = index < copy->children().size() ? copy->children()[index].get() : nullptr;
+    }
+    if (copy == nullptr || component == nullptr) {
+        return copy;
+    }
+    const auto& list = go->components();
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i].get() == component) {
+            return i < copy->components().size() ? copy->components()[i].get() : nullptr;
+        }
+    }
+    return nullptr;
 }
 
 Object* RefIO::Read(const Json& j, bool /*wantSceneType*/, Object* (*loadAsset)(std::string_view path))
@@ -408,14 +456,25 @@ void Serializer::BuildScene(const Json& doc, int sceneHandle)
 
 std::unique_ptr<GameObject> Serializer::Clone(const GameObject& source)
 {
-    std::vector<std::pair<const Component*, Component*>> pairs;
+    // Kept between copies; a copy made while fields are copied (a field's reader may
+    // instantiate) works on its own tail.
+    static auto* store = new std::vector<std::pair<const Component*, Component*>>();
+    const size_t base = store->size();
+    struct Release {
+        size_t base;
+        ~Release() { store->resize(base); }
+    } release{base};
     auto root = std::unique_ptr<GameObject>(new GameObject());
-    CloneNode(source, *root, pairs);
+    CloneNode(source, *root, *store);
     RefContext ctx;
     ctx.cloneSource = &source;
     ctx.cloneDest = root.get();
     ContextScope scope(&ctx);
-    for (const auto& [from, to] : pairs) {
+    for (size_t i = base; i < store->size(); ++i) {
+        const auto [from, to] = (*store)[i];
+        if (&from->GetType() == &to->GetType() && to->CopyFieldsFrom(*from)) {
+            continue;
+        }
         Json fields = Json::object();
         try {
             from->WriteFields(fields);

@@ -151,6 +151,7 @@ public:                                                                         
 
 #define QV_FIELD_READ_ONE(field) ::Engine::JsonDetail::ReadField(qv_j, #field, this->field);
 #define QV_FIELD_WRITE_ONE(field) ::Engine::JsonDetail::WriteField(qv_j, #field, this->field);
+#define QV_FIELD_COPY_ONE(field) ::Engine::JsonDetail::CopyField(#field, this->field, qv_from.field);
 
 // Inside the class body: the fields that templates and scenes set by name (and Instantiate copies).
 #define QV_FIELDS(...)                                                                                          \
@@ -163,6 +164,15 @@ public:                                                                         
     {                                                                                                          \
         Super::WriteFields(qv_j);                                                                              \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(QV_FIELD_WRITE_ONE, __VA_ARGS__))                             \
+    }                                                                                                          \
+    bool CopyFieldsFrom(const ::Engine::Object& qv_source) override                                            \
+    {                                                                                                          \
+        if (!Super::CopyFieldsFrom(qv_source)) {                                                               \
+            return false;                                                                                      \
+        }                                                                                                      \
+        const auto& qv_from = static_cast<const std::remove_cvref_t<decltype(*this)>&>(qv_source);            \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(QV_FIELD_COPY_ONE, __VA_ARGS__))                              \
+        return true;                                                                                           \
     }
 
 // In one source file: registers the type so that data can create it by name.

@@ -109,4 +109,29 @@ TEST_F(WarmFrameAllocationTest, AWarmFrameAllocatesNothing)
     Runtime::RemoveHook(hook);
 }
 
+
+TEST_F(WarmFrameAllocationTest, AWarmInstantiateAndDestroyAllocatesNothing)
+{
+    GameObject* source = GameObject::Create("Bullet");
+    for (const char* name : {"Body", "Hit"}) {
+        GameObject::Create(name)->transform()->SetParent(source->transform());
+    }
+    GameObject::Create("Trail")->transform()->SetParent(source->transform()->Find("Body"));
+    source->AddComponent<Busy>();
+    const auto round = [this, source] {
+        for (int i = 0; i < 20; ++i) {
+            Destroy(Instantiate(source, Vector3(1, 2, 3), Math::Identity()));
+        }
+        Frames(1);
+    };
+    for (int i = 0; i < 3; ++i) {
+        round(); // warm: the kept storage grows to what the copies use
+    }
+    const size_t before = g_allocations.load();
+    for (int i = 0; i < 5; ++i) {
+        round();
+    }
+    EXPECT_EQ(g_allocations.load() - before, 0u);
+}
+
 } // namespace
