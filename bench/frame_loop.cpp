@@ -4,24 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<size_t> allocations{0};
-}
-
-void* operator new(std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "CountingNew.h"
 
 namespace {
 
@@ -50,12 +33,12 @@ void BM_Frame(benchmark::State& state)
         }
     }
     Engine::Runtime::RunFrames(10); // warm
-    const size_t before = allocations.load();
+    const size_t before = BenchSupport::allocations.load();
     for (auto _ : state) {
         Engine::Runtime::Frame(1.0 / 60.0);
     }
     state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(BenchSupport::allocations.load() - before), benchmark::Counter::kAvgIterations);
     state.counters["active"] = activeEvery == 0 ? 0 : (count + activeEvery - 1) / activeEvery;
     Engine::Runtime::Shutdown();
 }

@@ -6,27 +6,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
+#include "CountingNew.h"
+
 #include <filesystem>
 #include <fstream>
-#include <new>
-
-// Heap allocations made by the program, to show the warm pool makes none.
-namespace {
-std::atomic<size_t> allocations{0};
-}
-
-void* operator new(std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -49,7 +32,7 @@ Engine::GameObject* BulletTemplate()
 
 void ReportAllocations(benchmark::State& state, size_t before)
 {
-    state.counters["allocs/iter"] = benchmark::Counter(static_cast<double>(allocations.load() - before),
+    state.counters["allocs/iter"] = benchmark::Counter(static_cast<double>(BenchSupport::allocations.load() - before),
         benchmark::Counter::kAvgIterations);
 }
 
@@ -58,7 +41,7 @@ void BM_WarmPoolFetchReturn(benchmark::State& state)
     Engine::GameObject* bullet = BulletTemplate();
     // Warm: the pool and its store exist before timing.
     Utility::GameObjectPool::Return(Utility::GameObjectPool::Fetch(bullet));
-    const size_t before = allocations.load();
+    const size_t before = BenchSupport::allocations.load();
     for (auto _ : state) {
         Engine::GameObject* go = Utility::GameObjectPool::Fetch(bullet);
         benchmark::DoNotOptimize(go);
@@ -78,7 +61,7 @@ void BM_InstantiateDestroy(benchmark::State& state)
         }
         Engine::Runtime::Frame(1.0 / 60.0);
     }
-    const size_t before = allocations.load();
+    const size_t before = BenchSupport::allocations.load();
     int n = 0;
     for (auto _ : state) {
         Engine::GameObject* go = Engine::Instantiate(bullet);
