@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "CountingNew.h"
+#include "AllocationCount.h"
 
 namespace {
 
@@ -33,12 +33,12 @@ void BM_Frame(benchmark::State& state)
         }
     }
     Engine::Runtime::RunFrames(10); // warm
-    const size_t before = BenchSupport::allocations.load();
+    const size_t before = BenchAlloc::Count();
     for (auto _ : state) {
         Engine::Runtime::Frame(1.0 / 60.0);
     }
     state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(BenchSupport::allocations.load() - before), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(BenchAlloc::Count() - before), benchmark::Counter::kAvgIterations);
     state.counters["active"] = activeEvery == 0 ? 0 : (count + activeEvery - 1) / activeEvery;
     Engine::Runtime::Shutdown();
 }

@@ -4,9 +4,9 @@
 #include "framework/pool/GoPoolService.h"
 #include "framework/core/QvMain.h"
 
-#include <benchmark/benchmark.h>
+#include "AllocationCount.h"
 
-#include "CountingNew.h"
+#include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <fstream>
@@ -30,24 +30,18 @@ Engine::GameObject* BulletTemplate()
     return bullet;
 }
 
-void ReportAllocations(benchmark::State& state, size_t before)
-{
-    state.counters["allocs/iter"] = benchmark::Counter(static_cast<double>(BenchSupport::allocations.load() - before),
-        benchmark::Counter::kAvgIterations);
-}
-
 void BM_WarmPoolFetchReturn(benchmark::State& state)
 {
     Engine::GameObject* bullet = BulletTemplate();
     // Warm: the pool and its store exist before timing.
     Utility::GameObjectPool::Return(Utility::GameObjectPool::Fetch(bullet));
-    const size_t before = BenchSupport::allocations.load();
+    const size_t before = BenchAlloc::Count();
     for (auto _ : state) {
         Engine::GameObject* go = Utility::GameObjectPool::Fetch(bullet);
         benchmark::DoNotOptimize(go);
         Utility::GameObjectPool::Return(go);
     }
-    ReportAllocations(state, before);
+    BenchAlloc::Report(state, before);
 }
 BENCHMARK(BM_WarmPoolFetchReturn);
 
@@ -61,7 +55,7 @@ void BM_InstantiateDestroy(benchmark::State& state)
         }
         Engine::Runtime::Frame(1.0 / 60.0);
     }
-    const size_t before = BenchSupport::allocations.load();
+    const size_t before = BenchAlloc::Count();
     int n = 0;
     for (auto _ : state) {
         Engine::GameObject* go = Engine::Instantiate(bullet);
@@ -72,7 +66,7 @@ void BM_InstantiateDestroy(benchmark::State& state)
             Engine::Runtime::Frame(1.0 / 60.0);
         }
     }
-    ReportAllocations(state, before);
+    BenchAlloc::Report(state, before);
 }
 BENCHMARK(BM_InstantiateDestroy);
 

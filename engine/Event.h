@@ -57,6 +57,7 @@ public:
             std::count_if(_handlers.begin(), _handlers.end(), [](const Entry& e) { return e.id != 0; }));
     }
 
+    // A handler that throws ends this call; the event stays usable.
     void Invoke(Args... args)
     {
         InvokeEach([](const auto& call) { call(); }, args...);
@@ -67,16 +68,7 @@ public:
     template <class Guard>
     void InvokeEach(const Guard& guard, Args... args)
     {
-        struct Depth {
-            Event& event;
-            explicit Depth(Event& e) : event(e) { ++event._depth; }
-            ~Depth()
-            {
-                if (--event._depth == 0 && event._dirty) {
-                    event.Compact();
-                }
-            }
-        } depth(*this);
+        const DepthGuard depth(*this);
         const size_t count = _handlers.size();
         for (size_t i = 0; i < count; ++i) {
             if (_handlers[i].id == 0) {
@@ -92,6 +84,21 @@ private:
     struct Entry {
         Id id;
         Handler handler;
+    };
+
+    struct DepthGuard {
+        explicit DepthGuard(Event& e)
+            : event(e)
+        {
+            ++event._depth;
+        }
+        ~DepthGuard()
+        {
+            if (--event._depth == 0 && event._dirty) {
+                event.Compact();
+            }
+        }
+        Event& event;
     };
 
     void Compact()

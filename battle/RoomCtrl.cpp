@@ -1,7 +1,0 @@
-#include "battle/RoomCtrl.h"
-
-namespace Game {
-
-QV_REGISTER_TYPE(RoomCtrl)
-
-} // namespace Game

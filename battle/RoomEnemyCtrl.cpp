@@ -1,7 +1,0 @@
-#include "battle/RoomEnemyCtrl.h"
-
-namespace Game {
-
-QV_REGISTER_TYPE(RoomEnemyCtrl)
-
-} // namespace Game

@@ -1,0 +1,71 @@
+#include "battle/drop/ExtraDropInfo.h"
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Runtime.h"
+#include "framework/run/GameGlobalParam.h"
+#include "framework/run/GameLogicGlobal.h"
+#include "progression/ExtraDropMgr.h"
+#include "progression/ForceStageDropMgr.h"
+
+#include <utility>
+
+namespace Game {
+
+namespace {
+
+// Puts the kept generator back as the override, also when a creation step throws.
+class ActiveRandScope {
+public:
+    explicit ActiveRandScope(std::shared_ptr<GameRandom> override)
+        : _kept(GameLogicGlobal::getInstance()->activeRand())
+    {
+        GameLogicGlobal::getInstance()->SetActiveRand(std::move(override));
+    }
+    ~ActiveRandScope() { GameLogicGlobal::getInstance()->SetActiveRand(std::move(_kept)); }
+    ActiveRandScope(const ActiveRandScope&) = delete;
+    ActiveRandScope& operator=(const ActiveRandScope&) = delete;
+
+private:
+    std::shared_ptr<GameRandom> _kept;
+};
+
+} // namespace
+
+void ExtraDropInfo::DoDrop(const std::shared_ptr<GameRandom>& subRand)
+{
+    _doDrop(extraId, subRand);
+    ForceStageDropMgr::CaculateForceStageDrop(extraId, [this, &subRand](int forceDropId) { _doDrop(forceDropId, subRand); });
+}
+
+void ExtraDropInfo::_doDrop(int dropId, const std::shared_ptr<GameRandom>& subRand)
+{
+    const auto forceDrop = [this, &subRand](int forceDropId) { _doDrop(forceDropId, subRand); };
+    ExtraDropMgr::getInstance()->container().DoDrop(
+        dropId,
+        [this, &subRand, &forceDrop](ExtraDropTemplate& leaf) {
+            if (!leaf.prefabPath.empty()) {
+                const ActiveRandScope scope(subRand);
+                GameGlobalParam* global = GameGlobalParam::getInstance();
+                global->ExtraDropParamA = leaf.dropParamA;
+                global->ExtraDropParamB = leaf.dropParamB;
+                global->ExtraDropParamC = leaf.dropParamC;
+                const Engine::GameObject* prefab = Engine::Resources::LoadTemplate(leaf.prefabPath);
+                const Engine::Transform* at = dropTransform.get();
+                if (prefab == nullptr) {
+                    Engine::Debug::LogError("extra drop prefab " + leaf.prefabPath + " not exist");
+                } else if (at == nullptr) {
+                    Engine::Debug::LogError("extra drop " + std::to_string(leaf.id) + " has no drop transform");
+                } else {
+                    // The creation steps read the parameters and the active generator.
+                    Engine::Instantiate(prefab, at->position(), at->rotation());
+                }
+            } else if (leaf.dropType > 0) {
+                ExtraDropMgr::DoGameDrop(leaf.dropType, leaf.dropParamA, leaf.dropParamB, leaf.dropParamC);
+            }
+            ForceStageDropMgr::CaculateForceStageDrop(leaf.id, forceDrop);
+        },
+        subRand.get());
+}
+
+} // namespace Game

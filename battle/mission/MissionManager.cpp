@@ -1,0 +1,23 @@
+#include "battle/mission/MissionManager.h"
+
+#include "engine/Log.h"
+
+#include <string>
+
+namespace Mission {
+
+void MissionManager::SetMissionParam(int key, int value)
+{
+    _missionParamMap.Set(key, value);
+    Engine::Debug::Log("SetMissionParam " + std::to_string(key) + "=" + std::to_string(value));
+}
+
+int MissionManager::GetMissionParam(int key) const
+{
+    const int* value = _missionParamMap.Find(key);
+    return value ? *value : 0;
+}
+
+void MissionManager::Clear() { _missionParamMap.Clear(); }
+
+} // namespace Mission

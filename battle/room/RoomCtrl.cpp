@@ -1,0 +1,7 @@
+#include "battle/room/RoomCtrl.h"
+
+namespace Game {
+
+QV_REGISTER_TYPE(RoomCtrl)
+
+} // namespace Game

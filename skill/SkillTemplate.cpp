@@ -1,7 +1,0 @@
-#include "skill/SkillTemplate.h"
-
-namespace Skill {
-
-QV_REGISTER_TYPE(SkillTemplate)
-
-} // namespace Skill

@@ -1,0 +1,7 @@
+#include "skill/skill/SkillTemplate.h"
+
+namespace Skill {
+
+QV_REGISTER_TYPE(SkillTemplate)
+
+} // namespace Skill
