@@ -10,7 +10,7 @@
 #include "framework/config/TextFormat.h"
 #include "framework/ui/GameUI.h"
 #include "progression/EquipData.h"
-#include "skill/Skill.h"
+#include "skill/skill/Skill.h"
 
 #include <algorithm>
 
