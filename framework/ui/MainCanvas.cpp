@@ -8,7 +8,7 @@
 #include "framework/ui/GameUIText.h"
 #include "framework/ui/HintSkill.h"
 #include "framework/ui/HintView.h"
-#include "skill/Skill.h"
+#include "skill/skill/Skill.h"
 
 #include <cstdio>
 #include <vector>
