@@ -147,7 +147,7 @@ TEST_F(ChapterPageTest, WithoutASnapshotEachOpenedChapterIsIntroducedOnce)
     MakePage();
     Frames(1);
     EXPECT_EQ(ChapterNewGuide::guideChapterId(), 2);
-    Engine::GameObject* popupObj = Engine::GameObject::Find("ChapterNewGuide");
+    Engine::GameObject* popupObj = Engine::GameObject::Find("Canvas/ChapterNewGuide");
     ASSERT_NE(popupObj, nullptr);
     popupObj->AddComponent<ChapterNewGuide>()->DoClose();
     EXPECT_EQ(ChapterNewGuide::guideChapterId(), 0);

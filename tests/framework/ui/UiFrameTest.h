@@ -3,6 +3,11 @@
 // layer roots ("Stack"), a battle scene with only a main canvas ("Battle"), views, the shared
 // popups and a hint frame, in two languages.
 #include "engine/Engine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiDriver.h"
 #include "framework/ui/ViewStack.h"
 #include "support/EngineTest.h"
 

@@ -114,16 +114,17 @@ TEST_F(ViewStackTest, LayersOfNodesAndWhichLayersAreUncovered)
     Engine::GameObject* popup = stack().CreatePopupView("P", view, false);
     EXPECT_EQ(visible(), "0011");
     Engine::GameObject* hint = stack().CreateHintView(
-        [](Engine::GameObject* h) { return Engine::GameObject::Create("Content"); }, Engine::Rect{0, 0, 10, 10});
+        [](Engine::GameObject*) { return Engine::GameObject::Create("Content"); }, Engine::Rect{0, 0, 10, 10});
     ASSERT_NE(hint, nullptr);
     EXPECT_EQ(visible(), "0001");
+    EXPECT_EQ(stack().GetNodeViewLayer(popup->transform()->GetChild(0)), 3);
+    EXPECT_EQ(stack().GetNodeViewLayer(hint->transform()), 4);
     stack().DestroyHintView();
     stack().DestroyPopupView("P");
     stack().PopSecondaryView("A");
     EXPECT_EQ(visible(), "1111");
 
     EXPECT_EQ(stack().GetNodeViewLayer(At(kMain + "/TxtMain")->transform()), 1);
-    EXPECT_EQ(stack().GetNodeViewLayer(popup->transform()->GetChild(0)), 3);
     EXPECT_EQ(stack().GetNodeViewLayer(At("Canvas")->transform()), 0);
 }
 
