@@ -111,28 +111,22 @@ void StageAlert::_doShow(const std::string& title, const std::string& text, cons
     }
 }
 
-void StageAlert::DoOk()
-{
-    // A copy: the action may close this dialog.
-    const Action ok = _okFunc;
-    _hasActions = false;
-    if (ok) {
-        ok();
-    }
-    if (_isAutoClose && Engine::IsAlive(gameObject())) {
-        Engine::Destroy(gameObject());
-    }
-}
+void StageAlert::DoOk() { _answer(_okFunc); }
 
 void StageAlert::DoClose(bool isCancel)
 {
     if (_isHideCancel || (!isCancel && !_isOutViewCancel)) {
         return;
     }
-    const Action cancel = _cancelFunc;
+    _answer(_cancelFunc);
+}
+
+void StageAlert::_answer(Action action)
+{
+    // Taken by value: the action may close this dialog.
     _hasActions = false;
-    if (cancel) {
-        cancel();
+    if (action) {
+        action();
     }
     if (_isAutoClose && Engine::IsAlive(gameObject())) {
         Engine::Destroy(gameObject());

@@ -51,6 +51,7 @@ private:
     void _doShow(const std::string& title, const std::string& text, const std::optional<std::string>& okLabel,
         const std::optional<std::string>& cancelLabel, bool outViewCancel, bool autoClose, bool hideCancel, Action ok,
         Action cancel);
+    void _answer(Action action);
     // Closing by name closes every open alert: the others' actions never run, and the log says so.
     static void _closeAllInStack(const StageAlert* answered);
 
