@@ -75,13 +75,20 @@ std::string MgrServerConnect::ServerAddr()
 bool MgrServerConnect::IsServerAddrAllowed(std::string_view addr)
 {
     const std::string lower = Lower(addr);
+    // The host of the authority; none when the authority names a user ("a@b": the host is b).
     const auto hostOf = [&](size_t schemeLength) {
         const std::string_view rest = std::string_view(lower).substr(schemeLength);
-        if (rest.starts_with("[")) {
-            const size_t close = rest.find(']');
-            return close == std::string_view::npos ? std::string_view() : rest.substr(0, close + 1);
+        const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+        if (authority.find('@') != std::string_view::npos) {
+            return std::string_view();
         }
-        return rest.substr(0, rest.find_first_of(":/?#"));
+        if (authority.starts_with("[")) {
+            const size_t close = authority.find(']');
+            const bool whole = close != std::string_view::npos &&
+                (close + 1 == authority.size() || authority[close + 1] == ':');
+            return whole ? authority.substr(0, close + 1) : std::string_view();
+        }
+        return authority.substr(0, authority.find(':'));
     };
     if (lower.starts_with("https://")) {
         return !hostOf(8).empty();

@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <functional>
+#include <queue>
 #include <vector>
 
 namespace {
@@ -30,6 +32,43 @@ void BM_ScheduleAndRunOneShots(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_ScheduleAndRunOneShots)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The simplest thing that does the same job: a standard priority queue of due time and callback,
+// with no positions kept, so nothing can be removed or re-timed.
+void BM_ScheduleAndRunOneShotsPlainQueue(benchmark::State& state)
+{
+    struct Entry {
+        int callTime;
+        int seq;
+        std::function<bool(int)> callBack;
+        bool operator<(const Entry& other) const
+        {
+            return callTime != other.callTime ? callTime > other.callTime : seq > other.seq;
+        }
+    };
+    const int count = static_cast<int>(state.range(0));
+    int64_t ran = 0;
+    for (auto _ : state) {
+        std::priority_queue<Entry> queue;
+        for (int i = 0; i < count; ++i) {
+            queue.push({DueTime(i, 100000), i, [&ran](int) { ++ran; return false; }});
+        }
+        const auto drain = [&](int time) {
+            while (!queue.empty() && queue.top().callTime <= time) {
+                const Entry& top = queue.top();
+                top.callBack(top.callTime);
+                queue.pop();
+            }
+        };
+        for (int t = 0; t <= 100000; t += 17) {
+            drain(t);
+        }
+        drain(100000);
+    }
+    benchmark::DoNotOptimize(ran);
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_ScheduleAndRunOneShotsPlainQueue)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_RepeatingTimersOverManyFrames(benchmark::State& state)
 {

@@ -214,6 +214,16 @@ TEST_F(SdkServiceTest, OrderIdsCarryOnFromEarlierStartsOfTheInstall)
     Sdk().PurchaseProduct("gems.80");
     Seconds(1.1);
     EXPECT_EQ(orders, std::vector<std::string>{"LOCAL.42"});
+
+    // A kept id that is not a whole number in range: no id is made and the purchase waits.
+    for (const char* kept : {"9223372036854775807", "99999999999999999999", "-3", "1e3", "x"}) {
+        std::ofstream(saveDir() / "store_transactions") << kept << "\n";
+        Sdk().PurchaseProduct("gems.80");
+        Seconds(1.1);
+        EXPECT_TRUE(log.ContainsAt(Engine::LogLevel::Error, std::string("Store order id refused: store_transactions holds ") + kept));
+    }
+    EXPECT_EQ(log.Count("Store purchase gems.80 left pending"), 5);
+    EXPECT_EQ(orders.size(), 1u);
 }
 
 TEST_F(SdkServiceTest, AnEmptyCatalogLeavesTheStoreUnstarted)
