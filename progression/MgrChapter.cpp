@@ -14,7 +14,7 @@
 #include "framework/run/GameLogicGlobal.h"
 #include "framework/config/ResLoader.h"
 #include "skill/skill/Skill.h"
-#include "hero/PlayerManager.h"
+#include "hero/roster/PlayerManager.h"
 #include "progression/ExtraDropMgr.h"
 #include "progression/MgrHero.h"
 #include "progression/MgrExtraDropReplace.h"

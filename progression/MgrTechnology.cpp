@@ -6,7 +6,7 @@
 #include "engine/Log.h"
 #include "framework/config/ConfigTable.h"
 #include "framework/config/ResLoader.h"
-#include "hero/PlayerManager.h"
+#include "hero/roster/PlayerManager.h"
 #include "skill/skill/Skill.h"
 
 #include <cmath>

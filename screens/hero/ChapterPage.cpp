@@ -9,7 +9,7 @@
 #include "framework/config/GameDate.h"
 #include "framework/run/GameGlobalParam.h"
 #include "framework/run/GameLogicGlobal.h"
-#include "hero/PlayerManager.h"
+#include "hero/roster/PlayerManager.h"
 #include "progression/ExtraDropMgr.h"
 #include "screens/hero/ChapterNewGuide.h"
 #include "skill/global/BuffGlobalEffectMgr.h"

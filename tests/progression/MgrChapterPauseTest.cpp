@@ -6,8 +6,8 @@
 #include "framework/run/GameLogicGlobal.h"
 #include "framework/config/ResLoader.h"
 #include "skill/skill/Skill.h"
-#include "hero/PlayerInfo.h"
-#include "hero/PlayerManager.h"
+#include "hero/roster/PlayerInfo.h"
+#include "hero/roster/PlayerManager.h"
 #include "progression/MgrChapter.h"
 #include "support/EngineTest.h"
 

@@ -6,7 +6,7 @@
 #include "framework/core/SingletonBehaviourGlobal.h"
 #include "framework/core/SingletonBehaviourScene.h"
 #include "framework/core/SingletonBehaviourUnload.h"
-#include "hero/PlayerController.h"
+#include "hero/squad/PlayerController.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;

@@ -4,8 +4,8 @@
 #include "framework/widget/TouchMask.h"
 #include "framework/widget/TouchMaskMgr.h"
 #include "framework/widget/UILockPlayerOnActive.h"
-#include "hero/PlayerController.h"
-#include "hero/PlayerManager.h"
+#include "hero/squad/PlayerController.h"
+#include "hero/roster/PlayerManager.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;

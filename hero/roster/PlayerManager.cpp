@@ -1,10 +1,10 @@
-#include "hero/PlayerManager.h"
+#include "hero/roster/PlayerManager.h"
 
 #include "account/MgrPlayer.h"
 #include "engine/Log.h"
 #include "framework/container/Int32.h"
 #include "framework/run/GameLogicGlobal.h"
-#include "hero/PlayerController.h"
+#include "hero/squad/PlayerController.h"
 #include "progression/MgrHero.h"
 #include "skill/skill/Skill.h"
 

@@ -1,4 +1,4 @@
-#include "hero/PlayerCtrl.h"
+#include "hero/body/PlayerCtrl.h"
 
 namespace Game {
 

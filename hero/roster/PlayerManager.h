@@ -4,7 +4,7 @@
 // destroys it and builds it anew.
 #include "engine/TypeRegistry.h"
 #include "framework/core/GameSingleton.h"
-#include "hero/PlayerInfo.h"
+#include "hero/roster/PlayerInfo.h"
 
 #include <map>
 #include <memory>

@@ -2,7 +2,7 @@
 // The component on every spawned hero object: binds the hero's battle record to the object.
 #include "engine/Component.h"
 #include "engine/TypeRegistry.h"
-#include "hero/LogicPlayer.h"
+#include "hero/body/LogicPlayer.h"
 
 namespace Game {
 

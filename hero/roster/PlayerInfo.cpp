@@ -1,9 +1,9 @@
-#include "hero/PlayerInfo.h"
+#include "hero/roster/PlayerInfo.h"
 
 #include "account/MgrMagicPower.h"
 #include "account/MgrPlayer.h"
 #include "framework/config/ResLoader.h"
-#include "hero/PlayerManager.h"
+#include "hero/roster/PlayerManager.h"
 #include "progression/ExtraDropMgr.h"
 #include "progression/MgrEquip.h"
 #include "progression/MgrEquipData.h"

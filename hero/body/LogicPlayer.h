@@ -1,7 +1,7 @@
 #pragma once
 // The per-hero bundle through which attacks, movement and pets reach a hero in battle.
 #include "engine/TypeName.h"
-#include "hero/PlayerInfo.h"
+#include "hero/roster/PlayerInfo.h"
 
 #include <memory>
 

@@ -1,3 +1,0 @@
-#include "hero/PlayerController.h"
-
-QV_REGISTER_TYPE(PlayerController)

@@ -1,0 +1,3 @@
+#include "hero/squad/PlayerController.h"
+
+QV_REGISTER_TYPE(PlayerController)
