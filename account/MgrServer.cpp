@@ -1,6 +1,7 @@
 #include "account/MgrServer.h"
 
 #include "account/MgrData.h"
+#include "account/MgrVersion.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 
@@ -153,6 +154,9 @@ void MgrServer::OnLogin(const MgrServerConnect::ServerResponseInfo& info)
         for (const auto& data : *info.dataList) {
             MgrData::SetOutDataSource(data.path, data.content);
         }
+    }
+    if (info.version && !info.version->empty()) {
+        MgrVersion::DoCheckVersion(*info.version, {});
     }
 }
 

@@ -126,6 +126,19 @@ std::string MgrServerConnect::BuildRequestText(
     return Dump(record);
 }
 
+std::optional<MgrServerConnect::ServerResponseInfo> MgrServerConnect::ParseResponse(const std::string& text)
+{
+    const Engine::Json j = Engine::ParseJson(text);
+    if (j.is_discarded() || !j.is_object()) {
+        return std::nullopt;
+    }
+    try {
+        return j.get<ServerResponseInfo>();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 std::string MgrServerConnect::RedactForLog(const std::string& text)
 {
     Engine::Json j = Engine::ParseJson(text);
@@ -181,18 +194,12 @@ void MgrServerConnect::OnLoginResponse(bool ok, const std::string& text)
         Engine::Debug::LogError("DoLogin with failed " + text);
         return;
     }
-    const Engine::Json j = Engine::ParseJson(text);
-    if (j.is_discarded() || !j.is_object()) {
+    const std::optional<ServerResponseInfo> parsed = ParseResponse(text);
+    if (!parsed) {
         Engine::Debug::LogError("DoLogin wrong response format");
         return;
     }
-    ServerResponseInfo info;
-    try {
-        j.get_to(info);
-    } catch (const std::exception&) {
-        Engine::Debug::LogError("DoLogin wrong response format");
-        return;
-    }
+    const ServerResponseInfo& info = *parsed;
     if (!info.errDesc.empty()) {
         Engine::Debug::LogError("DoLogin failed " + info.errDesc);
         return;
@@ -277,20 +284,12 @@ void MgrServerConnect::OnRequestResponse(const std::shared_ptr<RequestInfo>& req
         fail(" with failed " + text);
         return;
     }
-    const Engine::Json j = Engine::ParseJson(text);
-    ServerResponseInfo info;
-    bool parsed = !j.is_discarded() && j.is_object();
-    if (parsed) {
-        try {
-            j.get_to(info);
-        } catch (const std::exception&) {
-            parsed = false;
-        }
-    }
+    const std::optional<ServerResponseInfo> parsed = ParseResponse(text);
     if (!parsed) {
         fail(" wrong response format");
         return;
     }
+    const ServerResponseInfo& info = *parsed;
     if (!info.errDesc.empty()) {
         if (info.errDesc == "not logined") {
             _connectToken.reset();

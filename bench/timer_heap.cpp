@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <queue>
 #include <vector>
 
@@ -33,29 +34,28 @@ void BM_ScheduleAndRunOneShots(benchmark::State& state)
 }
 BENCHMARK(BM_ScheduleAndRunOneShots)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// The simplest thing that does the same job: a standard priority queue of due time and callback,
-// with no positions kept, so nothing can be removed or re-timed.
+// The simplest thing that does the same job: a standard priority queue of the same shared
+// records under a plain comparator, keeping no positions (so nothing could be removed or re-timed).
 void BM_ScheduleAndRunOneShotsPlainQueue(benchmark::State& state)
 {
-    struct Entry {
-        int callTime;
-        int seq;
-        std::function<bool(int)> callBack;
-        bool operator<(const Entry& other) const
-        {
-            return callTime != other.callTime ? callTime > other.callTime : seq > other.seq;
-        }
+    using Info = Utility::TimerBase::TimerInfo;
+    using InfoPtr = std::shared_ptr<Info>;
+    struct Later {
+        bool operator()(const InfoPtr& a, const InfoPtr& b) const { return Info::Compare(*b, *a); }
     };
     const int count = static_cast<int>(state.range(0));
     int64_t ran = 0;
     for (auto _ : state) {
-        std::priority_queue<Entry> queue;
+        std::priority_queue<InfoPtr, std::vector<InfoPtr>, Later> queue;
         for (int i = 0; i < count; ++i) {
-            queue.push({DueTime(i, 100000), i, [&ran](int) { ++ran; return false; }});
+            auto info = std::make_shared<Info>();
+            info->callBack = [&ran](int) { ++ran; return false; };
+            info->callTime = DueTime(i, 100000);
+            queue.push(std::move(info));
         }
         const auto drain = [&](int time) {
-            while (!queue.empty() && queue.top().callTime <= time) {
-                const Entry& top = queue.top();
+            while (!queue.empty() && queue.top()->callTime <= time) {
+                const Info& top = *queue.top();
                 top.callBack(top.callTime);
                 queue.pop();
             }

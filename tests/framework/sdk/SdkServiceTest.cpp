@@ -94,7 +94,7 @@ TEST_F(SdkServiceTest, StartsOnceWithAUserIdAndLogsEventsOnlyThen)
     EXPECT_TRUE(EventsNamed("AfterClose").empty());
 }
 
-TEST_F(SdkServiceTest, RewardedVideosCompleteFailOrAreUnavailable)
+TEST_F(SdkServiceTest, RewardedVideosCompleteFailAreDismissedOrAreUnavailable)
 {
     Application::SetSetting("sdk.ad.videoSeconds", 1.5);
     Sdk().SetUserId("player");
@@ -107,7 +107,8 @@ TEST_F(SdkServiceTest, RewardedVideosCompleteFailOrAreUnavailable)
     const Case cases[] = {
         {"complete", true, {true}, "RewardVideoSuccess"},
         {"fail", true, {false}, "rewardVideoFailed"},
-        {"dismiss", true, {}, nullptr},
+        // Closed before its reward: a failure, so the caller is not left waiting.
+        {"dismiss", true, {false}, "rewardVideoFailed"},
         {"unavailable", false, {}, nullptr},
     };
     for (const Case& c : cases) {
