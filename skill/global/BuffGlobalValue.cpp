@@ -1,0 +1,20 @@
+#include "skill/global/BuffGlobalValue.h"
+
+#include "skill/buff/TruncInt.h"
+#include "skill/global/BuffGlobalValueMgr.h"
+
+namespace Skill {
+
+void BuffGlobalValue::Initialize(const BuffTmpl& tmpl, BuffOwner& owner)
+{
+    BuffValue::Initialize(tmpl, owner);
+    BuffGlobalValueMgr::getInstance()->ChangeEffectValue(TruncInt(tmpl.param), value);
+}
+
+void BuffGlobalValue::OnUnInitialize()
+{
+    BuffValue::OnUnInitialize();
+    BuffGlobalValueMgr::getInstance()->ChangeEffectValue(TruncInt(_buffTmpl->param), -value);
+}
+
+} // namespace Skill

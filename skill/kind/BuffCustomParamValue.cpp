@@ -1,0 +1,23 @@
+#include "skill/kind/BuffCustomParamValue.h"
+
+#include "skill/buff/TruncInt.h"
+#include "skill/owner/BuffOwner.h"
+
+namespace Skill {
+
+void BuffCustomParamValue::Initialize(const BuffTmpl& tmpl, BuffOwner& owner)
+{
+    BuffValue::Initialize(tmpl, owner);
+    _customKey = TruncInt(tmpl.param);
+    owner.ChangeCustomParam(_customKey, TruncInt(value));
+}
+
+void BuffCustomParamValue::OnUnInitialize()
+{
+    BuffValue::OnUnInitialize();
+    if (BuffOwner* owner = getOwner()) {
+        owner->ChangeCustomParam(_customKey, -TruncInt(value));
+    }
+}
+
+} // namespace Skill

@@ -1,0 +1,18 @@
+#pragma once
+// Adds the integer part of its value to the owner's custom param of the template's key while it lives.
+#include "skill/buff/BuffValue.h"
+
+namespace Skill {
+
+class BuffCustomParamValue : public BuffValue {
+public:
+    void Initialize(const BuffTmpl& tmpl, BuffOwner& owner) override;
+
+protected:
+    void OnUnInitialize() override;
+
+private:
+    int _customKey = 0;
+};
+
+} // namespace Skill

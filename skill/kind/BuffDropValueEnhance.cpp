@@ -1,0 +1,22 @@
+#include "skill/kind/BuffDropValueEnhance.h"
+
+#include "skill/buff/TruncInt.h"
+#include "skill/owner/BuffOwner.h"
+
+namespace Skill {
+
+void BuffDropValueEnhance::Initialize(const BuffTmpl& tmpl, BuffOwner& owner)
+{
+    BuffValue::Initialize(tmpl, owner);
+    owner.ChangeDropValueEnhance(TruncInt(tmpl.param), TruncInt(value));
+}
+
+void BuffDropValueEnhance::OnUnInitialize()
+{
+    BuffValue::OnUnInitialize();
+    if (BuffOwner* owner = getOwner()) {
+        owner->ChangeDropValueEnhance(TruncInt(_buffTmpl->param), -TruncInt(value));
+    }
+}
+
+} // namespace Skill
