@@ -8,13 +8,14 @@ namespace Skill {
 void BuffGlobalValue::Initialize(const BuffTmpl& tmpl, BuffOwner& owner)
 {
     BuffValue::Initialize(tmpl, owner);
-    BuffGlobalValueMgr::getInstance()->ChangeEffectValue(TruncInt(tmpl.param), value);
+    _addedValue = value;
+    BuffGlobalValueMgr::getInstance()->ChangeEffectValue(TruncInt(tmpl.param), _addedValue);
 }
 
 void BuffGlobalValue::OnUnInitialize()
 {
     BuffValue::OnUnInitialize();
-    BuffGlobalValueMgr::getInstance()->ChangeEffectValue(TruncInt(_buffTmpl->param), -value);
+    BuffGlobalValueMgr::getInstance()->ChangeEffectValue(TruncInt(_buffTmpl->param), -_addedValue);
 }
 
 } // namespace Skill

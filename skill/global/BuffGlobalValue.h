@@ -10,6 +10,10 @@ public:
 
 protected:
     void OnUnInitialize() override;
+
+private:
+    // What was added: a stack or an enhancement may re-value the buff meanwhile.
+    float _addedValue = 0.0f;
 };
 
 } // namespace Skill

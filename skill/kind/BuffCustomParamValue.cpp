@@ -9,14 +9,15 @@ void BuffCustomParamValue::Initialize(const BuffTmpl& tmpl, BuffOwner& owner)
 {
     BuffValue::Initialize(tmpl, owner);
     _customKey = TruncInt(tmpl.param);
-    owner.ChangeCustomParam(_customKey, TruncInt(value));
+    _addedValue = TruncInt(value);
+    owner.ChangeCustomParam(_customKey, _addedValue);
 }
 
 void BuffCustomParamValue::OnUnInitialize()
 {
     BuffValue::OnUnInitialize();
     if (BuffOwner* owner = getOwner()) {
-        owner->ChangeCustomParam(_customKey, -TruncInt(value));
+        owner->ChangeCustomParam(_customKey, -_addedValue);
     }
 }
 

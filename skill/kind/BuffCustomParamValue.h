@@ -13,6 +13,8 @@ protected:
 
 private:
     int _customKey = 0;
+    // What was added: a stack or an enhancement may re-value the buff meanwhile.
+    int _addedValue = 0;
 };
 
 } // namespace Skill

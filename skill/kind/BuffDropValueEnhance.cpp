@@ -8,14 +8,15 @@ namespace Skill {
 void BuffDropValueEnhance::Initialize(const BuffTmpl& tmpl, BuffOwner& owner)
 {
     BuffValue::Initialize(tmpl, owner);
-    owner.ChangeDropValueEnhance(TruncInt(tmpl.param), TruncInt(value));
+    _addedValue = TruncInt(value);
+    owner.ChangeDropValueEnhance(TruncInt(tmpl.param), _addedValue);
 }
 
 void BuffDropValueEnhance::OnUnInitialize()
 {
     BuffValue::OnUnInitialize();
     if (BuffOwner* owner = getOwner()) {
-        owner->ChangeDropValueEnhance(TruncInt(_buffTmpl->param), -TruncInt(value));
+        owner->ChangeDropValueEnhance(TruncInt(_buffTmpl->param), -_addedValue);
     }
 }
 

@@ -8,14 +8,15 @@ namespace Skill {
 void BuffValueEnhance::Initialize(const BuffTmpl& tmpl, BuffOwner& owner)
 {
     BuffValue::Initialize(tmpl, owner);
-    owner.ChangeBuffValueEnhance(TruncInt(tmpl.param), TruncInt(value));
+    _addedValue = TruncInt(value);
+    owner.ChangeBuffValueEnhance(TruncInt(tmpl.param), _addedValue);
 }
 
 void BuffValueEnhance::OnUnInitialize()
 {
     BuffValue::OnUnInitialize();
     if (BuffOwner* owner = getOwner()) {
-        owner->ChangeBuffValueEnhance(TruncInt(_buffTmpl->param), -TruncInt(value));
+        owner->ChangeBuffValueEnhance(TruncInt(_buffTmpl->param), -_addedValue);
     }
 }
 

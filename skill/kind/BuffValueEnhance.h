@@ -10,6 +10,10 @@ public:
 
 protected:
     void OnUnInitialize() override;
+
+private:
+    // What was added: a stack may re-value the buff meanwhile.
+    int _addedValue = 0;
 };
 
 } // namespace Skill
