@@ -2,7 +2,7 @@
 // A monster's attack component (brain), found on its template or among the template's children.
 // So far: the drop list rolled at the enemy's death, the enemy's record, and its buff owner with
 // the special-effect channels the buffs act through; the attack comes with the enemies.
-#include "battle/DropInfoArray.h"
+#include "battle/drop/DropInfoArray.h"
 #include "engine/Component.h"
 #include "enemy/registry/EnemyInfo.h"
 #include "skill/channel/BuffSpEffect.h"

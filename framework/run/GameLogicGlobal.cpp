@@ -1,6 +1,6 @@
 #include "framework/run/GameLogicGlobal.h"
 
-#include "battle/LogicMgr.h"
+#include "battle/logic/LogicMgr.h"
 
 namespace Game {
 

@@ -1,6 +1,6 @@
 #include "skill/creator/BuffCreateSubRegularTime.h"
 
-#include "battle/LogicMgr.h"
+#include "battle/logic/LogicMgr.h"
 #include "framework/run/GameLogicGlobal.h"
 #include "skill/buff/TruncInt.h"
 #include "skill/owner/BuffOwner.h"
