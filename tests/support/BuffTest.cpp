@@ -30,8 +30,9 @@ int BuffTest::Now() { return Game::GameLogicGlobal::getInstance()->timeCount; }
 Game::PlayerInfo& BuffTest::AddHero(int tmplId, int hp, int maxHp, int attack)
 {
     Engine::GameObject* obj = Engine::GameObject::Create("player" + std::to_string(tmplId));
-    auto info = std::make_shared<Game::PlayerInfo>();
-    info->tmplId = tmplId;
+    Game::PlayerData data;
+    data.tmplId = tmplId;
+    const auto info = Game::PlayerInfo::Create(data, true);
     info->hp = hp;
     info->maxHp = maxHp;
     info->attack = attack;
