@@ -1,7 +1,6 @@
 #include "skill/cell/BuffCaculate.h"
 
-#include "engine/Log.h"
-#include "framework/config/ResLoader.h"
+#include "framework/config/ConfigTable.h"
 
 #include <algorithm>
 
@@ -20,23 +19,16 @@ bool BuffCaculate::LoadBuffCaculate()
     if (_cellsArray) {
         return true;
     }
-    const Engine::Json doc = Engine::ParseJson(Game::ResLoader::LoadJsonTemplate(configPath));
-    if (doc.is_discarded() || !doc.is_object()) {
-        Engine::Debug::LogError(std::string("buff cell config ") + configPath + " is not readable");
+    std::optional<BuffCellConfig> loaded = Game::ConfigTable::Load<BuffCellConfig>(configPath);
+    if (!loaded) {
         return false;
     }
-    BuffCellConfig config;
-    try {
-        doc.get_to(config);
-    } catch (const std::exception& e) {
-        Engine::Debug::LogError(std::string("buff cell config ") + configPath + ": " + e.what());
-        return false;
-    }
+    BuffCellConfig config = std::move(*loaded);
     int maxId = 0;
     for (const auto* list : {&config.playerCells, &config.enemyCells}) {
         for (const CellConfigInfo& cell : *list) {
             if (cell.id < 0 || cell.id > 4095) {
-                Engine::Debug::LogError(std::string("buff cell config ") + configPath + ": cell id "
+                Game::ConfigTable::Broken(std::string("config ") + configPath + " is broken: cell id "
                     + std::to_string(cell.id) + " out of range");
                 return false;
             }

@@ -30,7 +30,7 @@ public:
 
     static constexpr const char* configPath = "Skills/BuffCellDefine";
 
-    // Loads and indexes the configuration once; false when it is missing or broken.
+    // Loads and indexes the configuration once; false (and the game quits) when it is missing or broken.
     static bool LoadBuffCaculate();
     // Once per owner, before its first buff.
     static void InitializePlayerBuff(BuffOwner& playerBuff);
