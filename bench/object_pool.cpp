@@ -4,31 +4,17 @@
 #include "framework/pool/GoPoolService.h"
 #include "framework/core/QvMain.h"
 
+#include "AllocCount.h"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <new>
-
-// Heap allocations made by the program, to show the warm pool makes none.
-namespace {
-std::atomic<size_t> allocations{0};
-}
-
-void* operator new(std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
+
+using BenchAlloc::ReportAllocations;
+using BenchAlloc::allocations;
 
 Engine::GameObject* BulletTemplate()
 {
@@ -45,12 +31,6 @@ Engine::GameObject* BulletTemplate()
         return Engine::Resources::LoadTemplate("Bench/Bullet");
     }();
     return bullet;
-}
-
-void ReportAllocations(benchmark::State& state, size_t before)
-{
-    state.counters["allocs/iter"] = benchmark::Counter(static_cast<double>(allocations.load() - before),
-        benchmark::Counter::kAvgIterations);
 }
 
 void BM_WarmPoolFetchReturn(benchmark::State& state)
