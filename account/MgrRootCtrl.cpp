@@ -83,8 +83,7 @@ void MgrRootCtrl::_enterMainScene()
     const bool hasLogin = server->HasLogin();
     Engine::Debug::Log(std::string("MgrRootCtrl login ") + (hasLogin ? "True" : "False"));
     if (!hasLogin) {
-        static_cast<void>(server->DoLogin(
-            [](bool ok) { Engine::Debug::Log(std::string("login result ") + (ok ? "True" : "False")); }));
+        StartCoroutine(_login());
     }
     ClearDelayShow();
     if (GrantFirstRunStock(Utility::GameDate::GetUnixTime(), FirstAcPoint, FirstCoin)) {
@@ -110,6 +109,15 @@ void MgrRootCtrl::_enterMainScene()
     }
     LogEnterChapter();
     OpenChapter(MgrChapter::GuideChapterId);
+}
+
+Engine::Routine MgrRootCtrl::_login()
+{
+    // A routine of this component: once the main scene is gone, nobody hears the result.
+    const Engine::Task<> login = MgrServer::getInstance()->DoLogin();
+    const Engine::WaitUntil done{[login] { return login.IsCompleted(); }};
+    co_await done;
+    Engine::Debug::Log(std::string("login result ") + (MgrServer::getInstance()->HasLogin() ? "True" : "False"));
 }
 
 void MgrRootCtrl::OpenChapter(int chapterId)

@@ -5,7 +5,7 @@
 #include "skill/buff/BuffTmplData.h"
 #include "skill/owner/BuffOwner.h"
 
-#include "AllocCount.h"
+#include "AllocationCount.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,8 +14,7 @@
 
 namespace {
 
-using BenchAlloc::ReportAllocations;
-using BenchAlloc::allocations;
+using BenchAlloc::Report;
 using T = Skill::BuffTypeDef;
 
 Skill::BuffTmplData Tmpl(T type, float value, int lastTime)
@@ -47,12 +46,12 @@ struct WarmOwner {
 void BM_ReadValueCell(benchmark::State& state)
 {
     WarmOwner warm;
-    const size_t before = allocations.load();
+    const size_t before = BenchAlloc::Count();
     for (auto _ : state) {
         benchmark::DoNotOptimize(warm.owner.GetBuffValue(T::Type_Critical, 0.0f));
         benchmark::DoNotOptimize(warm.owner.GetBuffValue(T::Type_Scale, 1.0f)); // a type with no buff
     }
-    ReportAllocations(state, before);
+    Report(state, before);
 }
 BENCHMARK(BM_ReadValueCell);
 
@@ -62,14 +61,14 @@ void BM_ReadPlainMap(benchmark::State& state)
     for (int type = 101; type < 113; ++type) {
         sums[type] = 1.1f;
     }
-    const size_t before = allocations.load();
+    const size_t before = BenchAlloc::Count();
     for (auto _ : state) {
         const auto a = sums.find(112);
         benchmark::DoNotOptimize(a == sums.end() ? 0.0f : a->second);
         const auto b = sums.find(103 + 400);
         benchmark::DoNotOptimize(b == sums.end() ? 1.0f : b->second);
     }
-    ReportAllocations(state, before);
+    Report(state, before);
 }
 BENCHMARK(BM_ReadPlainMap);
 
@@ -82,13 +81,13 @@ void BM_TimedBuffCreateAndEnd(benchmark::State& state)
     warm.owner.CreateBuff(timed);
     run.timeCount += 1000;
     run.timer.OnUpdate(run.timeCount);
-    const size_t before = allocations.load();
+    const size_t before = BenchAlloc::Count();
     for (auto _ : state) {
         warm.owner.CreateBuff(timed);
         run.timeCount += 1000;
         run.timer.OnUpdate(run.timeCount); // its lifetime ends it
     }
-    ReportAllocations(state, before);
+    Report(state, before);
 }
 BENCHMARK(BM_TimedBuffCreateAndEnd);
 
@@ -97,7 +96,7 @@ void BM_PlainMapAddAndRemove(benchmark::State& state)
     std::map<int, float> sums;
     std::map<int, float> live;
     int id = 0;
-    const size_t before = allocations.load();
+    const size_t before = BenchAlloc::Count();
     for (auto _ : state) {
         live.emplace(++id, 50.0f);
         sums[112] += 50.0f;
@@ -105,7 +104,7 @@ void BM_PlainMapAddAndRemove(benchmark::State& state)
         live.erase(id);
     }
     benchmark::DoNotOptimize(sums);
-    ReportAllocations(state, before);
+    Report(state, before);
 }
 BENCHMARK(BM_PlainMapAddAndRemove);
 

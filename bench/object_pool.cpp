@@ -4,7 +4,7 @@
 #include "framework/pool/GoPoolService.h"
 #include "framework/core/QvMain.h"
 
-#include "AllocCount.h"
+#include "AllocationCount.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,9 +12,6 @@
 #include <fstream>
 
 namespace {
-
-using BenchAlloc::ReportAllocations;
-using BenchAlloc::allocations;
 
 Engine::GameObject* BulletTemplate()
 {
@@ -38,20 +35,20 @@ void BM_WarmPoolFetchReturn(benchmark::State& state)
     Engine::GameObject* bullet = BulletTemplate();
     // Warm: the pool and its store exist before timing.
     Utility::GameObjectPool::Return(Utility::GameObjectPool::Fetch(bullet));
-    const size_t before = allocations.load();
+    const size_t before = BenchAlloc::Count();
     for (auto _ : state) {
         Engine::GameObject* go = Utility::GameObjectPool::Fetch(bullet);
         benchmark::DoNotOptimize(go);
         Utility::GameObjectPool::Return(go);
     }
-    ReportAllocations(state, before);
+    BenchAlloc::Report(state, before);
 }
 BENCHMARK(BM_WarmPoolFetchReturn);
 
 void BM_InstantiateDestroy(benchmark::State& state)
 {
     Engine::GameObject* bullet = BulletTemplate();
-    const size_t before = allocations.load();
+    const size_t before = BenchAlloc::Count();
     int n = 0;
     for (auto _ : state) {
         Engine::GameObject* go = Engine::Instantiate(bullet);
@@ -62,7 +59,7 @@ void BM_InstantiateDestroy(benchmark::State& state)
             Engine::Runtime::Frame(1.0 / 60.0);
         }
     }
-    ReportAllocations(state, before);
+    BenchAlloc::Report(state, before);
 }
 BENCHMARK(BM_InstantiateDestroy);
 

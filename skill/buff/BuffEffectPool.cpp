@@ -1,21 +1,9 @@
 #include "skill/buff/BuffEffectPool.h"
 
-#include "engine/Task.h"
 #include "framework/pool/GameObjectPool.h"
-
-#include <cmath>
+#include "framework/runtime/GameUnscaledCallback.h"
 
 namespace Skill {
-
-namespace {
-
-Engine::Task<> ReturnLater(Engine::Ref<Engine::GameObject> obj, int milliseconds)
-{
-    co_await Engine::Delay{milliseconds};
-    BuffEffectPool::Return(obj);
-}
-
-} // namespace
 
 Engine::GameObject* BuffEffectPool::FetchOn(const BuffTmpl::BuffEffect& eft, Engine::GameObject* parent)
 {
@@ -30,7 +18,12 @@ Engine::GameObject* BuffEffectPool::FetchOn(const BuffTmpl::BuffEffect& eft, Eng
 
 void BuffEffectPool::ReturnAfter(Engine::GameObject* obj, float seconds)
 {
-    ReturnLater(Engine::Ref<Engine::GameObject>(obj), static_cast<int>(std::lround(seconds * 1000.0f)));
+    // An effect destroyed first (with its unit) is already gone from the pool's hands.
+    Utility::GameUnscaledCallback::DelayCallback(obj, seconds, [ref = Engine::Ref<Engine::GameObject>(obj)](bool destroyed) {
+        if (!destroyed) {
+            Return(ref);
+        }
+    });
 }
 
 void BuffEffectPool::Return(const Engine::Ref<Engine::GameObject>& obj)

@@ -6,6 +6,7 @@
 #include "hero/PlayerController.h"
 #include "hero/PlayerCtrl.h"
 #include "hero/PlayerInfo.h"
+#include "hero/bullet/BombEffect.h"
 #include "skill/buff/BuffEffectPool.h"
 #include "skill/buff/TruncInt.h"
 #include "skill/creator/BuffCreateSub.h"
@@ -94,6 +95,9 @@ void BuffInstantAction::_emptyEffect(BuffOwner& owner, const BuffTmpl& tmpl)
         Engine::GameObject* obj = BuffEffectPool::FetchOn(eft, parent);
         if (obj == nullptr) {
             continue;
+        }
+        if (auto* bomb = obj->GetComponent<Game::BombEffect>()) {
+            bomb->DoBomb();
         }
         // Without a play time the effect stays on the owner's object and goes with it.
         if (eft.playDuration > 0.0f) {

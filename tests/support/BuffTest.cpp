@@ -14,6 +14,8 @@ namespace TestSupport {
 void BuffTest::SetUp()
 {
     EngineTest::SetUp();
+    // The demo content: hero records read the hero table.
+    UseAssets(DemoAssetsPath());
     Game::GameLogicGlobal::getInstance()->rand->SetRandSeed(20260101);
     Engine::GameObject::Create("Squad")->AddComponent<PlayerController>();
 }
@@ -39,12 +41,12 @@ Game::PlayerInfo& BuffTest::AddHero(int tmplId, int hp, int maxHp, int attack)
     info->buffs->gameObject = obj;
     obj->AddComponent<Game::PlayerCtrl>()->logic.info = info;
     PlayerController::getInstance()->activePlayers.emplace_back(obj);
+    heroes.push_back(obj);
     auto& roster = PlayerManager::getInstance()->GetPlayers();
     if (roster.size() < static_cast<size_t>(tmplId)) {
         roster.resize(static_cast<size_t>(tmplId));
     }
     roster[static_cast<size_t>(tmplId) - 1] = info;
-    heroes.push_back(obj);
     return *info;
 }
 

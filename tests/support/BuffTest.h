@@ -1,5 +1,5 @@
 #pragma once
-// An engine test for buffs: templates built in code, logic time moved by hand, and heroes and
+// An engine test for buffs on the demo content: templates built in code, logic time moved by hand, and heroes and
 // enemies made of the few components the buffs look for.
 #include "skill/buff/BuffTmplData.h"
 #include "skill/owner/BuffOwner.h"
@@ -52,7 +52,7 @@ protected:
     static void AdvanceTo(int time);
     static int Now();
 
-    // A hero object in the squad's active list, its record holding the owner.
+    // A hero object in the squad's active list and the roster, its record holding the owner.
     Game::PlayerInfo& AddHero(int tmplId, int hp, int maxHp, int attack = 10);
     Skill::BuffOwner& HeroOwner(int index) const;
     // A monster object with its brain (and a frozen channel with that cool-down when >= 0).

@@ -20,7 +20,6 @@ protected:
     void SetUp() override
     {
         BuffTest::SetUp();
-        UseAssets(TestSupport::DemoAssetsPath());
         for (int id = 1; id <= 2; ++id) {
             AddHero(id, 500, 1000);
             Skill::BuffCaculate::InitializePlayerBuff(HeroOwner(id - 1));
