@@ -3,14 +3,17 @@
 #include "account/MgrMagicPower.h"
 #include "account/MgrPlayer.h"
 #include "framework/config/ResLoader.h"
+#include "hero/buff/PlayerBuffs.h"
 #include "hero/roster/PlayerManager.h"
 #include "progression/ExtraDropMgr.h"
 #include "progression/MgrEquip.h"
 #include "progression/MgrEquipData.h"
 #include "progression/MgrHero.h"
 #include "progression/MgrTechnology.h"
+#include "skill/buff/TruncInt.h"
 #include "skill/skill/Skill.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Game {
@@ -46,7 +49,11 @@ int32_t ApplyPct(int32_t value, int32_t pct)
 
 } // namespace
 
-PlayerInfo::PlayerInfo() { attack = 10; }
+PlayerInfo::PlayerInfo()
+    : buffs(std::make_shared<PlayerBuffs>())
+{
+    attack = 10;
+}
 
 std::shared_ptr<PlayerInfo> PlayerInfo::Create(const PlayerData& data, bool skipDevelop)
 {
@@ -173,8 +180,12 @@ void PlayerInfo::_caculateData(bool skipDevelop)
 
 int32_t PlayerInfo::GetMaxHp() const
 {
-    // The hero's Type_HpMax buff value raises this once hero buffs exist.
-    return maxHp;
+    const float v = buffs != nullptr ? buffs->GetBuffValue(Skill::BuffTmpl::Type_HpMax, 0.0f) : 0.0f;
+    if (v == 0.0f) {
+        return maxHp;
+    }
+    const int64_t raised = static_cast<int64_t>(maxHp) + Skill::TruncInt(v * static_cast<float>(maxHp));
+    return static_cast<int32_t>(std::clamp<int64_t>(raised, INT32_MIN, INT32_MAX));
 }
 
 void PlayerInfo::CaculateOutofBattleHeroStarSkill()

@@ -14,6 +14,8 @@ class Skill;
 
 namespace Game {
 
+class PlayerBuffs;
+
 class PlayerInfo : public PlayerData {
     QV_TYPE_NAME("Game.PlayerInfo")
 
@@ -28,6 +30,8 @@ public:
     bool initialized = false;
     int32_t mp = 0;
     std::vector<std::shared_ptr<Skill::Skill>> skills;
+    // The hero's buff owner, made with the record and kept from stage to stage.
+    std::shared_ptr<PlayerBuffs> buffs;
 
     PlayerInfo();
 

@@ -18,4 +18,10 @@ public:
 
     // Living heroes of the squad, in join order.
     std::vector<Engine::Ref<Engine::GameObject>> activePlayers;
+
+    // A hit on a hero with no damage class. For now the damage comes straight off its health; the
+    // intake pipeline comes with the heroes.
+    static void OnPlayerDamage(Engine::GameObject* player, float damage, int accuracy, int style);
+    // A living hero heals up to its maximum health.
+    static void OnPlayerRecover(Engine::GameObject* player, float recover);
 };
