@@ -4,6 +4,9 @@
 #include "engine/Log.h"
 #include "framework/container/Int32.h"
 #include "framework/run/GameLogicGlobal.h"
+#include "framework/run/GameGlobalParam.h"
+#include "hero/body/PlayerCtrl.h"
+#include "hero/buff/PlayerBuffs.h"
 #include "hero/squad/PlayerController.h"
 #include "progression/MgrHero.h"
 #include "skill/skill/Skill.h"
@@ -129,21 +132,42 @@ void PlayerManager::caculateRealSkillGrp()
     _realSkillGrpMap = std::move(real);
 }
 
+namespace {
+
+// Each active hero the skill applies to.
+template <class F>
+void ForSkillHeroes(const PlayerManager::SkillPtr& skill, F&& f)
+{
+    PlayerController* squad = PlayerController::getInstance();
+    if (skill == nullptr || squad == nullptr) {
+        return;
+    }
+    for (const auto& p : squad->activePlayers) {
+        const Engine::GameObject* hero = p.get();
+        const Game::PlayerCtrl* ctrl = hero != nullptr ? hero->GetComponent<Game::PlayerCtrl>() : nullptr;
+        const Game::PlayerInfo* info = ctrl != nullptr ? ctrl->logic.info.get() : nullptr;
+        if (info != nullptr && info->buffs != nullptr && (skill->playerTmplId == 0 || skill->playerTmplId == info->tmplId)) {
+            f(*info->buffs);
+        }
+    }
+}
+
+} // namespace
+
 void PlayerManager::DoSkillAdd(const SkillPtr& skill)
 {
     if (skill == nullptr || PlayerController::getInstance() == nullptr) {
         return;
     }
-    // Each active hero the skill applies to takes it into its buffs here, under the skill-created
-    // buff style, once hero buffs exist.
+    GameGlobalParam& param = *GameGlobalParam::getInstance();
+    param.buffEffectStyle = GameGlobalParam::BuffEffectStyle::Style_SkillCreate;
+    ForSkillHeroes(skill, [&](Game::PlayerBuffs& buffs) { buffs.AddSkill(skill); });
+    param.buffEffectStyle = 0;
 }
 
 void PlayerManager::DoSkillRemove(const SkillPtr& skill)
 {
-    if (skill == nullptr || PlayerController::getInstance() == nullptr) {
-        return;
-    }
-    // Each active hero the skill applies to drops it from its buffs here once hero buffs exist.
+    ForSkillHeroes(skill, [&](Game::PlayerBuffs& buffs) { buffs.RemoveSkill(skill); });
 }
 
 void PlayerManager::SetLockTempSkillEndTime(bool lock)
@@ -155,5 +179,15 @@ void PlayerManager::SetLockTempSkillEndTime(bool lock)
     } else if (_lockTempSkillStartTime > 0) {
         _tempSkillEndTime = Utility::WrapAdd(_tempSkillEndTime, Utility::WrapSub(now, _lockTempSkillStartTime));
         _lockTempSkillStartTime = 0;
+    }
+}
+
+void PlayerManager::PreparePlayerSkills(Game::PlayerInfo& info) const
+{
+    info.skills.clear();
+    for (const auto& skill : _skills) {
+        if (skill != nullptr && (skill->playerTmplId == 0 || skill->playerTmplId == info.tmplId)) {
+            info.skills.push_back(skill);
+        }
     }
 }

@@ -31,6 +31,8 @@ public:
     void AddPlayer(std::shared_ptr<Game::PlayerInfo> ply);
 
     using SkillPtr = std::shared_ptr<Skill::Skill>;
+    // The run skills that apply to this hero, in order, become its skill list.
+    void PreparePlayerSkills(Game::PlayerInfo& info) const;
     // A run skill; of a skill group only the highest level held is kept and applied.
     void AddSkill(SkillPtr skill);
     const std::vector<SkillPtr>& skills() const { return _skills; }
