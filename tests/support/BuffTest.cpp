@@ -17,7 +17,8 @@ void BuffTest::SetUp()
     // The demo content: hero records read the hero table.
     UseAssets(DemoAssetsPath());
     Game::GameLogicGlobal::getInstance()->rand->SetRandSeed(20260101);
-    Engine::GameObject::Create("Squad")->AddComponent<PlayerController>();
+    // Heroes are made by hand here: the squad start-up (spawning the roster) stays out of the way.
+    Engine::GameObject::Create("Squad")->AddComponent<PlayerController>()->SetEnabled(false);
 }
 
 void BuffTest::AdvanceTo(int time)
