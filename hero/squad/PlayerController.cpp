@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <string>
 
@@ -43,6 +44,13 @@ Game::PlayerInfo* InfoOf(const Engine::GameObject* obj)
 {
     Game::PlayerCtrl* ctrl = CtrlOf(obj);
     return ctrl != nullptr ? ctrl->logic.info.get() : nullptr;
+}
+
+std::string Fmt(const Vector3& v)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "(%.2f, %.2f)", static_cast<double>(v.x), static_cast<double>(v.z));
+    return buf;
 }
 
 void PlaceImage(Engine::Image* image, const Vector3& local)
@@ -83,6 +91,7 @@ void PlayerController::Start()
     _playerMovePosDelta.assign(static_cast<size_t>(heroIdMax), Vector3(0.0f));
     _tempPlayerUsed.assign(static_cast<size_t>(heroIdMax), false);
     InitPlayerToWish();
+    _logSquad("squad of " + std::to_string(activePlayers.size()) + " spawned");
     _gMp = Engine::FindObjectOfType<Game::GlobalMp>();
     Game::LogicMgr::getInstance()->DoLogicBegan();
 
@@ -107,6 +116,17 @@ void PlayerController::OnDestroy()
         Game::GameLogicGlobal::getInstance()->timer.RemoveTimer(_snapshotTimer);
         _snapshotTimer = nullptr;
     }
+}
+
+void PlayerController::_logSquad(const std::string& what) const
+{
+    std::string line = "PlayerController " + what + ", centre " + Fmt(playerMoveCenter);
+    for (const auto& p : activePlayers) {
+        if (const Game::PlayerInfo* info = InfoOf(p.get())) {
+            line += ", player" + std::to_string(info->tmplId) + " " + Fmt(p->transform()->position());
+        }
+    }
+    Engine::Debug::Log(line);
 }
 
 void PlayerController::_spawnSquad()
@@ -385,6 +405,7 @@ void PlayerController::Update()
         if (_gMp != nullptr) {
             _gMp->TryUseMp();
         }
+        _logSquad("stick released");
         return;
     }
 
@@ -668,6 +689,10 @@ void PlayerController::_onHeroDead(Engine::GameObject* player)
         isMoving = true;
         _reCaculateAssemblePlayer();
         isMoving = wasMoving;
+        if (assemblePlayer.get() == nullptr && !activePlayers.empty()) {
+            assemblePlayer = activePlayers.front();
+            _caculatePlayerMoveParam();
+        }
     }
 }
 

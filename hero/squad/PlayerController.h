@@ -16,6 +16,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -135,6 +136,7 @@ public:
 
 private:
     void _spawnSquad();
+    void _logSquad(const std::string& what) const;
     void _onSnapshotTimer();
     bool _isStickFrozen() const;
     void _resetStick();
