@@ -1,6 +1,6 @@
 #include "skill/owner/BuffUnit.h"
 
-#include "enemy/EnemyAttack.h"
+#include "enemy/attack/EnemyAttack.h"
 #include "enemy/boss/EnemyAttackSkill.h"
 #include "hero/body/PlayerCtrl.h"
 #include "hero/roster/PlayerInfo.h"

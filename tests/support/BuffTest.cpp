@@ -1,6 +1,6 @@
 #include "support/BuffTest.h"
 
-#include "enemy/EnemyAttack.h"
+#include "enemy/attack/EnemyAttack.h"
 #include "framework/run/GameLogicGlobal.h"
 #include "hero/squad/PlayerController.h"
 #include "hero/body/PlayerCtrl.h"
