@@ -1,6 +1,6 @@
 // A warm pooled effect's whole life (create, place, time out on the unscaled clock, go back to
 // the pool) against the same pool fetch and return done by hand, frame included in both, with
-// the heap allocations per iteration of each (none once warm).
+// the heap allocations per iteration of each (none once warm), and the frame alone.
 #include "engine/Engine.h"
 #include "framework/effect/GameEffectSpace.h"
 #include "framework/pool/GameObjectPool.h"
@@ -85,5 +85,17 @@ void BM_PoolFetchReturnByHand(benchmark::State& state)
     BenchAlloc::Report(state, before);
 }
 BENCHMARK(BM_PoolFetchReturnByHand);
+
+void BM_FrameAlone(benchmark::State& state)
+{
+    MakeGun();
+    Engine::Runtime::Frame(kFrame);
+    const size_t before = BenchAlloc::Count();
+    for (auto _ : state) {
+        Engine::Runtime::Frame(kFrame);
+    }
+    BenchAlloc::Report(state, before);
+}
+BENCHMARK(BM_FrameAlone);
 
 } // namespace
