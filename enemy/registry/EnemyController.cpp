@@ -1,6 +1,6 @@
 #include "enemy/registry/EnemyController.h"
 
-#include "enemy/EnemyAttack.h"
+#include "enemy/attack/EnemyAttack.h"
 #include "enemy/boss/EnemyAttackSkill.h"
 #include "skill/global/BuffGlobalEffectMgr.h"
 #include "skill/owner/BuffOwner.h"

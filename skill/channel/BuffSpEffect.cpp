@@ -3,7 +3,7 @@
 #include "skill/channel/BuffSpMoveSpeed.h"
 #include "skill/owner/BuffOwner.h"
 #include "skill/owner/BuffUnit.h"
-#include "enemy/EnemyAttack.h"
+#include "enemy/attack/EnemyAttack.h"
 #include "enemy/boss/EnemyAttackSkill.h"
 
 #include <vector>

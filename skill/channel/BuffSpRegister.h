@@ -2,7 +2,7 @@
 // How a channel component hands its parameter function to the channel sets of the enemy brains on
 // its object (the monster brain's, then the boss brain's). The function reads through handles, so
 // it gives 0 once the component or the brain is gone.
-#include "enemy/EnemyAttack.h"
+#include "enemy/attack/EnemyAttack.h"
 #include "enemy/boss/EnemyAttackSkill.h"
 #include "skill/channel/BuffSpEffect.h"
 #include "skill/owner/BuffOwner.h"

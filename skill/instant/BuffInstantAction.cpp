@@ -1,6 +1,6 @@
 #include "skill/instant/BuffInstantAction.h"
 
-#include "enemy/EnemyAttack.h"
+#include "enemy/attack/EnemyAttack.h"
 #include "enemy/boss/EnemyAttackSkill.h"
 #include "enemy/registry/EnemyController.h"
 #include "hero/PlayerController.h"

@@ -1,6 +1,6 @@
 #include "skill/kind/BuffBurning.h"
 
-#include "enemy/EnemyAttack.h"
+#include "enemy/attack/EnemyAttack.h"
 #include "enemy/boss/EnemyAttackSkill.h"
 #include "enemy/registry/EnemyController.h"
 #include "framework/run/GameLogicGlobal.h"

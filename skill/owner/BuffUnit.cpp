@@ -1,6 +1,6 @@
 #include "skill/owner/BuffUnit.h"
 
-#include "enemy/EnemyAttack.h"
+#include "enemy/attack/EnemyAttack.h"
 #include "enemy/boss/EnemyAttackSkill.h"
 #include "hero/PlayerCtrl.h"
 #include "hero/PlayerInfo.h"

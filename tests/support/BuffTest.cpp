@@ -1,6 +1,6 @@
 #include "support/BuffTest.h"
 
-#include "enemy/EnemyAttack.h"
+#include "enemy/attack/EnemyAttack.h"
 #include "framework/run/GameLogicGlobal.h"
 #include "hero/PlayerController.h"
 #include "hero/PlayerCtrl.h"

@@ -1,4 +1,4 @@
-#include "enemy/EnemyAttack.h"
+#include "enemy/attack/EnemyAttack.h"
 #include "skill/buff/BuffRefrence.h"
 #include "skill/channel/BuffSpecialEffectValue.h"
 #include "skill/creator/BuffCreateSubAtTime.h"

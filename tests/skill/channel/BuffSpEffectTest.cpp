@@ -1,4 +1,4 @@
-#include "enemy/EnemyAttack.h"
+#include "enemy/attack/EnemyAttack.h"
 #include "skill/channel/BuffSpEffect.h"
 #include "support/BuffTest.h"
 

@@ -1,4 +1,4 @@
-#include "enemy/EnemyAttack.h"
+#include "enemy/attack/EnemyAttack.h"
 #include "enemy/registry/EnemyController.h"
 #include "skill/global/BuffGlobalValueMgr.h"
 #include "support/BuffTest.h"

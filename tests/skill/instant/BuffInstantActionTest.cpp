@@ -1,4 +1,4 @@
-#include "enemy/EnemyAttack.h"
+#include "enemy/attack/EnemyAttack.h"
 #include "framework/run/GameLogicGlobal.h"
 #include "hero/PlayerInfo.h"
 #include "support/BuffTest.h"

@@ -1,4 +1,4 @@
-#include "enemy/EnemyAttack.h"
+#include "enemy/attack/EnemyAttack.h"
 #include "hero/PlayerInfo.h"
 #include "skill/owner/BuffOwner.h"
 #include "framework/run/GameLogicGlobal.h"

@@ -1,4 +1,4 @@
-#include "enemy/EnemyAttack.h"
+#include "enemy/attack/EnemyAttack.h"
 #include "framework/config/ResLoader.h"
 #include "hero/PlayerInfo.h"
 #include "skill/cell/BuffCaculate.h"

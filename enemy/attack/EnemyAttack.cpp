@@ -1,4 +1,4 @@
-#include "enemy/EnemyAttack.h"
+#include "enemy/attack/EnemyAttack.h"
 
 #include "framework/run/GameGlobalParam.h"
 #include "skill/owner/SceneBuffOwnerMgr.h"
