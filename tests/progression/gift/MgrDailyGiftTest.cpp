@@ -71,6 +71,15 @@ TEST_F(MgrDailyGiftTest, TiersFollowTheHighestCompletedChapterAndPaymentsFindThe
     EXPECT_EQ(gifts.GetDailyGiftTmpl("DailyPack_Supply"), nullptr);
 }
 
+TEST_F(MgrDailyGiftTest, AClockSetBackAcrossTheRefreshReadsAsAnotherDay)
+{
+    clock->Advance(3600); // 05:59
+    gifts.SetDailyGiftSelled(0);
+    EXPECT_TRUE(gifts.IsDailyGiftSelled(0));
+    clock->Advance(-7200); // 03:59, the day before
+    EXPECT_FALSE(gifts.IsDailyGiftSelled(0));
+}
+
 TEST_F(MgrDailyGiftTest, AllTiersAboveTheProgressGiveNone)
 {
     EXPECT_EQ(gifts.GetDailyGiftTmpls().at(1).CaculateDailyGiftReward(), nullptr);
