@@ -5,7 +5,7 @@
 #include "battle/room/RoomDoor.h"
 #include "battle/stage/RandRoomSceneConfig.h"
 #include "battle/stage/RoomSceneCustomConfig.h"
-#include "enemy/EnemyAttack.h"
+#include "enemy/attack/EnemyAttack.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/pathfinding/PathFinder.h"
