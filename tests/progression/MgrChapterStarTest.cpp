@@ -4,6 +4,7 @@
 #include "framework/run/GameLogicGlobal.h"
 #include "progression/MgrChapterStar.h"
 #include "support/AssetFiles.h"
+#include "support/ContentTest.h"
 #include "support/EngineTest.h"
 #include "support/ProgressionTables.h"
 #include "progression/MgrChapter.h"
@@ -219,6 +220,30 @@ TEST_F(MgrChapterStarTest, WithoutTheTableRecordsKeepTheirStarsButGiveNothing)
     EXPECT_EQ(stars.ApplyThisChapterCoinAdd(1, 1000), 1000);
     EXPECT_EQ(MgrMagicPower::getInstance()->GetMagicPower(MgrMagicPower::Tp_AcPointMax_Add), 0);
     EXPECT_FALSE(Engine::Application::quitRequested());
+}
+
+TEST_F(MgrChapterStarTest, AnUnreadableTableLeavesEveryChapterWithoutATemplate)
+{
+    // Each in a fresh process: the table is read once per session.
+    for (const char* text : {"not json", "[1]", R"({"tmpls":5})", R"({"tmpls":[{"id":"one"}]})"}) {
+        EXPECT_TRUE(TestSupport::RunInChildProcess([&] {
+            WriteAsset(root, "Config/ChapterStar.json", text);
+            SaveStars({{1, 2}});
+            EXPECT_EQ(stars.GetChapterStarTemplate(1), nullptr);
+            EXPECT_EQ(stars.ApplyThisChapterCoinAdd(1, 1000), 1000);
+            EXPECT_EQ(log.Count("config Config/ChapterStar"), 1);
+            EXPECT_FALSE(Engine::Application::quitRequested());
+        })) << text;
+    }
+}
+
+TEST_F(MgrChapterStarTest, TheCoinBonusStopsAtTheTopOfTheRange)
+{
+    WriteAsset(root, "Config/ChapterStar.json", R"({"tmpls":[{"id":1,"starInfos":[
+      {"conditionType":0,"rwdInfos":[{"type":2,"value":2147483647}]},
+      {"conditionType":0,"rwdInfos":[{"type":2,"value":2147483647}]}]}]})");
+    SaveStars({{1, 2}});
+    EXPECT_EQ(stars.ApplyThisChapterCoinAdd(1, 2000000000), 2147483647);
 }
 
 TEST_F(MgrChapterStarTest, AChapterListedTwiceIsABrokenTable)
