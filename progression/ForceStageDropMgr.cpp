@@ -129,7 +129,7 @@ void ForceStageDropMgr::CaculateForceStageDrop(int withDropId, const std::functi
                 dropFunc((*records)[i].forceDropId);
             }
         }
-        --(*records)[i].withDropAmount;
+        (*records)[i].withDropAmount = Utility::SaturatingSub((*records)[i].withDropAmount, 1);
     }
 }
 

@@ -2,7 +2,9 @@
 #include "account/MgrMagicPower.h"
 #include "engine/Application.h"
 #include "framework/run/GameLogicGlobal.h"
+#include "progression/ExtraDropMgr.h"
 #include "progression/MgrChapterStar.h"
+#include "account/MgrRoot.h"
 #include "support/AssetFiles.h"
 #include "support/ContentTest.h"
 #include "support/EngineTest.h"
@@ -220,6 +222,22 @@ TEST_F(MgrChapterStarTest, WithoutTheTableRecordsKeepTheirStarsButGiveNothing)
     EXPECT_EQ(stars.ApplyThisChapterCoinAdd(1, 1000), 1000);
     EXPECT_EQ(MgrMagicPower::getInstance()->GetMagicPower(MgrMagicPower::Tp_AcPointMax_Add), 0);
     EXPECT_FALSE(Engine::Application::quitRequested());
+}
+
+TEST_F(MgrChapterStarTest, ChapterEndCoinTakesBothBonusesOnTheBaseCoin)
+{
+    WriteAsset(root, "Config/ChapterStar.json", R"({"tmpls":[{"id":9,"starInfos":[
+      {"conditionType":0,"rwdInfos":[{"type":2,"value":2000}]}]}]})");
+    SaveStars({{9, 1}});
+    MgrMagicPower& magic = *MgrMagicPower::getInstance();
+    magic.GetMagicPower(MgrMagicPower::Tp_ChapterCoin_Add);
+    magic.ChangeMagicPower(MgrMagicPower::Tp_ChapterCoin_Add, 1000);
+    MgrRoot::getInstance()->dataRoot->coin = 0;
+    run.chapterId = 9;
+    run.lootDrops = {ExtraDropInstance::Create(ExtraDropInstance::Tp_Coin, 100, 0, 0)};
+    ExtraDropMgr::ApplyGameDrop();
+    // 100 + 10 % + 20 %, each of the base coin.
+    EXPECT_EQ(MgrRoot::getInstance()->dataRoot->coin, 130);
 }
 
 TEST_F(MgrChapterStarTest, AnUnreadableTableLeavesEveryChapterWithoutATemplate)
