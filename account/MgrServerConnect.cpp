@@ -101,24 +101,31 @@ Engine::Task<> MgrServerConnect::DoLogin(std::function<void(bool)> callBack)
     }
 }
 
+std::optional<MgrServerConnect::ServerResponseInfo> MgrServerConnect::ParseResponse(const std::string& text)
+{
+    const Engine::Json j = Engine::ParseJson(text);
+    if (j.is_discarded() || !j.is_object()) {
+        return std::nullopt;
+    }
+    try {
+        return j.get<ServerResponseInfo>();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 void MgrServerConnect::OnLoginResponse(bool ok, const std::string& text)
 {
     if (!ok) {
         Engine::Debug::LogError("DoLogin with failed " + text);
         return;
     }
-    const Engine::Json j = Engine::ParseJson(text);
-    if (j.is_discarded() || !j.is_object()) {
+    const std::optional<ServerResponseInfo> parsed = ParseResponse(text);
+    if (!parsed.has_value()) {
         Engine::Debug::LogError("DoLogin wrong response format");
         return;
     }
-    ServerResponseInfo info;
-    try {
-        j.get_to(info);
-    } catch (const std::exception&) {
-        Engine::Debug::LogError("DoLogin wrong response format");
-        return;
-    }
+    const ServerResponseInfo& info = *parsed;
     if (!info.errDesc.empty()) {
         Engine::Debug::LogError("DoLogin failed " + info.errDesc);
         return;
@@ -202,20 +209,12 @@ void MgrServerConnect::OnRequestResponse(const std::shared_ptr<RequestInfo>& req
         fail(" with failed " + text);
         return;
     }
-    const Engine::Json j = Engine::ParseJson(text);
-    ServerResponseInfo info;
-    bool parsed = !j.is_discarded() && j.is_object();
-    if (parsed) {
-        try {
-            j.get_to(info);
-        } catch (const std::exception&) {
-            parsed = false;
-        }
-    }
-    if (!parsed) {
+    const std::optional<ServerResponseInfo> parsed = ParseResponse(text);
+    if (!parsed.has_value()) {
         fail(" wrong response format");
         return;
     }
+    const ServerResponseInfo& info = *parsed;
     if (!info.errDesc.empty()) {
         if (info.errDesc == "not logined") {
             _connectToken.reset();

@@ -59,6 +59,9 @@ public:
         QV_JSON(AccInfo, accName)
     };
 
+    // An answer's record; empty when the text is not one (logged by the caller).
+    static std::optional<ServerResponseInfo> ParseResponse(const std::string& text);
+
     // The offline switch: the build constant unless a test changed it for this process.
     static bool IsServerOffline();
     static void SetServerOffline(bool offline);
