@@ -193,7 +193,9 @@ void MgrData::_autoSave()
         DirtyListener* group = _dirtyListenerMap[i].second.get();
         if (group->isDirty) {
             group->isDirty = false;
-            InvokeGuarded(group->dirtyListener, _dirtyListenerMap[i].first);
+            // A copy: a listener that adds a group moves the list and its names.
+            const std::string name = _dirtyListenerMap[i].first;
+            InvokeGuarded(group->dirtyListener, name);
         }
     }
 }
@@ -280,8 +282,13 @@ std::string MgrData::_dataDecode(std::string_view content)
 
 void MgrData::_reportQuit(std::string_view error)
 {
-    Engine::Debug::LogError(error);
-    QV::QvMain::QuitGame();
+    QV::QvMain::QuitGame(error);
+}
+
+void MgrData::_otherVersionIgnored(const std::string& path, std::string_view source, int version)
+{
+    Engine::Debug::LogWarning("data " + path + " " + std::string(source) + " of data version " +
+        std::to_string(version) + " ignored, replaced at the next write");
 }
 
 // ---- file layer ----------------------------------------------------------------------------

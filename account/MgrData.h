@@ -7,6 +7,7 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/TypeRegistry.h"
+#include "framework/container/Int32.h"
 #include "framework/core/QvMain.h"
 #include "framework/core/SingletonBehaviourGlobal.h"
 
@@ -14,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -52,7 +54,8 @@ public:
         // 0 until set: a file without a version is not taken for a current one.
         int dataVersion = 0;
 
-        void OnDataDirty() override { ++saveTick; }
+        // Saturates: a tick at its maximum still compares as the newest.
+        void OnDataDirty() override { saveTick = Utility::SaturatingAdd(saveTick, 1); }
         int GetTick() const override { return saveTick; }
         void SetCommitTick(int tick) override { commitTick = tick; }
         int GetCommitTick() const override { return commitTick; }
@@ -60,7 +63,29 @@ public:
         bool IsNeedCommit() const override { return commitTick < saveTick; }
         std::string ToJsonText() const override { return JsonToText(Engine::Json(*this)); }
 
-        QV_JSON(SaveDataImpl, saveObj, saveTick, commitTick, dataVersion)
+        template <class J>
+        friend void to_json(J& j, const SaveDataImpl& t)
+        {
+            j = J::object();
+            Engine::JsonDetail::WriteField(j, "saveObj", t.saveObj);
+            Engine::JsonDetail::WriteField(j, "saveTick", t.saveTick);
+            Engine::JsonDetail::WriteField(j, "commitTick", t.commitTick);
+            Engine::JsonDetail::WriteField(j, "dataVersion", t.dataVersion);
+        }
+        // An envelope whose record is not an object (null, a text, a list) holds nothing to
+        // read: it is unreadable, not an empty record.
+        template <class J>
+        friend void from_json(const J& j, SaveDataImpl& t)
+        {
+            const auto record = j.is_object() ? j.find("saveObj") : j.end();
+            if (record == j.end() || !record->is_object()) {
+                throw std::runtime_error("saveObj is not an object");
+            }
+            Engine::JsonDetail::ReadField(j, "saveObj", t.saveObj);
+            Engine::JsonDetail::ReadField(j, "saveTick", t.saveTick);
+            Engine::JsonDetail::ReadField(j, "commitTick", t.commitTick);
+            Engine::JsonDetail::ReadField(j, "dataVersion", t.dataVersion);
+        }
     };
 
     class DirtyListener {
@@ -152,6 +177,8 @@ private:
     // Empty for a key that is not a plain relative path (no "..", no absolute or empty parts).
     static std::string _fullPath(const std::string& path);
     static void _reportQuit(std::string_view error);
+    // Another data version's envelope is not taken in; the next write replaces it.
+    static void _otherVersionIgnored(const std::string& path, std::string_view source, int version);
 
     std::vector<std::unique_ptr<AutoSaveData>> _autoSaveDataMap;
     std::map<std::string, size_t, std::less<>> _autoSaveIndex;
@@ -188,9 +215,12 @@ T* MgrData::RegisterSaveData(const std::string& path, F&& createFunc)
         return same != nullptr ? &same->saveObj : nullptr;
     }
     std::unique_ptr<SaveDataImpl<T>> envelope;
-    if (std::optional<SaveDataImpl<T>> local = _loadData<SaveDataImpl<T>>(path, true);
-        local.has_value() && local->dataVersion == MgrDataVersion) {
-        envelope = std::make_unique<SaveDataImpl<T>>(std::move(*local));
+    if (std::optional<SaveDataImpl<T>> local = _loadData<SaveDataImpl<T>>(path, true); local.has_value()) {
+        if (local->dataVersion == MgrDataVersion) {
+            envelope = std::make_unique<SaveDataImpl<T>>(std::move(*local));
+        } else {
+            _otherVersionIgnored(path, "file", local->dataVersion);
+        }
     }
     if (std::optional<std::string> out = _takeOutDataSource(path)) {
         std::optional<SaveDataImpl<T>> copy;
@@ -205,8 +235,9 @@ T* MgrData::RegisterSaveData(const std::string& path, F&& createFunc)
             copy.reset();
             _reportQuit("RegisterSaveData out source data failed " + std::string(e.what()));
         }
-        if (copy.has_value() && copy->dataVersion == MgrDataVersion &&
-            (envelope == nullptr || copy->saveTick > envelope->saveTick)) {
+        if (copy.has_value() && copy->dataVersion != MgrDataVersion) {
+            _otherVersionIgnored(path, "server copy", copy->dataVersion);
+        } else if (copy.has_value() && (envelope == nullptr || copy->saveTick > envelope->saveTick)) {
             envelope = std::make_unique<SaveDataImpl<T>>(std::move(*copy));
         }
     }

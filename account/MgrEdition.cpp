@@ -50,24 +50,21 @@ void MgrEdition::_doInit()
     // Read as it stands: the edition table is never itself replaced by an edition.
     const auto text = Engine::Resources::LoadText(kEditionPath);
     if (!text) {
-        Engine::Debug::LogError(std::string(kEditionPath) + " not exist");
         _failed = true;
-        QV::QvMain::QuitGame();
+        QV::QvMain::QuitGame(std::string(kEditionPath) + " not exist");
         return;
     }
     const Engine::Json doc = Engine::ParseJson(*text);
     if (doc.is_discarded() || !doc.is_object()) {
-        Engine::Debug::LogError(std::string(kEditionPath) + " is not a valid edition table");
         _failed = true;
-        QV::QvMain::QuitGame();
+        QV::QvMain::QuitGame(std::string(kEditionPath) + " is not a valid edition table");
         return;
     }
     try {
         _editionCfg = doc.get<EditionInfoCfg>();
     } catch (const std::exception& e) {
-        Engine::Debug::LogError(std::string(kEditionPath) + " is not a valid edition table: " + e.what());
         _failed = true;
-        QV::QvMain::QuitGame();
+        QV::QvMain::QuitGame(std::string(kEditionPath) + " is not a valid edition table: " + e.what());
         return;
     }
     for (const EditionInfo& info : _editionCfg.infos) {
@@ -77,7 +74,7 @@ void MgrEdition::_doInit()
         EditionInfo selected = info;
         if (!selected.DoInit()) {
             _failed = true;
-            QV::QvMain::QuitGame();
+            QV::QvMain::QuitGame("Edition " + selected.editionName + " is not a valid edition");
             return;
         }
         _editionName = selected.editionName;
@@ -85,9 +82,8 @@ void MgrEdition::_doInit()
         return;
     }
     // Without its edition the game would read tables the edition never meant.
-    Engine::Debug::LogError("Edition " + _editionName.value_or("") + " not exist in " + std::string(kEditionPath));
     _failed = true;
-    QV::QvMain::QuitGame();
+    QV::QvMain::QuitGame("Edition " + _editionName.value_or("") + " not exist in " + std::string(kEditionPath));
 }
 
 std::string MgrEdition::GetConfigPath(std::string_view path)

@@ -15,8 +15,7 @@ bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n")
 
 void Broken(const std::string& why)
 {
-    Engine::Debug::LogError(why);
-    QV::QvMain::QuitGame();
+    QV::QvMain::QuitGame(why);
 }
 
 // A table the language needs: missing or broken quits; a text that parses to nothing is skipped.

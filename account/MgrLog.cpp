@@ -10,6 +10,7 @@
 #include "framework/core/QvMain.h"
 #include "framework/sdk/SdkService.h"
 #include "framework/config/TextFormat.h"
+#include "framework/container/Int32.h"
 #include "hero/PlayerInfo.h"
 #include "hero/PlayerManager.h"
 #include "progression/MgrChapter.h"
@@ -255,7 +256,7 @@ void MgrLog::LogLoginCurrency()
 void MgrLog::LogEnterChapter()
 {
     DataLog& record = getInstance()->data();
-    ++record.enterChapterCount;
+    record.enterChapterCount = Utility::SaturatingAdd(record.enterChapterCount, 1);
     MgrData::getInstance()->SetDirty(DataSaveTag);
     if (record.enterChapterCount <= 5) {
         QV::QvMain::Get<QV::SdkService>().LogUnlockedAchievementEvent(
@@ -290,8 +291,7 @@ MgrLog::DataLog& MgrLog::data()
             }
         }
     } catch (const std::exception& e) {
-        Engine::Debug::LogError(std::string("MgrLog initdata failed ") + e.what());
-        QV::QvMain::QuitGame();
+        QV::QvMain::QuitGame(std::string("MgrLog initdata failed ") + e.what());
     }
     return *_data;
 }
@@ -307,7 +307,8 @@ void MgrLog::AddLogCount(const std::string& countKey)
 {
     DataLog& record = data();
     if (const auto found = _logCountMap.find(countKey); found != _logCountMap.end()) {
-        ++(*record.counts)[found->second].countValue;
+        int& countValue = (*record.counts)[found->second].countValue;
+        countValue = Utility::SaturatingAdd(countValue, 1);
     } else {
         _logCountMap.emplace(countKey, record.counts->size());
         record.counts->push_back(DataLog::LogCount{countKey, 1});

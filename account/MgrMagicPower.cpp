@@ -1,6 +1,7 @@
 #include "account/MgrMagicPower.h"
 
 #include "account/MgrPlayer.h"
+#include "framework/container/Int32.h"
 #include "progression/MgrChapterStar.h"
 #include "progression/MgrHero.h"
 
@@ -49,17 +50,6 @@ bool IsKeyedByParam(int type)
         type == MgrMagicPower::Tp_BaoxiangAdvAmount_Add;
 }
 
-int Saturate(int64_t value)
-{
-    if (value > std::numeric_limits<int>::max()) {
-        return std::numeric_limits<int>::max();
-    }
-    if (value < std::numeric_limits<int>::min()) {
-        return std::numeric_limits<int>::min();
-    }
-    return static_cast<int>(value);
-}
-
 std::string KeyOf(std::optional<std::string_view> param)
 {
     return std::string(param.value_or(MgrMagicPower::NullParam));
@@ -103,11 +93,11 @@ int MgrMagicPower::ApplyMagicPower(int type, int value, std::optional<std::strin
     const int bonus = GetMagicPower(type, param);
     switch (rule) {
     case ApplyRule::Add:
-        return Saturate(int64_t{value} + bonus);
+        return Utility::SaturateToInt32(int64_t{value} + bonus);
     case ApplyRule::Reduce:
-        return Saturate(int64_t{value} - TenThousandthOf(bonus, value));
+        return Utility::SaturateToInt32(int64_t{value} - TenThousandthOf(bonus, value));
     case ApplyRule::Raise:
-        return Saturate(int64_t{value} + TenThousandthOf(bonus, value));
+        return Utility::SaturateToInt32(int64_t{value} + TenThousandthOf(bonus, value));
     case ApplyRule::None:
         break;
     }
@@ -134,7 +124,7 @@ void MgrMagicPower::ChangeMagicPower(int type, std::optional<std::string_view> p
     auto& byParam = _magicInfoMap[type];
     std::string key = KeyOf(param);
     if (const auto found = byParam.find(key); found != byParam.end()) {
-        found->second.value = Saturate(int64_t{found->second.value} + value);
+        found->second.value = Utility::SaturateToInt32(int64_t{found->second.value} + value);
         return;
     }
     byParam.emplace(key, MagicPowerInfo{type, key, value});
@@ -148,7 +138,8 @@ void MgrMagicPower::_addMagicPower(int type, const std::string& param, int value
         return;
     }
     if (IsKeyedByParam(type)) {
-        ChangeMagicPower(type, param, value);
+        // A row without a parameter reads as empty text: it is the null parameter.
+        ChangeMagicPower(type, param.empty() ? std::nullopt : std::optional<std::string_view>(param), value);
     } else {
         ChangeMagicPower(type, value);
     }

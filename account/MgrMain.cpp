@@ -1,6 +1,6 @@
 #include "account/MgrMain.h"
 
-#include "battle/RoomScene.h"
+#include "battle/stage/RoomScene.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"

@@ -4,6 +4,7 @@
 #include "account/MgrLog.h"
 #include "account/MgrServer.h"
 #include "engine/Log.h"
+#include "framework/container/Int32.h"
 
 #include <algorithm>
 
@@ -100,7 +101,7 @@ int32_t MgrPlayer::GetHeroSoul(int32_t heroId) const
 void MgrPlayer::CostHeroSoul(int32_t heroId, int32_t need)
 {
     if (int32_t* soul = _soul(heroId)) {
-        *soul -= need;
+        *soul = Utility::SaturatingSub(*soul, need);
         SetDirty();
     }
 }
@@ -108,7 +109,7 @@ void MgrPlayer::CostHeroSoul(int32_t heroId, int32_t need)
 void MgrPlayer::AddHeroSoul(int32_t heroId, int32_t soul)
 {
     if (int32_t* souls = _soul(heroId)) {
-        *souls += soul;
+        *souls = Utility::SaturatingAdd(*souls, soul);
         SetDirty();
     }
 }
@@ -134,8 +135,8 @@ void MgrPlayer::CaculatePlayerData(PlayerData& data)
     data.maxHp = tmpl->maxHp;
     data.attack = tmpl->attack;
     if (const MgrHero::HeroStarUpgradeTemplate::UpgradeInfo* row = tmpl->GetStarUpgradeInfo(data.star)) {
-        data.maxHp += row->addMaxHpTotal;
-        data.attack += row->addAttackTotal;
+        data.maxHp = Utility::SaturatingAdd(data.maxHp, row->addMaxHpTotal);
+        data.attack = Utility::SaturatingAdd(data.attack, row->addAttackTotal);
     }
 }
 

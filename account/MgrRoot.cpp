@@ -5,6 +5,7 @@
 #include "framework/config/ConfigTable.h"
 #include "framework/config/GameDate.h"
 #include "framework/container/IdBitSet.h"
+#include "framework/container/Int32.h"
 
 #include <algorithm>
 
@@ -13,13 +14,9 @@ namespace Game {
 namespace {
 
 constexpr int kFuncBitsPerWord = 31;
+constexpr int kFuncIdZeroBit = 31;
 
 int32_t Now() { return Utility::GameDate::GetUnixTime(); }
-
-int32_t ClampToInt32(int64_t value)
-{
-    return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
-}
 
 } // namespace
 
@@ -44,25 +41,25 @@ void MgrRoot::SetDirty() { MgrData::getInstance()->SetDirty(DataSaveTag); }
 
 void MgrRoot::CostCoin(int32_t need)
 {
-    dataRoot->coin -= need;
+    dataRoot->coin = Utility::SaturatingSub(dataRoot->coin, need);
     SetDirty();
 }
 
 void MgrRoot::CostDiamond(int32_t need)
 {
-    dataRoot->diamond -= need;
+    dataRoot->diamond = Utility::SaturatingSub(dataRoot->diamond, need);
     SetDirty();
 }
 
 void MgrRoot::CostAether(int32_t need)
 {
-    dataRoot->aether -= need;
+    dataRoot->aether = Utility::SaturatingSub(dataRoot->aether, need);
     SetDirty();
 }
 
 void MgrRoot::CostIron(int32_t need)
 {
-    dataRoot->iron -= need;
+    dataRoot->iron = Utility::SaturatingSub(dataRoot->iron, need);
     SetDirty();
 }
 
@@ -100,11 +97,11 @@ void MgrRoot::CostAcPoint(int32_t need)
     }
     // Whole periods only: the part of a period already elapsed is kept.
     dataRoot->acPointTime =
-        ClampToInt32(dataRoot->acPointTime + static_cast<int64_t>(periods) * rootTmpl.acPointAddTime);
+        Utility::SaturateToInt32(dataRoot->acPointTime + static_cast<int64_t>(periods) * rootTmpl.acPointAddTime);
     if (dataRoot->acPoint >= realMax) {
         dataRoot->acPointTime = now;
     }
-    dataRoot->acPoint -= need;
+    dataRoot->acPoint = Utility::SaturatingSub(dataRoot->acPoint, need);
     SetDirty();
 }
 
@@ -123,7 +120,7 @@ void MgrRoot::CostAdvCount()
         dataRoot->acPointAdvCount = rootTmpl.acPointAdvDaily;
         dataRoot->acPointAdvTime = now;
     }
-    dataRoot->acPointAdvCount -= 1;
+    dataRoot->acPointAdvCount = Utility::SaturatingSub(dataRoot->acPointAdvCount, 1);
     SetDirty();
 }
 
@@ -144,14 +141,14 @@ int32_t MgrRoot::GetGameLevelUpgradeExp(int32_t level) const
 bool MgrRoot::AddExp(int32_t exp)
 {
     DataRoot& root = *dataRoot;
-    root.exp += exp;
+    root.exp = Utility::SaturatingAdd(root.exp, exp);
     bool levelUp = false;
     if (rootTmpl.levelExps) {
         const auto& rows = *rootTmpl.levelExps;
         while (root.level >= 1 && static_cast<size_t>(root.level) <= rows.size() &&
             root.exp >= rows[static_cast<size_t>(root.level) - 1].maxExp) {
-            root.exp -= rows[static_cast<size_t>(root.level) - 1].maxExp;
-            root.level += 1;
+            root.exp = Utility::SaturatingSub(root.exp, rows[static_cast<size_t>(root.level) - 1].maxExp);
+            root.level = Utility::SaturatingAdd(root.level, 1);
             levelUp = true;
         }
     }
@@ -169,7 +166,8 @@ void MgrRoot::DoGameLevelReward(bool isDouble)
     const RootTemplate::LevelExpInfo& row = (*rootTmpl.levelExps)[static_cast<size_t>(root.levelRewarded)];
     if (row.rewardDiamond >= 1) {
         const bool doubled = isDouble && row.doubleAdvId.has_value();
-        root.diamond += doubled ? row.rewardDiamond * 2 : row.rewardDiamond;
+        const int32_t reward = doubled ? Utility::SaturatingMul(row.rewardDiamond, 2) : row.rewardDiamond;
+        root.diamond = Utility::SaturatingAdd(root.diamond, reward);
     }
     root.levelRewarded += 1;
     SetDirty();
@@ -178,12 +176,28 @@ void MgrRoot::DoGameLevelReward(bool isDouble)
 
 bool MgrRoot::IsFuncOpend(int32_t funcId) const
 {
-    // Id 0 would be the top bit of word 0, which no valid id sets.
+    if (funcId == 0) {
+        // Id 0 is bit 31 of word 0, past the 31 bits the valid ids use: open once opened.
+        const auto& words = dataRoot->funcOpend;
+        return words && !words->empty() && (static_cast<uint32_t>(words->front()) >> kFuncIdZeroBit & 1u) != 0;
+    }
     return Utility::IdBitSet::IsSet(dataRoot->funcOpend, funcId, kFuncBitsPerWord);
 }
 
 void MgrRoot::CostFuncOpend(int32_t funcId)
 {
+    if (funcId == 0) {
+        auto& words = dataRoot->funcOpend;
+        if (!words) {
+            words.emplace();
+        }
+        if (words->empty()) {
+            words->push_back(0);
+        }
+        words->front() = static_cast<int32_t>(static_cast<uint32_t>(words->front()) | (1u << kFuncIdZeroBit));
+        SetDirty();
+        return;
+    }
     if (Utility::IdBitSet::Set(dataRoot->funcOpend, funcId, kFuncBitsPerWord)) {
         SetDirty();
     }
@@ -191,9 +205,9 @@ void MgrRoot::CostFuncOpend(int32_t funcId)
 
 void MgrRoot::_changeDelayShow(int32_t& amount, int32_t value, int32_t time)
 {
-    amount += value;
+    amount = Utility::SaturatingAdd(amount, value);
     if (time > 0) {
-        delayShowTime = std::max(delayShowTime, ClampToInt32(static_cast<int64_t>(Now()) + time));
+        delayShowTime = std::max(delayShowTime, Utility::SaturateToInt32(static_cast<int64_t>(Now()) + time));
     }
     // The currency widgets listen to the account's key.
     SetDirty();

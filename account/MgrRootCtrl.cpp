@@ -3,8 +3,8 @@
 #include "account/MgrLog.h"
 #include "account/MgrRoot.h"
 #include "account/MgrServer.h"
-#include "battle/MissionManager.h"
-#include "battle/RoomScene.h"
+#include "battle/mission/MissionManager.h"
+#include "battle/stage/RoomScene.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
@@ -18,8 +18,8 @@
 #include "progression/ExtraDropMgr.h"
 #include "progression/ForceStageDropMgr.h"
 #include "progression/MgrTechnology.h"
-#include "skill/BuffGlobalEffectMgr.h"
-#include "skill/BuffGlobalValueMgr.h"
+#include "skill/global/BuffGlobalEffectMgr.h"
+#include "skill/global/BuffGlobalValueMgr.h"
 
 #include <memory>
 
@@ -83,8 +83,7 @@ void MgrRootCtrl::_enterMainScene()
     const bool hasLogin = server->HasLogin();
     Engine::Debug::Log(std::string("MgrRootCtrl login ") + (hasLogin ? "True" : "False"));
     if (!hasLogin) {
-        static_cast<void>(server->DoLogin(
-            [](bool ok) { Engine::Debug::Log(std::string("login result ") + (ok ? "True" : "False")); }));
+        StartCoroutine(_login());
     }
     ClearDelayShow();
     if (GrantFirstRunStock(Utility::GameDate::GetUnixTime(), FirstAcPoint, FirstCoin)) {
@@ -110,6 +109,15 @@ void MgrRootCtrl::_enterMainScene()
     }
     LogEnterChapter();
     OpenChapter(MgrChapter::GuideChapterId);
+}
+
+Engine::Routine MgrRootCtrl::_login()
+{
+    // A routine of this component: once the main scene is gone, nobody hears the result.
+    const Engine::Task<> login = MgrServer::getInstance()->DoLogin();
+    const Engine::WaitUntil done{[login] { return login.IsCompleted(); }};
+    co_await done;
+    Engine::Debug::Log(std::string("login result ") + (MgrServer::getInstance()->HasLogin() ? "True" : "False"));
 }
 
 void MgrRootCtrl::OpenChapter(int chapterId)

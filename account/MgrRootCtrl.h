@@ -4,6 +4,7 @@
 // until that chapter is complete, otherwise to the main page. It also launches every chapter run
 // (fresh or resumed from its snapshot) and keeps the views that reward animations fly to.
 #include "engine/GameObject.h"
+#include "engine/Routine.h"
 #include "engine/TypeRegistry.h"
 #include "engine/render/Material.h"
 #include "framework/core/SingletonBehaviour.h"
@@ -50,6 +51,8 @@ private:
     // The chapter's scene template inside the main scene, else its scene by name.
     static void _bringUpChapter(const MgrChapter::ChapterTemplate& tmpl);
     void _enterMainScene();
+    // The login when the main scene was started without the boot loader.
+    Engine::Routine _login();
 
     Engine::Ref<Engine::GameObject> _mainView;
     Engine::Ref<Engine::GameObject> _chapterInstance;

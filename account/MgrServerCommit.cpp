@@ -3,7 +3,9 @@
 #include "account/MgrData.h"
 #include "engine/Calendar.h"
 #include "engine/Log.h"
+#include "framework/container/Int32.h"
 
+#include <climits>
 #include <cmath>
 
 namespace Game {
@@ -59,11 +61,17 @@ bool MgrServerCommit::_gatherDataChangeList(std::vector<RuntimeData>& changeData
     return true;
 }
 
-std::string MgrServerCommit::_getOrderId()
+std::optional<std::string> MgrServerCommit::_getOrderId()
 {
-    ++_seqId;
-    const auto now = static_cast<int32_t>(std::trunc(Engine::Calendar::UnixSeconds()));
-    return std::to_string(now) + "_" + std::to_string(_seqId);
+    // The calendar's seconds must be a whole number in the id's range: an id made of a value
+    // cast out of range could repeat, and the server takes ids to grant a commit once.
+    const double seconds = std::trunc(Engine::Calendar::UnixSeconds());
+    if (!std::isfinite(seconds) || seconds < 0.0 || seconds > static_cast<double>(INT32_MAX)) {
+        Engine::Debug::LogError("Commit order id refused: calendar seconds " + std::to_string(seconds) + " out of range");
+        return std::nullopt;
+    }
+    _seqId = Utility::SaturatingAdd(_seqId, 1);
+    return std::to_string(static_cast<int32_t>(seconds)) + "_" + std::to_string(_seqId);
 }
 
 bool MgrServerCommit::CommitAction(const std::string& action)
@@ -72,7 +80,11 @@ bool MgrServerCommit::CommitAction(const std::string& action)
     if (!_gatherDataChangeList(data.changeDatas, data.dataList)) {
         return false;
     }
-    data.orderId = _getOrderId();
+    std::optional<std::string> orderId = _getOrderId();
+    if (!orderId) {
+        return false; // the changes stay pending for the next commit
+    }
+    data.orderId = std::move(*orderId);
     data.action = action;
     for (const RuntimeData& changed : data.changeDatas) {
         SetRunDataTick(changed);

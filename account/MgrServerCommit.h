@@ -48,7 +48,8 @@ public:
 
 private:
     bool _gatherDataChangeList(std::vector<RuntimeData>& changeDatas, std::string& dataList) const;
-    std::string _getOrderId();
+    // Empty (logged) when the calendar gives no whole number of seconds in range.
+    std::optional<std::string> _getOrderId();
     void Save() const;
 
     CommitInfo _commitInfo;

@@ -5,6 +5,11 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/WebRequest.h"
+#include "framework/core/QvMain.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string_view>
 
 namespace Game {
 
@@ -24,6 +29,37 @@ std::optional<bool>& OfflineOverride()
 
 float Now() { return Engine::Time::realtimeSinceStartup(); }
 
+constexpr size_t kDefaultMaxAnswerBytes = 16u * 1024u * 1024u;
+
+bool IsLoopbackIPv4(std::string_view host)
+{
+    int parts = 0;
+    int first = -1;
+    size_t at = 0;
+    while (at <= host.size()) {
+        const size_t dot = std::min(host.find('.', at), host.size());
+        const std::string_view part = host.substr(at, dot - at);
+        if (part.empty() || part.size() > 3 || part.find_first_not_of("0123456789") != std::string_view::npos) {
+            return false;
+        }
+        const int value = std::stoi(std::string(part));
+        if (value > 255) {
+            return false;
+        }
+        first = parts == 0 ? value : first;
+        ++parts;
+        at = dot + 1;
+    }
+    return parts == 4 && first == 127;
+}
+
+std::string Lower(std::string_view text)
+{
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
 std::string Dump(const Engine::Json& j) { return j.dump(-1, ' ', false, Engine::Json::error_handler_t::replace); }
 } // namespace
 
@@ -34,6 +70,37 @@ std::string MgrServerConnect::ServerAddr()
 {
     const Engine::Json addr = Engine::Application::Setting(ServerAddrSetting);
     return addr.is_string() ? addr.get<std::string>() : std::string();
+}
+
+bool MgrServerConnect::IsServerAddrAllowed(std::string_view addr)
+{
+    const std::string lower = Lower(addr);
+    const auto hostOf = [&](size_t schemeLength) {
+        const std::string_view rest = std::string_view(lower).substr(schemeLength);
+        if (rest.starts_with("[")) {
+            const size_t close = rest.find(']');
+            return close == std::string_view::npos ? std::string_view() : rest.substr(0, close + 1);
+        }
+        return rest.substr(0, rest.find_first_of(":/?#"));
+    };
+    if (lower.starts_with("https://")) {
+        return !hostOf(8).empty();
+    }
+    // Plain text only to this machine (tests and local servers): a token never travels in clear.
+    if (lower.starts_with("http://")) {
+        const std::string_view host = hostOf(7);
+        return host == "localhost" || host == "[::1]" || IsLoopbackIPv4(host);
+    }
+    return false;
+}
+
+size_t MgrServerConnect::MaxAnswerBytes()
+{
+    const Engine::Json value = Engine::Application::Setting(MaxAnswerBytesSetting);
+    if (value.is_number_integer() && value.get<int64_t>() > 0) {
+        return static_cast<size_t>(value.get<int64_t>());
+    }
+    return kDefaultMaxAnswerBytes;
 }
 
 bool MgrServerConnect::IsLogined() const
@@ -130,14 +197,15 @@ void MgrServerConnect::OnLoginResponse(bool ok, const std::string& text)
         Engine::Debug::LogError("DoLogin failed " + info.errDesc);
         return;
     }
+    // An answer without a token is a failed login: nothing of it is taken in.
+    if (!info.token || info.token->empty()) {
+        Engine::Debug::LogError("DoLogin answer without token");
+        _connectToken.reset();
+        return;
+    }
     Engine::Debug::Log("DoLogin response " + RedactForLog(text));
     _tokenSeq = 1;
-    // A login answer without a token leaves the account logged out.
-    if (info.token && !info.token->empty()) {
-        _connectToken = *info.token;
-    } else {
-        _connectToken.reset();
-    }
+    _connectToken = *info.token;
     _loginListener.Invoke(info);
 }
 
@@ -239,7 +307,17 @@ Engine::Task<> MgrServerConnect::DoHttpRequest(std::string url, HttpInit initFun
         }
         co_return;
     }
+    const std::string addr = ServerAddr();
+    if (!IsServerAddrAllowed(addr)) {
+        // A broken installation, as a broken table: nothing is sent, the token least of all.
+        QV::QvMain::QuitGame("serverAddr " + addr + " is not an https address (plain http only to this machine)");
+        if (callBack) {
+            callBack(false, "serverAddr not allowed");
+        }
+        co_return;
+    }
     auto req = Engine::WebRequest::Post(std::move(url), std::move(content));
+    req->SetMaxResponseBytes(MaxAnswerBytes());
     if (initFunc) {
         initFunc(*req);
     }
@@ -275,6 +353,10 @@ std::string MgrServerConnect::GetDeviceAccName()
     const std::optional<AccInfo> stored = MgrData::LoadData<AccInfo>(AccountSavePath);
     if (stored && !stored->accName.empty() && stored->accName.rfind(accNameVersion, 0) == 0) {
         return stored->accName;
+    }
+    if (stored && !stored->accName.empty()) {
+        // Not lost in silence: the server knows the account under the old name.
+        Engine::Debug::LogWarning("account name of another version replaced");
     }
     std::string name = accNameVersion;
     if (const auto aid = _getAndroidID(); aid && *aid != "9774d56d682e549c") {

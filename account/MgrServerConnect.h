@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -29,6 +30,8 @@ public:
     static constexpr const char* AccountSavePath = "data/account";
     // The host setting that holds the server's base address (ends in "/").
     static constexpr const char* ServerAddrSetting = "serverAddr";
+    // The host setting that caps an answer's size in bytes (16 MB when unset).
+    static constexpr const char* MaxAnswerBytesSetting = "serverMaxAnswerBytes";
 
     // Success is no error text; a failure gives one.
     using RequestCallback = std::function<void(const std::optional<std::string>& error)>;
@@ -66,6 +69,9 @@ public:
     static bool IsServerOffline();
     static void SetServerOffline(bool offline);
     static std::string ServerAddr();
+    // An https address, or plain http to a loopback host (127.0.0.0/8, "localhost", [::1]).
+    static bool IsServerAddrAllowed(std::string_view addr);
+    static size_t MaxAnswerBytes();
 
     // Logs in when no token is held; reports whether one is held afterwards.
     Engine::Task<> DoLogin(std::function<void(bool)> callBack = {});

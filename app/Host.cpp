@@ -4,6 +4,7 @@
 #include "engine/ui/UiDriver.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -29,7 +30,7 @@ bool ParseDouble(const std::string& text, double& out)
     try {
         size_t used = 0;
         out = std::stod(text, &used);
-        return used == text.size();
+        return used == text.size() && std::isfinite(out);
     } catch (...) {
         return false;
     }
@@ -80,8 +81,9 @@ std::optional<HostOptions> ParseArguments(const std::vector<std::string>& args, 
             }
             long frame = 1;
             const size_t at = v.rfind('@');
-            if (at != std::string::npos && (!ParseLong(v.substr(at + 1), frame) || frame < 0)) {
-                error = "--click takes PATH or PATH@FRAME with a whole frame number";
+            // A press goes after a frame: frame 0 would never come.
+            if (at != std::string::npos && (!ParseLong(v.substr(at + 1), frame) || frame < 1)) {
+                error = "--click takes PATH or PATH@FRAME with a whole frame number, 1 or more";
                 return std::nullopt;
             }
             const std::string path = at == std::string::npos ? v : v.substr(0, at);
@@ -96,6 +98,10 @@ std::optional<HostOptions> ParseArguments(const std::vector<std::string>& args, 
             }
         } else if (a == "--save-dir") {
             if (!value(o.saveDir)) {
+                return std::nullopt;
+            }
+            if (o.saveDir.empty()) {
+                error = "--save-dir needs a folder";
                 return std::nullopt;
             }
         } else if (a == "--frames") {
@@ -134,23 +140,43 @@ std::optional<HostOptions> ParseArguments(const std::vector<std::string>& args, 
     return o;
 }
 
+namespace {
+// Found at start, so that progress is not lost save after save.
+bool SaveFolderWritable(const std::filesystem::path& folder)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (!std::filesystem::is_directory(folder, ec)) {
+        return false;
+    }
+    const std::filesystem::path probe = folder / ".qvsquad-write-probe";
+    const bool written = static_cast<bool>(std::ofstream(probe, std::ios::trunc) << "probe" << std::flush);
+    std::filesystem::remove(probe, ec);
+    return written;
+}
+} // namespace
+
 int RunHost(const HostOptions& options)
 {
     using namespace Engine;
-    int errorFrame = -1;
-    Debug::AddSink([&errorFrame](LogLevel level, const std::string& text) {
+    const int sink = Debug::AddSink([](LogLevel level, const std::string& text) {
         const char* prefix = level == LogLevel::Error ? "[error] " : (level == LogLevel::Warning ? "[warning] " : "");
         std::cout << prefix << text << '\n';
-        if (level == LogLevel::Error) {
-            errorFrame = Time::frameCount();
-        }
     });
+    struct SinkGuard {
+        int id;
+        ~SinkGuard() { Debug::RemoveSink(id); }
+    } sinkGuard{sink};
 
     Runtime::Settings settings;
     settings.assetsPath = options.assets;
     settings.persistentDataPath = options.saveDir;
     if (!std::filesystem::is_directory(settings.assetsPath)) {
         std::cerr << "qvsquad: assets folder not found: " << options.assets << '\n';
+        return 2;
+    }
+    if (!SaveFolderWritable(settings.persistentDataPath)) {
+        std::cerr << "qvsquad: save folder cannot be written: " << options.saveDir << '\n';
         return 2;
     }
     Runtime::Initialize(settings);
@@ -176,14 +202,25 @@ int RunHost(const HostOptions& options)
 
     const Json boot = Application::Setting("bootScene");
     const std::string bootScene = boot.is_string() ? boot.get<std::string>() : "Launch";
+    bool booted = false;
+    const auto bootWatch = SceneManager::sceneLoaded().Add([&booted, &bootScene](Scene scene, LoadSceneMode) {
+        booted = booted || scene.name() == bootScene;
+    });
     SceneManager::LoadScene(bootScene);
+    SceneManager::sceneLoaded().Remove(bootWatch);
+    if (!booted) {
+        // Nothing would ever run: say so and fail rather than idle to the frame limit.
+        std::cout.flush();
+        std::cerr << "qvsquad: Scene '" << bootScene << "' couldn't be loaded\n";
+        Runtime::Shutdown();
+        return 1;
+    }
 
     const double frameSeconds = 1.0 / options.fps;
     const long frameLimit = options.frames.value_or(options.seconds ? -1 : 600);
     const auto wallStart = std::chrono::steady_clock::now();
     auto last = wallStart;
     long frames = 0;
-    int quitFrame = -1;
     while (!Application::quitRequested()) {
         if (frameLimit >= 0 && frames >= frameLimit) {
             break;
@@ -206,9 +243,6 @@ int RunHost(const HostOptions& options)
                 std::cout << "--- click " << path << ": " << (pressed ? "pressed" : "refused") << " ---\n";
             }
         }
-        if (Application::quitRequested()) {
-            quitFrame = Time::frameCount();
-        }
     }
     if (options.showUi) {
         std::cout << "--- UI at the end (frame " << Time::frameCount() << ") ---\n" << UiDriver::Dump();
@@ -216,11 +250,11 @@ int RunHost(const HostOptions& options)
     Runtime::SendApplicationQuit();
     Runtime::Shutdown();
     std::cout.flush();
-    if (Application::exitCode() != 0) {
-        return Application::exitCode();
+    // The errors that ended the game, whether or not the log was on.
+    for (const std::string& error : Application::fatalErrors()) {
+        std::cerr << "qvsquad: fatal: " << error << '\n';
     }
-    // A quit asked for in the frame of an error is the game giving up on broken data.
-    return (quitFrame >= 0 && quitFrame == errorFrame) ? 1 : 0;
+    return Application::exitCode();
 }
 
 } // namespace App

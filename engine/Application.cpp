@@ -21,6 +21,7 @@ struct AppState {
     bool quitRequested = false;
     bool quitting = false;
     int exitCode = 0;
+    std::vector<std::string> fatalErrors;
     std::vector<std::string> urls;
     int vibrations = 0;
     Json settings = Json::object();
@@ -87,7 +88,13 @@ void Application::Quit(int exitCode)
     }
     s.quitRequested = true;
 }
+void Application::QuitOnFatalError(std::string_view error)
+{
+    S().fatalErrors.emplace_back(error);
+    Quit(1);
+}
 bool Application::quitRequested() { return S().quitRequested; }
+const std::vector<std::string>& Application::fatalErrors() { return S().fatalErrors; }
 int Application::exitCode() { return S().exitCode; }
 bool Application::isQuitting() { return S().quitting; }
 void Application::SetQuitting(bool quitting) { S().quitting = quitting; }

@@ -32,8 +32,12 @@ public:
 
     // Asks the host to stop after the current frame.
     static void Quit(int exitCode = 0);
+    // Asks the host to stop after the current frame because of an error the game cannot run
+    // past: the exit code is 1, and the error is kept for the host to report whatever the log's state.
+    static void QuitOnFatalError(std::string_view error);
     static bool quitRequested();
     static int exitCode();
+    static const std::vector<std::string>& fatalErrors();
     // Set while the quit notifications run.
     static bool isQuitting();
     static void SetQuitting(bool quitting);

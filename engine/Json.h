@@ -10,10 +10,13 @@
 #include <glm/vec4.hpp>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -93,6 +96,75 @@ Json ParseJson(std::string_view text);
         }                                                                                                         \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(QV_JSON_READ_ONE, __VA_ARGS__))                                  \
     }
+
+namespace Engine::JsonDetail {
+
+// Integers read only from numbers that fit: 1e10, 1e300 or 2147483648 into an int is a
+// mapping error (json out_of_range 406), never a wrap or an undefined float cast. A
+// fractional number that fits is truncated toward zero, and booleans read as 0 and 1.
+template <class T>
+struct CheckedInteger {
+    template <class J>
+    static void to_json(J& j, T value)
+    {
+        ::nlohmann::to_json(j, value);
+    }
+
+    template <class J>
+    static void from_json(const J& j, T& value)
+    {
+        using Limits = std::numeric_limits<T>;
+        bool fits = false;
+        if (j.is_number_unsigned()) {
+            const auto n = j.template get_ref<const typename J::number_unsigned_t&>();
+            fits = std::in_range<T>(n);
+        } else if (j.is_number_integer()) {
+            const auto n = j.template get_ref<const typename J::number_integer_t&>();
+            fits = std::in_range<T>(n);
+        } else if (j.is_number_float()) {
+            const double n = j.template get_ref<const typename J::number_float_t&>();
+            // Limits::max() + 1 is a power of two, exact as a double.
+            fits = std::isfinite(n) && n > static_cast<double>(Limits::min()) - 1.0 &&
+                   n < static_cast<double>(Limits::max()) + 1.0;
+        } else if (j.is_boolean()) {
+            value = static_cast<T>(j.template get_ref<const typename J::boolean_t&>());
+            return;
+        } else {
+            ::nlohmann::from_json(j, value); // the library's own type error
+            return;
+        }
+        if (!fits) {
+            throw ::nlohmann::detail::out_of_range::create(
+                406, "number " + j.dump() + " does not fit the integer field", &j);
+        }
+        ::nlohmann::from_json(j, value);
+    }
+};
+
+} // namespace Engine::JsonDetail
+
+NLOHMANN_JSON_NAMESPACE_BEGIN
+template <>
+struct adl_serializer<signed char> : ::Engine::JsonDetail::CheckedInteger<signed char> {};
+template <>
+struct adl_serializer<unsigned char> : ::Engine::JsonDetail::CheckedInteger<unsigned char> {};
+template <>
+struct adl_serializer<short> : ::Engine::JsonDetail::CheckedInteger<short> {};
+template <>
+struct adl_serializer<unsigned short> : ::Engine::JsonDetail::CheckedInteger<unsigned short> {};
+template <>
+struct adl_serializer<int> : ::Engine::JsonDetail::CheckedInteger<int> {};
+template <>
+struct adl_serializer<unsigned int> : ::Engine::JsonDetail::CheckedInteger<unsigned int> {};
+template <>
+struct adl_serializer<long> : ::Engine::JsonDetail::CheckedInteger<long> {};
+template <>
+struct adl_serializer<unsigned long> : ::Engine::JsonDetail::CheckedInteger<unsigned long> {};
+template <>
+struct adl_serializer<long long> : ::Engine::JsonDetail::CheckedInteger<long long> {};
+template <>
+struct adl_serializer<unsigned long long> : ::Engine::JsonDetail::CheckedInteger<unsigned long long> {};
+NLOHMANN_JSON_NAMESPACE_END
 
 // Vectors and rotations travel as arrays: [x, y], [x, y, z], [x, y, z, w].
 NLOHMANN_JSON_NAMESPACE_BEGIN

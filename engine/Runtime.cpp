@@ -469,11 +469,16 @@ void Runtime::SendApplicationPause(bool paused)
 void Runtime::SendApplicationQuit()
 {
     Application::SetQuitting(true);
-    auto& all = State().dispatch;
-    const size_t n = all.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = all[i];
+    // Everyone active when the quit began is told, once, in order: a listener that deactivates
+    // the others (a quit clear) must not keep them from hearing it. Destroyed ones are skipped.
+    std::vector<Ref<Component>> told;
+    for (Component* c : State().dispatch) {
         if (c != nullptr && c->isActiveAndEnabled()) {
+            told.emplace_back(c);
+        }
+    }
+    for (const Ref<Component>& handle : told) {
+        if (Component* c = handle.get()) {
             Guarded([c] { c->OnApplicationQuit(); });
         }
     }

@@ -35,7 +35,7 @@ public:
     static void RunSeconds(double seconds, double frameSeconds = 1.0 / 60.0);
 
     static void SendApplicationPause(bool paused);
-    // OnApplicationQuit to every active component, in creation order.
+    // OnApplicationQuit to every component active when it is called, once each, in creation order.
     static void SendApplicationQuit();
     // Destroys every object and ends every routine (host exit, test teardown).
     static void Shutdown();

@@ -71,8 +71,14 @@ bool WebRequest::isDone() const { return _result != Result::InProgress; }
 
 size_t WebRequest::OnData(char* data, size_t size, size_t count, void* self)
 {
-    static_cast<WebRequest*>(self)->_text.append(data, size * count);
-    return size * count;
+    auto* request = static_cast<WebRequest*>(self);
+    const size_t n = size * count;
+    if (n > request->_maxResponseBytes - request->_text.size()) {
+        request->_tooLarge = true;
+        return 0; // the transfer stops with a write error
+    }
+    request->_text.append(data, n);
+    return n;
 }
 
 AsyncOperationPtr WebRequest::SendWebRequest()
@@ -130,7 +136,11 @@ void WebRequest::Finish(int curlCode)
     curl_multi_remove_handle(S().multi, static_cast<CURL*>(_easy));
     if (curlCode != CURLE_OK) {
         _result = Result::ConnectionError;
-        _error = curl_easy_strerror(static_cast<CURLcode>(curlCode));
+        _error = _tooLarge ? "answer larger than " + std::to_string(_maxResponseBytes) + " bytes"
+                           : std::string(curl_easy_strerror(static_cast<CURLcode>(curlCode)));
+        if (_tooLarge) {
+            _text.clear();
+        }
     } else {
         curl_easy_getinfo(static_cast<CURL*>(_easy), CURLINFO_RESPONSE_CODE, &_responseCode);
         if (_responseCode >= 400) {

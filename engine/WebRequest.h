@@ -8,6 +8,7 @@
 //   if (req->result() == Engine::WebRequest::Result::Success) { use(req->text()); }
 #include "engine/AsyncOperation.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -27,6 +28,8 @@ public:
     void SetRequestHeader(std::string name, std::string value);
     // Whole seconds of wall time the transfer may take before it fails; 0 waits forever.
     void SetTimeout(int seconds) { _timeoutSeconds = seconds; }
+    // The largest answer taken in; a longer one fails the transfer rather than fill memory.
+    void SetMaxResponseBytes(size_t bytes) { _maxResponseBytes = bytes; }
 
     // Starts the transfer once; the operation is done when the transfer ended either way.
     AsyncOperationPtr SendWebRequest();
@@ -53,6 +56,8 @@ private:
     std::string _contentType;
     std::vector<std::pair<std::string, std::string>> _headers;
     int _timeoutSeconds = 30;
+    size_t _maxResponseBytes = SIZE_MAX;
+    bool _tooLarge = false;
     void* _easy = nullptr;
     void* _headerList = nullptr;
     AsyncOperationPtr _operation;

@@ -9,7 +9,7 @@
 #include "progression/MgrEquipData.h"
 #include "progression/MgrHero.h"
 #include "progression/MgrTechnology.h"
-#include "skill/Skill.h"
+#include "skill/skill/Skill.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include "engine/Log.h"
 #include "hero/PlayerController.h"
 #include "progression/MgrHero.h"
-#include "skill/Skill.h"
+#include "skill/skill/Skill.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "progression/ForceStageDropMgr.h"
 
-#include "battle/RoomScene.h"
+#include "battle/stage/RoomScene.h"
 #include "enemy/EnemyAttack.h"
 #include "engine/Log.h"
 #include "framework/run/GameLogicGlobal.h"

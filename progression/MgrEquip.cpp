@@ -8,7 +8,7 @@
 #include "framework/config/ResLoader.h"
 #include "framework/config/TextFormat.h"
 #include "progression/EquipData.h"
-#include "skill/Skill.h"
+#include "skill/skill/Skill.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include "framework/config/ConfigTable.h"
 #include "framework/config/ResLoader.h"
 #include "hero/PlayerManager.h"
-#include "skill/Skill.h"
+#include "skill/skill/Skill.h"
 
 #include <cmath>
 #include <limits>

@@ -13,6 +13,7 @@
 #include "framework/sdk/SdkService.h"
 
 #include <algorithm>
+#include <utility>
 
 QV_REGISTER_TYPE(InitLoader)
 QV_REGISTER_METHODS(InitLoader, DoLogin, QuitGame)
@@ -31,7 +32,13 @@ void InitLoader::Start()
     try {
         _isShowLoading = true;
         loadSlider->gameObject()->SetActive(true);
+        // The routine's first step runs inside this call; a throw there is held by the
+        // routine, which records it for us.
+        _loginFirstStepError = nullptr;
         StartCoroutine(Login());
+        if (_loginFirstStepError) {
+            std::rethrow_exception(std::exchange(_loginFirstStepError, nullptr));
+        }
     } catch (const std::exception& e) {
         Engine::Debug::LogError(std::string("InitLoader start failed ") + e.what());
         if (Engine::GameObject* alert = obbAlter.get()) {
@@ -62,15 +69,22 @@ void InitLoader::SetText(const std::string& key)
 
 Engine::Routine InitLoader::Login()
 {
-    if (Engine::GameObject* alert = loginAlter.get()) {
-        alert->SetActive(false);
+    Game::MgrServer* server = nullptr;
+    Engine::Task<> login;
+    try {
+        if (Engine::GameObject* alert = loginAlter.get()) {
+            alert->SetActive(false);
+        }
+        SetText("Loading");
+        if (_isShowLoading) {
+            SetStageProcess(0.0f, 0.5f);
+        }
+        server = Game::MgrServer::getInstance();
+        login = server->DoLogin();
+    } catch (...) {
+        _loginFirstStepError = std::current_exception();
+        throw;
     }
-    SetText("Loading");
-    if (_isShowLoading) {
-        SetStageProcess(0.0f, 0.5f);
-    }
-    Game::MgrServer* server = Game::MgrServer::getInstance();
-    const Engine::Task<> login = server->DoLogin();
     const Engine::WaitUntil loggedIn{[login] { return login.IsCompleted(); }};
     co_await loggedIn;
 

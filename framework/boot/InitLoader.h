@@ -10,6 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
+#include <exception>
 #include <string>
 
 class InitLoader : public Engine::Component {
@@ -50,4 +51,6 @@ private:
     bool _isShowLoading = false;
     float _process = 0.0f;
     float _time = 0.0f;
+    // A throw in the login routine's first step, for Start to see.
+    std::exception_ptr _loginFirstStepError;
 };

@@ -8,8 +8,7 @@ namespace Game {
 
 void ConfigTable::Broken(const std::string& why)
 {
-    Engine::Debug::LogError(why);
-    QV::QvMain::QuitGame();
+    QV::QvMain::QuitGame(why);
 }
 
 std::optional<Engine::Json> ConfigTable::_read(std::string_view path, bool required)

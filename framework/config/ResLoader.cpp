@@ -4,7 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "framework/config/TextFormat.h"
-#include "skill/Skill.h"
+#include "skill/skill/Skill.h"
 
 #include <charconv>
 

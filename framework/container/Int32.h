@@ -1,7 +1,13 @@
 #pragma once
-// 32-bit integer arithmetic that wraps on overflow, as the game's sums and products are defined
-// to (plain two's-complement), without the undefined behaviour of signed overflow.
+// 32-bit integer arithmetic without the undefined behaviour of signed overflow, in two kinds:
+// - Wrap*: plain two's-complement wrapping, only where the game computes hashes, seeds and bit
+//   patterns (the random generator, bit sets);
+// - Saturating*: for values that count something (currencies, costs, experience, souls, ticks,
+//   counts, ids), which stop at the ends of their range; the Count forms also stop at 0, where
+//   a negative amount means nothing.
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace Utility {
 
@@ -25,5 +31,25 @@ constexpr int32_t WrapDiv(int32_t a, int32_t b)
 {
     return (b == -1) ? WrapMul(a, -1) : a / b;
 }
+
+// A wide value brought into the 32-bit range.
+constexpr int32_t SaturateToInt32(int64_t value)
+{
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+// A wide value brought into 0 .. the 32-bit maximum.
+constexpr int32_t SaturateToCount(int64_t value)
+{
+    return static_cast<int32_t>(std::clamp<int64_t>(value, 0, std::numeric_limits<int32_t>::max()));
+}
+
+constexpr int32_t SaturatingAdd(int32_t a, int32_t b) { return SaturateToInt32(static_cast<int64_t>(a) + b); }
+constexpr int32_t SaturatingSub(int32_t a, int32_t b) { return SaturateToInt32(static_cast<int64_t>(a) - b); }
+constexpr int32_t SaturatingMul(int32_t a, int32_t b) { return SaturateToInt32(static_cast<int64_t>(a) * b); }
+
+constexpr int32_t SaturatingCountAdd(int32_t a, int32_t b) { return SaturateToCount(static_cast<int64_t>(a) + b); }
+constexpr int32_t SaturatingCountSub(int32_t a, int32_t b) { return SaturateToCount(static_cast<int64_t>(a) - b); }
 
 } // namespace Utility

@@ -139,6 +139,13 @@ void QvMain::QuitGame()
     Engine::Application::Quit();
 }
 
+void QvMain::QuitGame(std::string_view fatalError)
+{
+    Engine::Debug::LogError(fatalError);
+    FirstUse();
+    Engine::Application::QuitOnFatalError(fatalError);
+}
+
 Engine::Event<>::Id QvMain::SubscribeOnQuit(std::function<void()> callback)
 {
     FirstUse();

@@ -9,6 +9,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -26,8 +27,11 @@ public:
     static void Update();
     static void Pause(bool pause);
     static void Quit();
-    // Asks the application to quit (after a fatal configuration error, or the quit button).
+    // Asks the application to quit normally (the quit button, the cancel of a forced update).
     static void QuitGame();
+    // The fatal form: logs the error that ends the game and quits with the host's failure code;
+    // the error reaches the host's standard error in every build.
+    static void QuitGame(std::string_view fatalError);
 
     static Engine::Event<>::Id SubscribeOnQuit(std::function<void()> callback);
     static void UnsubscribeOnQuit(Engine::Event<>::Id id);

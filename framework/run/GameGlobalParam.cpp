@@ -1,6 +1,6 @@
 #include "framework/run/GameGlobalParam.h"
 
-#include "battle/RoomParam.h"
+#include "battle/room/RoomParam.h"
 #include "enemy/EnemyRun.h"
 #include "framework/container/Int32.h"
 

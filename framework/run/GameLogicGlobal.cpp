@@ -1,6 +1,7 @@
 #include "framework/run/GameLogicGlobal.h"
 
-#include "battle/LogicMgr.h"
+#include "battle/logic/LogicMgr.h"
+#include "framework/container/Int32.h"
 
 namespace Game {
 
@@ -19,7 +20,9 @@ void GameLogicGlobal::DoLogCount(int type)
     if (logicLogCount.size() < static_cast<size_t>(type)) {
         logicLogCount.resize(static_cast<size_t>(type), 0);
     }
-    ++logicLogCount[static_cast<size_t>(type - 1)];
+    // A count restored from a snapshot may already be at its top.
+    int& count = logicLogCount[static_cast<size_t>(type - 1)];
+    count = Utility::SaturatingAdd(count, 1);
 }
 
 int GameLogicGlobal::GetLogCount(int type) const

@@ -63,6 +63,8 @@ public:
     // Stage bit id to the stages of the run given that bit.
     Utility::OrderedMap<int, MgrChapter::ChapterTemplate::StageBitCount> stageBits;
     Utility::OrderedSet<std::string> missionRoomPrefabAppears;
+    // The stage bits drawn for the current stage; emptied and redrawn at each stage set-up.
+    Utility::OrderedMap<int, MgrChapter::ChapterTemplate::StageBitCount> missionStageBits;
     int missionStageBit = 0;
     Utility::OrderedMap<std::string, uint32_t> seedSelled;
     int diamondUsed = 0;

@@ -25,9 +25,10 @@ void AdMediation::Init(ISdk* logger)
     _failedId = Sdk::onRewardedVideoShowFailed().Add(
         [this](const Sdk::Error& error) { _onShowFailed(error.description, error.code); });
     Sdk::ShouldTrackNetworkState(true);
-    // The user's age and consent answer; without one the networks treat the user as restricted.
+    // Neither child-directed, under the age of consent nor age-restricted, unless the host
+    // setting says the user is.
     const Engine::Json restricted = Engine::Application::Setting("sdk.ad.userRestricted");
-    const char* flag = (restricted.is_boolean() && !restricted.get<bool>()) ? "false" : "true";
+    const char* flag = (restricted.is_boolean() && restricted.get<bool>()) ? "true" : "false";
     Sdk::SetMetaData("Network1_ChildDirected", flag);
     Sdk::SetMetaData("Network2_UnderAgeOfConsent", flag);
     Sdk::SetMetaData("Network3_AgeRestricted", flag);

@@ -56,7 +56,11 @@ void LocalAdMediationSdk::SetMetaData(std::string_view key, std::string_view val
     S().metaData[std::string(key)] = std::string(value);
 }
 
-void LocalAdMediationSdk::OnApplicationPause(bool isPaused) { S().paused = isPaused; }
+void LocalAdMediationSdk::OnApplicationPause(bool isPaused)
+{
+    S().paused = isPaused;
+    Engine::Debug::Log(std::string("Ad SDK pause ") + (isPaused ? "True" : "False"));
+}
 
 bool LocalAdMediationSdk::IsRewardedVideoAvailable()
 {

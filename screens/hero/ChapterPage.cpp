@@ -3,8 +3,8 @@
 #include "account/MgrLog.h"
 #include "account/MgrRoot.h"
 #include "account/MgrRootCtrl.h"
-#include "battle/MissionAwakeParam.h"
-#include "battle/MissionManager.h"
+#include "battle/mission/MissionAwakeParam.h"
+#include "battle/mission/MissionManager.h"
 #include "engine/Log.h"
 #include "framework/config/GameDate.h"
 #include "framework/run/GameGlobalParam.h"
@@ -12,8 +12,8 @@
 #include "hero/PlayerManager.h"
 #include "progression/ExtraDropMgr.h"
 #include "screens/hero/ChapterNewGuide.h"
-#include "skill/BuffGlobalEffectMgr.h"
-#include "skill/BuffGlobalValueMgr.h"
+#include "skill/global/BuffGlobalEffectMgr.h"
+#include "skill/global/BuffGlobalValueMgr.h"
 
 namespace Game {
 

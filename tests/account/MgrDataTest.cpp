@@ -105,6 +105,12 @@ TEST_F(MgrDataTest, LocalFilesAsTheyAreFound)
         {"truncated", "$" + Game::ConnectUtil::base64encode(v3.substr(0, 30)), 7, true},
         {"not an object", "$" + Game::ConnectUtil::base64encode("[1,2]"), 7, true},
         {"wrong field type", R"({"saveObj":{"coin":"many"},"saveTick":4,"dataVersion":3})", 7, true},
+        {"record null", R"({"saveObj":null,"saveTick":4,"dataVersion":3})", 7, true},
+        {"record a text", R"({"saveObj":"coin","saveTick":4,"dataVersion":3})", 7, true},
+        {"record a list", R"({"saveObj":[12],"saveTick":4,"dataVersion":3})", 7, true},
+        {"coin past int", R"({"saveObj":{"coin":2147483648},"saveTick":4,"dataVersion":3})", 7, true},
+        {"coin 1e10", R"({"saveObj":{"coin":1e10},"saveTick":4,"dataVersion":3})", 7, true},
+        {"tick 1e300", R"({"saveObj":{"coin":12},"saveTick":1e300,"dataVersion":3})", 7, true},
     };
     for (size_t i = 0; i < table.size(); ++i) {
         const Case& c = table[i];
@@ -121,6 +127,9 @@ TEST_F(MgrDataTest, LocalFilesAsTheyAreFound)
             EXPECT_TRUE(log.ContainsAt(LogLevel::Error, "data " + key + " unreadable, kept as")) << c.what;
         }
     }
+    // The envelopes of another data version are not lost in silence either.
+    EXPECT_TRUE(log.ContainsAt(LogLevel::Warning, "data data/case3 file of data version 2 ignored"));
+    EXPECT_TRUE(log.ContainsAt(LogLevel::Warning, "data data/case4 file of data version 0 ignored"));
     EXPECT_EQ(Register("data/case1") != nullptr, true); // a second registration is refused with an error
     EXPECT_TRUE(log.ContainsAt(LogLevel::Error, "RegisterSaveData data/case1 already registered"));
     EXPECT_EQ(data().autoSaveDataMap().size(), table.size());
@@ -159,6 +168,8 @@ TEST_F(MgrDataTest, ServerCopiesAtRegistration)
         {"no local record", "", envelope(2, 1, 3), 2, false},
         {"unparseable copy", envelope(1, 5, 3), "{not json", 1, true},
         {"unparseable copy, nothing local", "", "{not json", 7, true},
+        {"a copy whose coin does not fit", envelope(1, 5, 3), R"({"saveObj":{"coin":1e10},"saveTick":9,"dataVersion":3})", 1, true},
+        {"a copy without a record", envelope(1, 5, 3), R"({"saveObj":null,"saveTick":9,"dataVersion":3})", 1, true},
     };
     for (size_t i = 0; i < table.size(); ++i) {
         const Case& c = table[i];
@@ -262,6 +273,32 @@ TEST_F(MgrDataTest, ListenersDuringTheWritePassAndGroups)
     data().SetDirty("data/equip1");
     Frames(1);
     EXPECT_TRUE(events.empty());
+
+    // A group listener that adds groups (moving the list) and then fails is reported by name.
+    data().GroupDataChangeListener("data/a", "Grows");
+    data().AddGroupChangeListener("Grows", [&] {
+        for (int i = 0; i < 64; ++i) {
+            data().AddGroupChangeListener("Added" + std::to_string(i), [] {});
+        }
+        throw std::runtime_error("boom");
+    });
+    data().SetDirty("data/a");
+    Frames(1);
+    EXPECT_TRUE(log.ContainsAt(LogLevel::Error, "Grows listener failed: boom"));
+}
+
+TEST_F(MgrDataTest, ASaveTickAtItsMaximumStaysThereAndStaysNewest)
+{
+    WriteEncoded("data/tick", R"({"saveObj":{"coin":3},"saveTick":2147483647,"commitTick":0,"dataVersion":3})");
+    MgrData::SetOutDataSource("data/tick", R"({"saveObj":{"coin":9},"saveTick":2147483647,"commitTick":0,"dataVersion":3})");
+    Record* record = Register("data/tick");
+    EXPECT_EQ(record->coin, 3); // an equal tick keeps the local record
+    data().SetDirty("data/tick");
+    EXPECT_EQ(data().autoSaveDataMap().front()->saveData->GetTick(), 2147483647);
+    Frames(1);
+    EXPECT_EQ(Engine::Json::parse(ReadJson("data/tick"))["saveTick"], 2147483647);
+    MgrData::SetOutDataSource("data/tick", R"({"saveObj":{"coin":9},"saveTick":2147483647,"commitTick":0,"dataVersion":3})");
+    EXPECT_FALSE(Application::quitRequested());
 }
 
 TEST_F(MgrDataTest, PendingChangesAreWrittenAtPauseAndQuit)

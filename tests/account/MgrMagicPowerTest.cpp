@@ -97,6 +97,19 @@ TEST_F(MgrMagicPowerTest, TotalsAreKeptByParameterOnlyForKeyedKinds)
     EXPECT_EQ(magic.GetMagicPower(MgrMagicPower::Tp_StageCondition, "(null)"), 7);
 }
 
+TEST_F(MgrMagicPowerTest, KeyedKindsGrantedWithoutAParameterAreFoundUnderNull)
+{
+    WriteAsset(root, "Config/ChapterStar.json", R"({"tmpls":[{"id":1,"starInfos":[{"conditionType":0,"rwdInfos":[
+        {"type":1,"subType":5,"value":6},
+        {"type":1,"subType":9,"param":null,"value":7},
+        {"type":1,"subType":14,"value":8}]}]}]})");
+    SaveStars({{1, 1}});
+    EXPECT_EQ(magic.GetMagicPower(MgrMagicPower::Tp_DailyRewardAdvAmount_Add), 6);
+    EXPECT_EQ(magic.GetMagicPower(MgrMagicPower::Tp_StageCondition, "(null)"), 7);
+    EXPECT_EQ(magic.GetMagicPower(MgrMagicPower::Tp_BaoxiangAdvAmount_Add), 8);
+    EXPECT_EQ(magic.GetMagicPower(MgrMagicPower::Tp_BaoxiangAdvAmount_Add, ""), 0);
+}
+
 TEST_F(MgrMagicPowerTest, AnExplicitRecomputeDoesNotCountAsTheFirstLookup)
 {
     SaveStars({{1, 1}});

@@ -1,6 +1,12 @@
 #include "account/MgrData.h"
 #include "account/MgrPlayer.h"
+#include "framework/core/QvMain.h"
+#include "framework/sdk/LocalAnalyticsSdk.h"
+#include "framework/sdk/SdkService.h"
+#include "support/CommitQueue.h"
 #include "support/ContentTest.h"
+
+#include <fstream>
 
 using Game::MgrPlayer;
 
@@ -110,6 +116,38 @@ TEST_F(MgrPlayerTest, OpeningAnOwnedHeroChangesNothing)
     roster->GetPlayerData(2)->star = 3;
     MgrPlayer::DoPayUnlockPlayerReward(*two);
     EXPECT_EQ(roster->GetPlayerData(2)->star, 3);
+}
+
+TEST_F(MgrPlayerTest, SoulsSaturate)
+{
+    MgrPlayer* roster = MgrPlayer::getInstance();
+    roster->AddHeroSoul(1, INT32_MAX);
+    roster->AddHeroSoul(1, 5);
+    EXPECT_EQ(roster->GetHeroSoul(1), INT32_MAX);
+    roster->CostHeroSoul(2, INT32_MAX);
+    roster->CostHeroSoul(2, 5);
+    EXPECT_EQ(roster->GetHeroSoul(2), INT32_MIN);
+}
+
+TEST_F(MgrPlayerTest, AnUnlockLogsTheHerosStarAndIsCommittedOnce)
+{
+    QV::QvMain::Get<QV::SdkService>().SetUserId("player-1");
+    TestSupport::HoldCommits();
+    const Game::MgrHero::HeroTemplate* two = Game::MgrHero::getInstance()->GetHeroTemplate(2);
+    MgrPlayer::DoPayUnlockPlayerReward(*two);
+    MgrPlayer::DoPayUnlockPlayerReward(*two); // owned: nothing more
+    EXPECT_EQ(TestSupport::QueuedCommitActions(),
+        (std::vector<Engine::Json>{Engine::Json::parse(R"({"funcName":"UnlockHero","funcParams":[2]})")}));
+    std::vector<Engine::Json> stars;
+    std::ifstream in(QV::LocalAnalyticsSdk::LogFile());
+    for (std::string line; std::getline(in, line);) {
+        if (const Engine::Json e = Engine::ParseJson(line); e.value("event", "") == "HeroStar") {
+            stars.push_back(e["parameters"]);
+        }
+    }
+    ASSERT_EQ(stars.size(), 1u);
+    EXPECT_EQ(stars[0]["ParamA"], 2);
+    EXPECT_EQ(stars[0]["ParamB"], 0);
 }
 
 } // namespace

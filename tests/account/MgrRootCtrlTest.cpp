@@ -2,16 +2,18 @@
 #include "account/MgrMain.h"
 #include "account/MgrRoot.h"
 #include "account/MgrServer.h"
+#include "account/MgrServerConnect.h"
 #include "account/MgrRootCtrl.h"
-#include "battle/LogicMgrClient.h"
-#include "battle/RoomScene.h"
+#include "battle/logic/LogicMgrClient.h"
+#include "battle/stage/RoomScene.h"
 #include "engine/Engine.h"
 #include "framework/run/GameGlobalParam.h"
 #include "framework/run/GameLogicGlobal.h"
 #include "progression/ExtraDropMgr.h"
 #include "support/EngineTest.h"
-#include "skill/BuffGlobalEffectMgr.h"
-#include "skill/BuffGlobalValueMgr.h"
+#include "support/LocalHttpServer.h"
+#include "skill/global/BuffGlobalEffectMgr.h"
+#include "skill/global/BuffGlobalValueMgr.h"
 
 using namespace Game;
 
@@ -185,9 +187,36 @@ TEST_F(MgrRootCtrlTest, AChapterTemplateTakesThePlaceOfTheMainPage)
     EXPECT_TRUE(log.ContainsAt(Engine::LogLevel::Error, "first chapter scenePrefab Chapters/Missing not exist"));
     EXPECT_TRUE(WaitForScene("ChapterBattle"));
 
-    // Without a main-scene root the chapter's scene is loaded by name.
+    // Without a main-scene root the chapter's scene is loaded by name, and nothing in place.
+    ASSERT_EQ(MgrRootCtrl::getInstance(), nullptr);
+    int battleLoads = 0;
+    const auto watch = Engine::SceneManager::sceneLoaded().Add(
+        [&](Engine::Scene scene, Engine::LoadSceneMode) { battleLoads += scene.name() == "ChapterBattle" ? 1 : 0; });
     MgrRootCtrl::OpenChapter(2);
-    EXPECT_TRUE(log.Contains("OpenChapter 2"));
+    EXPECT_EQ(Engine::GameObject::Find("InPlace(Clone)"), nullptr);
+    EXPECT_TRUE(TestSupport::FramesUntil([&] { return battleLoads == 1; }, 120));
+    EXPECT_EQ(Engine::GameObject::Find("InPlace(Clone)"), nullptr);
+    Engine::SceneManager::sceneLoaded().Remove(watch);
+}
+
+TEST_F(MgrRootCtrlTest, WithoutTheLoaderTheRootLogsInAsARoutineOfItsOwn)
+{
+    MgrRoot::getInstance()->CostFuncOpend(MgrChapter::getInstance()->guideChapterCompleteFuncId());
+    MgrServerConnect::SetServerOffline(false);
+    TestSupport::LocalHttpServer server([](const TestSupport::LocalHttpServer::Request&) {
+        return TestSupport::LocalHttpServer::Response{200, R"({"token":"t"})"};
+    });
+    Engine::Application::SetSetting(MgrServerConnect::ServerAddrSetting, server.baseUrl());
+    // A root that goes before its login answers hears nothing of it; the next root does.
+    Engine::GameObject* first = Engine::GameObject::Create("Root1");
+    first->AddComponent<MgrRootCtrl>();
+    Engine::Destroy(first);
+    Engine::GameObject::Create("Root2")->AddComponent<MgrRootCtrl>();
+    EXPECT_EQ(log.Count("MgrRootCtrl login False"), 2);
+    EXPECT_TRUE(TestSupport::FramesUntil([&] { return log.Contains("login result"); }));
+    Frames(30);
+    EXPECT_EQ(log.Count("login result True"), 1);
+    EXPECT_TRUE(MgrServer::getInstance()->HasLogin());
 }
 
 TEST_F(MgrRootCtrlTest, GlobalViewsByTag)

@@ -1,6 +1,7 @@
 #include "account/MgrData.h"
 #include "account/MgrRoot.h"
 #include "engine/Application.h"
+#include "support/CommitQueue.h"
 #include "support/ContentTest.h"
 
 using Game::MgrRoot;
@@ -47,6 +48,31 @@ TEST_F(MgrRootTest, EveryCurrencyChecksAndPaysAndIsSavedNextFrame)
     for (const Currency& c : currencies) {
         EXPECT_EQ(saved[c.key], -5) << c.key;
     }
+}
+
+TEST_F(MgrRootTest, StoredValuesAtTheEndsOfTheRangeSaturate)
+{
+    MgrRoot* root = MgrRoot::getInstance();
+    Game::DataRoot& data = *root->dataRoot;
+    data.coin = INT32_MIN + 1;
+    root->CostCoin(5);
+    EXPECT_EQ(data.coin, INT32_MIN);
+    data.iron = INT32_MAX;
+    root->CostIron(-1); // a negative cost is a refund
+    EXPECT_EQ(data.iron, INT32_MAX);
+    root->ChangeDelayShowCoin(INT32_MAX, 0);
+    root->ChangeDelayShowCoin(INT32_MAX, 0);
+    EXPECT_EQ(root->delayShowCoin, INT32_MAX);
+
+    // Experience past the range stays at its top and the level rises through the rows.
+    data.exp = INT32_MAX - 10;
+    EXPECT_TRUE(root->AddExp(INT32_MAX));
+    EXPECT_EQ(data.level, 4);
+    EXPECT_GT(data.exp, 0);
+    // A level reward added to a full balance.
+    data.diamond = INT32_MAX - 5;
+    root->DoGameLevelReward(true);
+    EXPECT_EQ(data.diamond, INT32_MAX);
 }
 
 TEST_F(MgrRootTest, ActionPointsRegenerateInWholePeriodsUpToTheMaximum)
@@ -140,8 +166,10 @@ TEST_F(MgrRootTest, LevelUpsCarryTheRestAndLevelRewardsAreTakenInOrder)
     EXPECT_EQ(root->GetGameLevelTemplate(3)->nextDescLevel, 0);
     EXPECT_EQ(root->GetGameLevelTemplate(4), nullptr);
 
+    TestSupport::HoldCommits();
     root->DoGameLevelReward(false); // level 1: nothing to take
     EXPECT_EQ(data.levelRewarded, 0);
+    EXPECT_TRUE(TestSupport::QueuedCommitActions().empty());
     EXPECT_FALSE(root->AddExp(99));
     EXPECT_TRUE(root->AddExp(1 + 200 + 50)); // levels 2 and 3 at once
     EXPECT_EQ(data.level, 3);
@@ -155,6 +183,8 @@ TEST_F(MgrRootTest, LevelUpsCarryTheRestAndLevelRewardsAreTakenInOrder)
     EXPECT_EQ(data.diamond, 20);
     root->DoGameLevelReward(false); // level 3 has earned two rewards only
     EXPECT_EQ(data.levelRewarded, 2);
+    const Engine::Json taken = Engine::Json::parse(R"({"funcName":"DoGameLevelReward","funcParams":[]})");
+    EXPECT_EQ(TestSupport::QueuedCommitActions(), (std::vector<Engine::Json>{taken, taken}));
 
     EXPECT_TRUE(root->AddExp(1000)); // past the last row experience keeps growing
     EXPECT_EQ(data.level, 4);
@@ -179,10 +209,12 @@ TEST_F(MgrRootTest, FunctionOpenBitsUseThirtyOneBitsAWord)
     EXPECT_TRUE(root->IsFuncOpend(31));
     EXPECT_FALSE(root->IsFuncOpend(2));
     EXPECT_FALSE(root->IsFuncOpend(63)); // past the array
+    // Id 0 is bit 31 of word 0: never set by a valid id, but opened like any other.
     root->CostFuncOpend(0);
-    EXPECT_FALSE(root->IsFuncOpend(0)); // id 0 is never open
+    EXPECT_TRUE(root->IsFuncOpend(0));
+    EXPECT_EQ((*root->dataRoot->funcOpend)[0], static_cast<int32_t>(0xC0000001u));
     Frames(1);
-    EXPECT_EQ(ReadSave("data/root")["saveObj"]["funcOpend"], Engine::Json::parse("[1073741825, 1]"));
+    EXPECT_EQ(ReadSave("data/root")["saveObj"]["funcOpend"], Engine::Json::parse("[-1073741823, 1]"));
 }
 
 TEST_F(MgrRootTest, HeldBackAmountsLapseTogetherAtTheLatestDeadline)

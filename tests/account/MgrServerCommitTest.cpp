@@ -4,6 +4,7 @@
 #include "support/EngineTest.h"
 #include "support/LocalHttpServer.h"
 
+#include <cmath>
 #include <filesystem>
 
 using Game::MgrData;
@@ -84,6 +85,22 @@ TEST_F(MgrServerCommitTest, QueuesOnlyChangedKeysWithTheirEnvelopesTakenAtQueueT
     ASSERT_TRUE(reloaded.CommitAction("third"));
     EXPECT_EQ(OnDisk().dataList.back().orderId, "1767225607_1");
     EXPECT_EQ(OnDisk().dataList.back().changeDatas.size(), 1u);
+}
+
+TEST_F(MgrServerCommitTest, AnOrderIdOutOfRangeIsRefusedAndTheChangeStaysPending)
+{
+    MgrServerCommit queue;
+    MgrData::getInstance()->SetDirty("data/root");
+    for (const double seconds : {4e9, -1.0, std::nan("")}) {
+        clock->Set(seconds);
+        EXPECT_FALSE(queue.CommitAction("a")) << seconds;
+    }
+    EXPECT_EQ(log.Count("Commit order id refused"), 3);
+    EXPECT_EQ(queue.GetRunDataTick("data/root"), 0);
+    clock->Set(1767225600.0);
+    ASSERT_TRUE(queue.CommitAction("a"));
+    EXPECT_EQ(OnDisk().dataList.at(0).orderId, "1767225600_1");
+    EXPECT_EQ(OnDisk().dataList.at(0).changeDatas.at(0).saveTick, 1);
 }
 
 TEST_F(MgrServerCommitTest, ConfirmingRaisesCommitTicksAndOnlyTheHeadCanBeConfirmed)

@@ -1,4 +1,5 @@
 #include "account/MgrData.h"
+#include "account/MgrServer.h"
 #include "account/MgrServerConnect.h"
 #include "support/EngineTest.h"
 #include "support/LocalHttpServer.h"
@@ -10,6 +11,11 @@ using TestSupport::FramesUntil;
 using TestSupport::LocalHttpServer;
 
 namespace {
+
+struct Probe {
+    int coin = 0;
+    QV_JSON(Probe, coin)
+};
 
 class MgrServerConnectTest : public TestSupport::EngineTest {
 protected:
@@ -84,6 +90,7 @@ TEST_F(MgrServerConnectTest, AccountNameIsBuiltOnceAndReplacedWhenOfAnotherVersi
         EXPECT_EQ(MgrServerConnect::GetDeviceAccName(), name);
         EXPECT_EQ(Game::MgrData::LoadData<MgrServerConnect::AccInfo>("data/account")->accName, name);
     }
+    EXPECT_EQ(log.Count("account name of another version replaced"), 1); // "2old"; nothing to lose in ""
 }
 
 TEST_F(MgrServerConnectTest, RedactsTokensAccountNamesAndSaveContentsForTheLog)
@@ -222,15 +229,22 @@ TEST_F(OnlineConnectTest, AFailedLoginReportsFalseAndTheRequestFailsWithLoginFai
         std::string reply;
         const char* logged;
     };
+    int heard = 0;
+    Connect().loginListener().Add([&](const MgrServerConnect::ServerResponseInfo&) { ++heard; });
+    Engine::Application::SetSetting(MgrServerConnect::MaxAnswerBytesSetting, 128);
     for (const Case& c : std::vector<Case>{{"not json", "DoLogin wrong response format"},
-             {"{\"errDesc\":\"banned\"}", "DoLogin failed banned"}}) {
+             {"{\"errDesc\":\"banned\"}", "DoLogin failed banned"},
+             {R"({"errDesc":"","dataList":[{"path":"data/root","content":"{}"}]})", "DoLogin answer without token"},
+             {R"({"errDesc":"","token":""})", "DoLogin answer without token"},
+             {R"({"token":"t","version":")" + std::string(200, 'x') + "\"}", "answer larger than 128 bytes"}}) {
         loginReply = c.reply;
         log.Clear();
         bool result = true;
         RunToEnd(Connect().DoLogin([&](bool ok) { result = ok; }));
-        EXPECT_FALSE(result);
-        EXPECT_TRUE(log.ContainsAt(Engine::LogLevel::Error, c.logged));
+        EXPECT_FALSE(result) << c.reply;
+        EXPECT_TRUE(log.ContainsAt(Engine::LogLevel::Error, c.logged)) << c.reply;
     }
+    EXPECT_EQ(heard, 0); // no server copies of a failed login are taken in
     std::optional<std::string> error;
     RunToEnd(Connect().DoRequest("Server_QNMgr", "Ping", Engine::Json::array(), [&](const auto& e) { error = e; }));
     EXPECT_EQ(error, "login failed");
@@ -242,6 +256,54 @@ TEST_F(OnlineConnectTest, AFailedLoginReportsFalseAndTheRequestFailsWithLoginFai
     RunToEnd(Connect().DoLogin([&](bool ok) { result = ok; }));
     EXPECT_FALSE(result);
     EXPECT_TRUE(log.ContainsAt(Engine::LogLevel::Error, "DoLogin with failed"));
+}
+
+TEST_F(OnlineConnectTest, TheLoginsServerCopiesReachTheSaveStore)
+{
+    Game::MgrServer::getInstance(); // listens to the login
+    loginReply = R"({"token":"t","dataList":[{"path":"data/probe",)"
+                 R"("content":"{\"saveObj\":{\"coin\":41},\"saveTick\":3,\"commitTick\":3,\"dataVersion\":3}"}]})";
+    RunToEnd(Connect().DoLogin());
+    EXPECT_TRUE(Game::MgrData::IsDataExist("data/probe"));
+    const Probe* probe = Game::MgrData::getInstance()->RegisterSaveData<Probe>("data/probe", [] { return Probe{}; });
+    ASSERT_NE(probe, nullptr);
+    EXPECT_EQ(probe->coin, 41);
+}
+
+TEST(ServerAddrTest, OnlyHttpsOrPlainHttpToThisMachine)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"https://game.example.com/api/", true},
+        {"HTTPS://game.example.com:443/", true},
+        {"http://127.0.0.1:8080/", true},
+        {"http://127.12.0.9/", true},
+        {"http://localhost/", true},
+        {"http://[::1]:9000/", true},
+        {"http://game.example.com/", false},
+        {"http://127.0.0.1.example.com/", false},
+        {"http://128.0.0.1/", false},
+        {"http://127.0.0.256/", false},
+        {"http://localhost.example.com/", false},
+        {"ftp://game.example.com/", false},
+        {"https://", false},
+        {"game.example.com/", false},
+        {"", false},
+    };
+    for (const auto& [addr, allowed] : cases) {
+        EXPECT_EQ(MgrServerConnect::IsServerAddrAllowed(addr), allowed) << addr;
+    }
+}
+
+TEST_F(OnlineConnectTest, AServerAddressInClearIsABrokenSettingAndNothingIsSent)
+{
+    Engine::Application::SetSetting(MgrServerConnect::ServerAddrSetting, "http://game.example.com/");
+    bool result = true;
+    RunToEnd(Connect().DoLogin([&](bool ok) { result = ok; }));
+    EXPECT_FALSE(result);
+    EXPECT_TRUE(log.ContainsAt(Engine::LogLevel::Error, "serverAddr http://game.example.com/ is not an https address"));
+    EXPECT_TRUE(Engine::Application::quitRequested());
+    EXPECT_EQ(Engine::Application::exitCode(), 1);
+    EXPECT_TRUE(server->requests().empty());
 }
 
 TEST_F(OnlineConnectTest, RequestsTakeTurnsUnderTheLockAndCompleteInQueueOrder)

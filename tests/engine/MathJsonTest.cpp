@@ -61,4 +61,49 @@ TEST(JsonTest, MapperKeepsDefaultsOrderAndAbsentLists)
     EXPECT_TRUE(ParseJson("{broken").is_discarded());
 }
 
+struct Wide {
+    int i = 0;
+    unsigned u = 0;
+    long long l = 0;
+    QV_JSON(Wide, i, u, l)
+};
+
+TEST(JsonTest, IntegersReadOnlyFromNumbersThatFit)
+{
+    struct Case {
+        const char* text;
+        bool fits;
+        int i;
+    };
+    const Case cases[] = {
+        {R"({"i": 2147483647, "u": 4294967295, "l": -9223372036854775807})", true, 2147483647},
+        {R"({"i": -2147483648})", true, -2147483648},
+        {R"({"i": 2.9})", true, 2},
+        {R"({"i": -2147483648.5})", true, -2147483648},
+        {R"({"i": true})", true, 1},
+        {R"({"i": 2147483648})", false, 0},
+        {R"({"i": -2147483649})", false, 0},
+        {R"({"i": 1e10})", false, 0},
+        {R"({"i": 1e300})", false, 0},
+        {R"({"i": -1e300})", false, 0},
+        {R"({"u": -1})", false, 0},
+        {R"({"u": 4294967296})", false, 0},
+        {R"({"l": 9223372036854775808})", false, 0},
+        {R"({"l": 1e19})", false, 0},
+    };
+    for (const Case& c : cases) {
+        try {
+            const Wide w = ParseJson(c.text).get<Wide>();
+            EXPECT_TRUE(c.fits) << c.text;
+            EXPECT_EQ(w.i, c.i) << c.text;
+        } catch (const Json::out_of_range& e) {
+            EXPECT_FALSE(c.fits) << c.text << ": " << e.what();
+        }
+    }
+    // Lists of integers and direct reads go the same way.
+    EXPECT_THROW(ParseJson(R"({"plain": [1, 1e10]})").get<Row>(), Json::out_of_range);
+    EXPECT_THROW(ParseJson("4294967296").get<int>(), Json::out_of_range);
+    EXPECT_EQ(ParseJson(R"({"n": 7})").value("n", 0), 7);
+}
+
 } // namespace

@@ -5,7 +5,7 @@
 #include "hero/PlayerManager.h"
 #include "progression/MgrEquip.h"
 #include "progression/MgrEquipData.h"
-#include "skill/Skill.h"
+#include "skill/skill/Skill.h"
 #include "support/ContentTest.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "battle/RoomScene.h"
+#include "battle/stage/RoomScene.h"
 #include "enemy/EnemyAttack.h"
 #include "engine/Engine.h"
 #include "framework/run/GameLogicGlobal.h"

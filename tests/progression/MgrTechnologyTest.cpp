@@ -10,7 +10,7 @@
 #include "account/MgrRoot.h"
 #include "hero/PlayerInfo.h"
 #include "hero/PlayerManager.h"
-#include "skill/Skill.h"
+#include "skill/skill/Skill.h"
 #include "support/AssetFiles.h"
 #include "support/EngineTest.h"
 #include "support/ProgressionTables.h"

@@ -134,4 +134,18 @@ TEST_F(InitLoaderTest, AFailureInTheFirstStepsShowsTheDownloadAlert)
     EXPECT_TRUE(loader->obbAlter->activeSelf());
 }
 
+TEST_F(InitLoaderTest, AThrowInTheLoginRoutinesFirstStepShowsTheDownloadAlert)
+{
+    MgrServerConnect::SetServerOffline(true);
+    InitLoader* loader = Boot();
+    ASSERT_NE(loader, nullptr);
+    // The login stage resets the bar, whose listener fails: the routine ends in its first step.
+    loader->loadSlider->SetValueWithoutNotify(0.7f);
+    loader->loadSlider->onValueChanged.Add([](float) { throw std::runtime_error("bar listener failed"); });
+    Frames(1);
+    EXPECT_TRUE(loader->obbAlter->activeSelf());
+    EXPECT_TRUE(log.Contains("InitLoader start failed bar listener failed"));
+    EXPECT_FALSE(log.Contains("login result"));
+}
+
 } // namespace

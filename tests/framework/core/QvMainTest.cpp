@@ -1,5 +1,11 @@
 #include "framework/core/QvMain.h"
 #include "framework/core/QvView.h"
+#include "framework/boot/SceneService.h"
+#include "framework/pool/GoPoolService.h"
+#include "framework/sdk/SdkService.h"
+
+#include <functional>
+#include <vector>
 #include "support/EngineTest.h"
 
 using namespace Engine;
@@ -62,6 +68,33 @@ TEST_F(QvMainTest, PauseRelayAndQuit)
     EXPECT_EQ(QV::QvMain::ServiceCount(), 0u);
     QV::QvMain::Quit(); // subscribers were dropped
     EXPECT_EQ(quits, 1);
+}
+
+TEST_F(QvMainTest, PauseTellsTheSdkFirstAndAfterQuitNothingIsReached)
+{
+    QV::QvMain::Get<QV::SdkService>().SetUserId("player-1"); // starts the ad SDK
+    std::vector<float> scalesSeen;
+    const int sink = Debug::AddSink([&](LogLevel, const std::string& text) {
+        if (text.starts_with("Ad SDK pause")) {
+            scalesSeen.push_back(Time::timeScale());
+        }
+    });
+    QV::QvMain::Pause(true);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
+    QV::QvMain::Pause(false);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+    // The SDK facade was told while the time scale was still the old one.
+    EXPECT_EQ(scalesSeen, (std::vector<float>{1.0f, 0.0f}));
+
+    QV::QvMain::Quit();
+    for (const auto& get : std::vector<std::function<void()>>{[] { QV::QvMain::Get<QV::SceneService>(); },
+             [] { QV::QvMain::Get<QV::GoPoolService>(); }, [] { QV::QvMain::Get<QV::SdkService>(); }}) {
+        EXPECT_THROW(get(), std::runtime_error);
+    }
+    QV::QvMain::Pause(true);
+    QV::QvMain::Update();
+    EXPECT_EQ(scalesSeen.size(), 2u);
+    Debug::RemoveSink(sink);
 }
 
 TEST_F(QvMainTest, DebugKeysDriveTimeScaleAndOverlay)

@@ -1,4 +1,5 @@
 #include "framework/core/GameSingleton.h"
+#include "framework/core/QvMain.h"
 #include "framework/core/Singleton.h"
 #include "framework/core/SingletonApplicationQuit.h"
 #include "framework/core/SingletonBehaviour.h"
@@ -114,18 +115,29 @@ TEST_F(SingletonTest, SceneSingletonDropsAtUnloadAndRunsItsActionsOnce)
     EXPECT_EQ(Game::UntilUnload::getInstance(), nullptr);
 }
 
-TEST_F(SingletonTest, QuitDeactivatesEveryObjectOnceAndLaterGlobalsStayInScene)
+TEST_F(SingletonTest, QuitTellsEveryoneActiveAtItsStartAndDeactivatesObjectsOnce)
 {
+    // The shipped boot order: a global singleton exists before the framework's "QvGlobal".
     SceneManager::LoadScene("SceneA");
     Game::Keeper::getInstance();
+    QV::QvMain::Startup();
+    int quits = 0;
+    QV::QvMain::SubscribeOnQuit([&] { ++quits; });
     Game::Other::getInstance();
     GameObject* plain = GameObject::Find("AObj");
     ASSERT_NE(plain, nullptr);
+
     Runtime::SendApplicationQuit();
     EXPECT_TRUE(Utility::SingletonApplicationQuit::IsApplicationQuitCleared());
     EXPECT_FALSE(plain->activeSelf());
+    // The first global's clear deactivated the rest; they are told all the same, once each.
     EXPECT_EQ(log.Count("Game.Keeper OnApplicationQuit"), 1);
-    EXPECT_EQ(log.Count("Game.Other OnApplicationQuit"), 0); // deactivated before it was told
+    EXPECT_EQ(log.Count("Game.Other OnApplicationQuit"), 1);
+    EXPECT_LT(log.IndexOf("Game.Keeper OnApplicationQuit"), log.IndexOf("Game.Other OnApplicationQuit"));
+    EXPECT_EQ(quits, 1);
+    EXPECT_FALSE(QV::QvMain::IsStarted());
+
+    // The second global's clear was the no-op: a later clear leaves a reactivated object alone.
     plain->SetActive(true);
     Utility::SingletonApplicationQuit::DoApplicationQuitClear();
     EXPECT_TRUE(plain->activeSelf());

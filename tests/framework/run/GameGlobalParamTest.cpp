@@ -1,4 +1,4 @@
-#include "battle/RoomParam.h"
+#include "battle/room/RoomParam.h"
 #include "enemy/EnemyRun.h"
 #include "framework/run/GameGlobalParam.h"
 #include "support/EngineTest.h"

@@ -22,6 +22,9 @@ TEST_F(GameLogicGlobalTest, CreatedWithItsDefaults)
     EXPECT_EQ(run.logicLogCount, (std::vector<int>{0, 0, 0, 0, 0, 1}));
     run.DoLogCount(GameLogicGlobal::Tp_Reopen);
     EXPECT_EQ(run.GetLogCount(GameLogicGlobal::Tp_Reopen), 1);
+    run.logicLogCount[0] = INT32_MAX; // as a resumed snapshot may hold it
+    run.DoLogCount(GameLogicGlobal::Tp_Reopen);
+    EXPECT_EQ(run.GetLogCount(GameLogicGlobal::Tp_Reopen), INT32_MAX);
 }
 
 TEST_F(GameLogicGlobalTest, ActiveRandFallsBackToTheRunGenerator)

@@ -65,8 +65,10 @@ TEST_F(SdkServiceTest, StartsOnceWithAUserIdAndLogsEventsOnlyThen)
     EXPECT_TRUE(Sdk().hasInit());
     EXPECT_EQ(QV::LocalAdMediationSdk::appKey(), "0123abcd");
     EXPECT_TRUE(QV::LocalAdMediationSdk::tracksNetworkState());
-    // No consent answer: the user is treated as restricted.
-    EXPECT_EQ(QV::LocalAdMediationSdk::metaData().at("Network1_ChildDirected"), "true");
+    // The user is not restricted unless the host setting says so.
+    for (const char* key : {"Network1_ChildDirected", "Network2_UnderAgeOfConsent", "Network3_AgeRestricted"}) {
+        EXPECT_EQ(QV::LocalAdMediationSdk::metaData().at(key), "false") << key;
+    }
 
     Sdk().LogEvent("Chapter_Start", Json{{"MainParam", 3}, {"GameDay", 1}});
     Sdk().LogEvent("NoParams");

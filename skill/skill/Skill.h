@@ -1,7 +1,7 @@
 #pragma once
 // One use of a skill template, bound to the hero that brought it. Identified across saves by its
 // skill path "{0}@{1}": the template's resource path and the source hero id.
-#include "skill/SkillTemplate.h"
+#include "skill/skill/SkillTemplate.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "battle/RoomEnemyCtrl.h"
+#include "battle/wave/RoomEnemyCtrl.h"
 
 namespace Game {
 

@@ -1,4 +1,4 @@
-#include "battle/ExtraDropInfo.h"
+#include "battle/drop/ExtraDropInfo.h"
 
 #include "engine/Log.h"
 #include "engine/Resources.h"

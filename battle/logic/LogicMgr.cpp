@@ -1,4 +1,4 @@
-#include "battle/LogicMgr.h"
+#include "battle/logic/LogicMgr.h"
 
 #include "framework/run/GameLogicGlobal.h"
 #include "framework/container/Int32.h"

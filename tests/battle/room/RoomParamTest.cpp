@@ -1,5 +1,5 @@
-#include "battle/MissionManager.h"
-#include "battle/RoomParam.h"
+#include "battle/mission/MissionManager.h"
+#include "battle/room/RoomParam.h"
 #include "framework/run/GameGlobalParam.h"
 #include "support/EngineTest.h"
 

@@ -1,4 +1,4 @@
-#include "skill/Skill.h"
+#include "skill/skill/Skill.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "battle/RoomScene.h"
+#include "battle/stage/RoomScene.h"
 
 namespace Game {
 

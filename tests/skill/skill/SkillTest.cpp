@@ -1,5 +1,5 @@
 #include "framework/config/ResLoader.h"
-#include "skill/Skill.h"
+#include "skill/skill/Skill.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "battle/RoomParam.h"
+#include "battle/room/RoomParam.h"
 
 #include "engine/Log.h"
 #include "framework/run/GameGlobalParam.h"

@@ -1,8 +1,8 @@
-#include "battle/LogicMgrClient.h"
+#include "battle/logic/LogicMgrClient.h"
 
-#include "battle/LogicMgr.h"
-#include "battle/MissionAwakeParam.h"
-#include "battle/MissionManager.h"
+#include "battle/logic/LogicMgr.h"
+#include "battle/mission/MissionAwakeParam.h"
+#include "battle/mission/MissionManager.h"
 #include "engine/Log.h"
 #include "engine/anim/AnimationInstancingManager.h"
 #include "engine/Time.h"

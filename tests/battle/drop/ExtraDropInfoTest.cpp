@@ -1,5 +1,5 @@
-#include "battle/DropInfoArray.h"
-#include "battle/ExtraDropInfo.h"
+#include "battle/drop/DropInfoArray.h"
+#include "battle/drop/ExtraDropInfo.h"
 #include "enemy/EnemyAttack.h"
 #include "framework/run/GameGlobalParam.h"
 #include "framework/run/GameLogicGlobal.h"

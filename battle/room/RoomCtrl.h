@@ -1,8 +1,8 @@
 #pragma once
 // A room of a stage. Only its number in the stage, its drop list and its enemy controller are
 // here so far; activation, the room check and the doors come with the battle's rooms.
-#include "battle/DropInfoArray.h"
-#include "battle/RoomEnemyCtrl.h"
+#include "battle/drop/DropInfoArray.h"
+#include "battle/wave/RoomEnemyCtrl.h"
 #include "engine/Component.h"
 
 namespace Game {

@@ -1,4 +1,4 @@
-#include "skill/BuffGlobalValueMgr.h"
+#include "skill/global/BuffGlobalValueMgr.h"
 
 namespace Skill {
 

@@ -1,4 +1,4 @@
-#include "battle/MissionManager.h"
+#include "battle/mission/MissionManager.h"
 
 #include "engine/Log.h"
 

@@ -1,4 +1,4 @@
-#include "skill/SkillTemplate.h"
+#include "skill/skill/SkillTemplate.h"
 
 namespace Skill {
 

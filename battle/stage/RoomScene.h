@@ -2,8 +2,8 @@
 // The room scene of a stage: builds the stage's rooms from the stage configuration. Only the
 // configuration hand-over and the room lookups are here so far; the stage set-up comes with
 // the battle's room scene.
-#include "battle/RoomCtrl.h"
-#include "battle/RoomEnemyCtrl.h"
+#include "battle/room/RoomCtrl.h"
+#include "battle/wave/RoomEnemyCtrl.h"
 #include "framework/core/SingletonBehaviour.h"
 
 #include <optional>

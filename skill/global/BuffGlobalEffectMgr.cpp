@@ -1,4 +1,4 @@
-#include "skill/BuffGlobalEffectMgr.h"
+#include "skill/global/BuffGlobalEffectMgr.h"
 
 namespace Skill {
 

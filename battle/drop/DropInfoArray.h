@@ -2,7 +2,7 @@
 // A drop list held by an enemy (rolled when it dies), a room (when it is cleared) or a chest
 // (when it opens). Each list draws from its own generator, taken from the run generator when
 // the stage's room scene starts.
-#include "battle/ExtraDropInfo.h"
+#include "battle/drop/ExtraDropInfo.h"
 #include "engine/Json.h"
 #include "engine/TypeName.h"
 

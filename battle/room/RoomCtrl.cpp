@@ -1,4 +1,4 @@
-#include "battle/RoomCtrl.h"
+#include "battle/room/RoomCtrl.h"
 
 namespace Game {
 

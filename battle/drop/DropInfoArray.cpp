@@ -1,4 +1,4 @@
-#include "battle/DropInfoArray.h"
+#include "battle/drop/DropInfoArray.h"
 
 namespace Game {
 
