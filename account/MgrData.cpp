@@ -1,14 +1,10 @@
 #include "account/MgrData.h"
 
+#include "account/MgrDataWriter.h"
+
 #include "engine/Application.h"
 #include "framework/config/ConnectUtil.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -159,17 +155,82 @@ void MgrData::OnApplicationPause(bool paused)
 {
     if (paused) {
         _autoSave();
+        WaitForWrites();
     }
 }
 
 void MgrData::OnApplicationQuit()
 {
     _autoSave();
+    WaitForWrites();
     Super::OnApplicationQuit();
+}
+
+void MgrData::OnDestroy() { WaitForWrites(); }
+
+namespace {
+// Records marked for the next write pass, in the order they were first marked.
+std::vector<std::pair<std::string, std::function<std::string()>>>& MarkedData()
+{
+    static std::vector<std::pair<std::string, std::function<std::string()>>> marked;
+    return marked;
+}
+} // namespace
+
+void MgrData::SaveDataAtWritePass(const std::string& path, std::function<std::string()> toJson)
+{
+    for (auto& [marked, convert] : MarkedData()) {
+        if (marked == path) {
+            convert = std::move(toJson);
+            return;
+        }
+    }
+    MarkedData().emplace_back(path, std::move(toJson));
+}
+
+void MgrData::SaveMarkedData(const std::string& path)
+{
+    auto& marked = MarkedData();
+    for (auto it = marked.begin(); it != marked.end(); ++it) {
+        if (it->first == path) {
+            const std::function<std::string()> convert = std::move(it->second);
+            marked.erase(it);
+            _saveData(convert(), path, false);
+            return;
+        }
+    }
+}
+
+void MgrData::_saveMarkedData()
+{
+    // Taken first: a conversion may mark again, for the next pass.
+    auto marked = std::move(MarkedData());
+    MarkedData().clear();
+    for (const auto& [path, convert] : marked) {
+        _saveData(convert(), path, false);
+    }
+}
+
+void MgrData::WaitForWrites()
+{
+    _saveMarkedData();
+    MgrDataWriter::Instance().WaitIdle();
+    _reportWriteFailures();
+}
+
+void MgrData::_reportWriteFailures()
+{
+    for (const MgrDataWriter::Failure& failed : MgrDataWriter::Instance().TakeFailures()) {
+        Engine::Debug::LogError("SaveData " + failed.key + " not written (" + failed.step + "): " + failed.reason);
+    }
 }
 
 void MgrData::_autoSave()
 {
+    _reportWriteFailures();
+    // Files written "at once" by their owners come before the keys of the pass, as they would
+    // have reached the disk first.
+    _saveMarkedData();
     if (!_isDirty) {
         return;
     }
@@ -219,8 +280,20 @@ bool MgrData::IsDataExist(const std::string& path)
         return true;
     }
     const std::string full = _fullPath(path);
+    if (full.empty()) {
+        return false;
+    }
+    SaveMarkedData(path);
+    switch (MgrDataWriter::Instance().Newest(full, nullptr)) {
+    case MgrDataWriter::State::Pending:
+        return true;
+    case MgrDataWriter::State::Deleted:
+        return false;
+    case MgrDataWriter::State::OnDisk:
+        break;
+    }
     std::error_code ec;
-    return !full.empty() && fs::is_regular_file(full, ec);
+    return fs::is_regular_file(full, ec);
 }
 
 void MgrData::DelData(const std::string& path)
@@ -230,8 +303,10 @@ void MgrData::DelData(const std::string& path)
         return;
     }
     Engine::Debug::Log("DelData " + full);
-    std::error_code ec;
-    fs::remove(full, ec);
+    // A record marked for the pass would bring the file back.
+    auto& marked = MarkedData();
+    std::erase_if(marked, [&path](const auto& entry) { return entry.first == path; });
+    MgrDataWriter::Instance().Delete(path, full);
 }
 
 std::string MgrData::SaveDataToJson(const ISaveData& saveData) { return saveData.ToJsonText(); }
@@ -255,14 +330,30 @@ void MgrData::DecryptDataFile(const std::string& path)
     if (full.empty()) {
         return;
     }
+    const std::optional<std::string> text = _readFile(full);
+    if (text) {
+        _saveFile(path, _dataDecode(*text));
+    }
+}
+
+std::optional<std::string> MgrData::_readFile(const std::string& full)
+{
+    std::shared_ptr<const std::string> pending;
+    switch (MgrDataWriter::Instance().Newest(full, &pending)) {
+    case MgrDataWriter::State::Pending:
+        return *pending;
+    case MgrDataWriter::State::Deleted:
+        return std::nullopt;
+    case MgrDataWriter::State::OnDisk:
+        break;
+    }
     std::ifstream in(full, std::ios::binary);
     if (!in) {
-        return;
+        return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    in.close();
-    _saveFile(path, _dataDecode(text.str()));
+    std::ostringstream raw;
+    raw << in.rdbuf();
+    return raw.str();
 }
 
 std::string MgrData::JsonToText(const Engine::Json& json)
@@ -293,42 +384,6 @@ void MgrData::_otherVersionIgnored(const std::string& path, std::string_view sou
 
 // ---- file layer ----------------------------------------------------------------------------
 
-namespace {
-// The failing step, or null; errno tells why.
-const char* WriteFlushRename(const std::string& temp, const std::string& full, const std::string& content)
-{
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        return "open";
-    }
-    for (size_t done = 0; done < content.size();) {
-        const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            const int err = errno;
-            ::close(fd);
-            errno = err;
-            return "write";
-        }
-        done += static_cast<size_t>(n);
-    }
-    if (::fsync(fd) != 0) {
-        const int err = errno;
-        ::close(fd);
-        errno = err;
-        return "flush";
-    }
-    if (::close(fd) != 0) {
-        return "close";
-    }
-    if (::rename(temp.c_str(), full.c_str()) != 0) {
-        return "rename";
-    }
-    return nullptr;
-}
-} // namespace
 
 std::string MgrData::_fullPath(const std::string& path)
 {
@@ -353,15 +408,13 @@ std::optional<Engine::Json> MgrData::_loadJson(const std::string& path, bool log
     if (full.empty()) {
         return std::nullopt;
     }
-    std::ifstream in(full, std::ios::binary);
-    if (!in) {
+    SaveMarkedData(path);
+    const std::optional<std::string> read = _readFile(full);
+    if (!read) {
         _loadFailed(path, "no file", false);
         return std::nullopt;
     }
-    std::ostringstream raw;
-    raw << in.rdbuf();
-    in.close();
-    const std::string stored = raw.str();
+    const std::string& stored = *read;
     if (stored.empty()) {
         _loadFailed(path, "empty file", false);
         return std::nullopt;
@@ -383,7 +436,9 @@ void MgrData::_loadFailed(const std::string& path, std::string_view why, bool ke
     if (!keepAside) {
         return;
     }
-    // A fresh record will be written over this key: keep the only copy of what was there.
+    // A fresh record will be written over this key: keep the only copy of what was there, once
+    // the writer is done with the file.
+    MgrDataWriter::Instance().WaitIdle();
     const std::string full = _fullPath(path);
     std::error_code ec;
     std::string aside = full + ".bad";
@@ -415,20 +470,7 @@ bool MgrData::_saveFile(const std::string& path, const std::string& content)
     if (full.empty()) {
         return false;
     }
-    std::error_code ec;
-    fs::create_directories(fs::path(full).parent_path(), ec);
-    if (ec) {
-        Engine::Debug::LogError("SaveData " + path + " folder not created: " + ec.message());
-        return false;
-    }
-    // Written aside, flushed, then renamed over: a crash leaves the old file or the new one whole.
-    const std::string temp = full + ".tmp";
-    const char* failed = WriteFlushRename(temp, full, content);
-    if (failed != nullptr) {
-        Engine::Debug::LogError("SaveData " + path + " not written (" + failed + "): " + std::strerror(errno));
-        ::unlink(temp.c_str());
-        return false;
-    }
+    MgrDataWriter::Instance().Write(path, full, content);
     return true;
 }
 

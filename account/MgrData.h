@@ -3,6 +3,9 @@
 // their records in memory; SetDirty marks a key and the next frame's write pass writes each
 // dirty key once, then tells its listeners. A key is a relative path under the persistent-data
 // folder; its file holds the envelope {saveObj, saveTick, commitTick, dataVersion} as save text.
+// Files are written by the save writer thread (MgrDataWriter): a change reaches the disk within
+// one flush of the frame that made it, reads in this process see it at once, and pausing and
+// quitting wait until everything handed over is on disk.
 #include "engine/Event.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
@@ -141,6 +144,13 @@ public:
     static void SaveData(const T& obj, const std::string& path);
     static void DelData(const std::string& path);
     static bool IsDataExist(const std::string& path);
+    // A plain record that changes often (the commit queue): toJson converts it at the next
+    // write pass, once however often it was marked, or earlier when the file is read.
+    static void SaveDataAtWritePass(const std::string& path, std::function<std::string()> toJson);
+    // Converts and hands over a record marked above now, if it is marked.
+    static void SaveMarkedData(const std::string& path);
+    // Blocks until every text handed over is on disk (or failed); what failed is logged.
+    static void WaitForWrites();
     // A server copy (envelope JSON) from the login; held until its key registers.
     static void SetOutDataSource(const std::string& path, const std::string& content);
     static std::string SaveDataToJson(const ISaveData& saveData);
@@ -155,9 +165,16 @@ public:
     // A paused app may be killed without another frame: what is pending is written now.
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
+    // The store going (the engine shutting down) leaves everything already handed over on disk.
+    void OnDestroy() override;
 
 private:
     void _autoSave();
+    // Logs what the writer could not write since the last pass; the writer retries it.
+    static void _reportWriteFailures();
+    static void _saveMarkedData();
+    // The newest text of a file: handed over and not yet written, or read from the disk.
+    static std::optional<std::string> _readFile(const std::string& full);
 
     // Save text: "$" + the encoded JSON; text without the "$" is plain JSON.
     static std::string _dataEncode(std::string_view content);

@@ -4,6 +4,7 @@
 #include "framework/container/Int32.h"
 #include "progression/MgrChapterStar.h"
 #include "progression/MgrHero.h"
+#include "progression/battlepass/MgrBattlePass.h"
 
 #include <cmath>
 #include <cstdint>
@@ -113,10 +114,21 @@ void MgrMagicPower::ApplyMagicPower(int type, int* value, std::optional<std::str
 
 void MgrMagicPower::CaculateMagicPower()
 {
-    _magicInfoMap.clear();
-    _addHeroStarPowers();
-    _addBattlePassPowers();
-    _addChapterStarPowers();
+    // A source may ask for a recompute while it is read (a battle pass season that ends on this
+    // read): the totals are then built again once this pass is done, never summed twice.
+    if (_computing) {
+        _computeAgain = true;
+        return;
+    }
+    _computing = true;
+    do {
+        _computeAgain = false;
+        _magicInfoMap.clear();
+        _addHeroStarPowers();
+        _addBattlePassPowers();
+        _addChapterStarPowers();
+    } while (_computeAgain);
+    _computing = false;
 }
 
 void MgrMagicPower::ChangeMagicPower(int type, std::optional<std::string_view> param, int value)
@@ -170,8 +182,11 @@ void MgrMagicPower::_addHeroStarPowers()
     }
 }
 
-// The battle pass's paid tier joins the sources once the battle pass exists.
-void MgrMagicPower::_addBattlePassPowers() {}
+void MgrMagicPower::_addBattlePassPowers()
+{
+    MgrBattlePass::getInstance()->IterVipMagicPowers(
+        [this](int subType, const std::string& param, int value) { _addMagicPower(subType, param, value); });
+}
 
 void MgrMagicPower::_addChapterStarPowers()
 {

@@ -67,6 +67,8 @@ private:
 
     std::map<int, std::map<std::string, MagicPowerInfo, std::less<>>> _magicInfoMap;
     bool _inited = false;
+    bool _computing = false;
+    bool _computeAgain = false;
 };
 
 } // namespace Game

@@ -1,15 +1,18 @@
 #include "account/MgrServer.h"
 
 #include "account/MgrData.h"
+#include "account/MgrVersion.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+
+#include <algorithm>
 
 namespace Game {
 
 QV_REGISTER_TYPE(MgrServer)
 
 namespace {
-constexpr float kBusyPollSeconds = 0.1f;
+float Now() { return Engine::Time::realtimeSinceStartup(); }
 
 // A text the caller built as JSON values becomes an array; anything else stays one text value,
 // so it can never reshape the record around it.
@@ -63,50 +66,86 @@ bool MgrServer::HasLogin() const { return MgrServerConnect::getInstance()->IsLog
 
 Engine::Task<> MgrServer::DoCommit()
 {
+    // A cycle that finds another one sending leaves the queue to it: the running cycle takes
+    // head after head until the queue is empty, so nothing waits on a second poller.
+    if (_onRequest) {
+        co_return;
+    }
     const Engine::Ref<MgrServer> self(this);
     while (true) {
-        while (self && _onRequest) {
-            // Game time: the wait stands still while the time scale is 0.
-            const float until = Engine::Time::time() + kBusyPollSeconds;
-            const Engine::WaitUntil wait{[until] { return Engine::Time::time() >= until; }};
-            co_await wait;
-        }
-        if (!self) {
-            co_return;
-        }
-        const std::optional<MgrServerCommit::CommitData> head = _commitMgr->GetFirstCommitData();
-        if (!head) {
+        if (!_commitMgr->GetFirstCommitData()) {
             co_return;
         }
         _onRequest = true;
-        Engine::Json params = Engine::Json::array();
-        params.push_back(head->orderId);
-        params.push_back(ParseOrText(head->action));
-        params.push_back(ParseOrText(head->dataList));
-        MgrServerConnect::RequestCallback confirm = [self, data = *head](const std::optional<std::string>& error) {
-            if (self && (!error || error->empty())) {
-                self->_commitMgr->CompleteCommit(data);
+        if (Now() < _retryAt) {
+            // Real time: the back-off goes on while the game is paused.
+            const float until = _retryAt;
+            const Engine::WaitUntil wait{[until] { return Now() >= until; }};
+            co_await wait;
+            if (!self) {
+                co_return;
             }
-        };
-        Engine::Task<> request =
-            MgrServerConnect::getInstance()->DoRequest("Server_QNMgr", "CommitAction", std::move(params), std::move(confirm));
-        co_await request;
+        }
+        // Taken after the wait: the periodic run may have confirmed it meanwhile.
+        const std::optional<MgrServerCommit::CommitData> head = _commitMgr->GetFirstCommitData();
+        if (!head) {
+            _onRequest = false;
+            co_return;
+        }
+        MgrServerConnect* connect = MgrServerConnect::getInstance();
+        if (_queuedOrderId == head->orderId && connect->requestCount() > 0) {
+            Engine::Task<> resend = connect->internalDoRequest();
+            co_await resend;
+        } else {
+            _queuedOrderId = head->orderId;
+            Engine::Json params = Engine::Json::array();
+            params.push_back(head->orderId);
+            params.push_back(ParseOrText(head->action));
+            params.push_back(ParseOrText(head->dataList));
+            MgrServerConnect::RequestCallback answer = [self, data = *head](const std::optional<std::string>& error) {
+                if (self) {
+                    self->OnCommitAnswer(data, error);
+                }
+            };
+            Engine::Task<> request = connect->DoRequest("Server_QNMgr", "CommitAction", std::move(params), std::move(answer));
+            co_await request;
+        }
         if (!self) {
             co_return;
+        }
+        const std::optional<MgrServerCommit::CommitData> after = _commitMgr->GetFirstCommitData();
+        if (after && after->orderId == head->orderId) {
+            _retryDelay = _retryDelay <= 0.0f ? kRetryFirstSeconds : std::min(_retryDelay * 2.0f, kRetryMaxSeconds);
+            _retryAt = Now() + _retryDelay;
         }
         _onRequest = false;
     }
 }
 
+void MgrServer::OnCommitAnswer(const MgrServerCommit::CommitData& data, const std::optional<std::string>& error)
+{
+    // A failure keeps the request queued; the cycle that sent it times the next send.
+    if (error && !error->empty()) {
+        return;
+    }
+    _queuedOrderId.clear();
+    _retryDelay = 0.0f;
+    _retryAt = 0.0f;
+    _commitMgr->CompleteCommit(data);
+}
+
 void MgrServer::FixedUpdate()
 {
-    const float now = Engine::Time::realtimeSinceStartup();
+    const float now = Now();
     if (now < _timeTick) {
         return;
     }
     _timeTick = now + kCycleSeconds;
     static_cast<void>(DoCommit());
-    static_cast<void>(MgrServerConnect::getInstance()->internalDoRequest());
+    // A cycle that is sending holds the queue head itself; a second send would only repeat it.
+    if (!_onRequest) {
+        static_cast<void>(MgrServerConnect::getInstance()->internalDoRequest());
+    }
 }
 
 void MgrServer::OnLogin(const MgrServerConnect::ServerResponseInfo& info)
@@ -115,6 +154,9 @@ void MgrServer::OnLogin(const MgrServerConnect::ServerResponseInfo& info)
         for (const auto& data : *info.dataList) {
             MgrData::SetOutDataSource(data.path, data.content);
         }
+    }
+    if (info.version && !info.version->empty()) {
+        MgrVersion::DoCheckVersion(*info.version, {});
     }
 }
 

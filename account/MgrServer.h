@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Game {
@@ -18,6 +19,10 @@ class MgrServer : public Utility::SingletonBehaviourGlobal<MgrServer> {
 
 public:
     static constexpr float kCycleSeconds = 60.0f;
+    // A commit the server did not confirm is sent again after this many real seconds, doubling
+    // with each failure up to the ceiling; a confirmation starts over.
+    static constexpr float kRetryFirstSeconds = 2.0f;
+    static constexpr float kRetryMaxSeconds = 60.0f;
 
     // funcParams: the action's comma-separated JSON values ("3", "12,[4,5]", "\"gem_pack\"").
     void CommitAction(const std::string& checkFuncName, const std::string& funcParams);
@@ -30,6 +35,8 @@ public:
 
     MgrServerCommit& commitMgr() { return *_commitMgr; }
     bool onRequest() const { return _onRequest; }
+    // Real seconds the next send of an unconfirmed commit waits; 0 after a confirmation.
+    float retryDelay() const { return _retryDelay; }
 
     void Awake() override;
     void OnDestroy() override;
@@ -37,10 +44,16 @@ public:
 
 private:
     void OnLogin(const MgrServerConnect::ServerResponseInfo& info);
+    void OnCommitAnswer(const MgrServerCommit::CommitData& data, const std::optional<std::string>& error);
 
     std::unique_ptr<MgrServerCommit> _commitMgr;
     bool _onRequest = false;
     float _timeTick = 0.0f;
+    // The commit whose request waits in the connection's queue after a failure: it is the one
+    // sent again, so a commit never has two requests queued.
+    std::string _queuedOrderId;
+    float _retryDelay = 0.0f;
+    float _retryAt = 0.0f;
     Engine::Event<const MgrServerConnect::ServerResponseInfo&>::Id _loginSub = 0;
 };
 

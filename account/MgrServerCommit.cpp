@@ -117,6 +117,16 @@ void MgrServerCommit::CompleteCommit(const CommitData& cData)
     Save();
 }
 
-void MgrServerCommit::Save() const { MgrData::SaveData(_commitInfo, CommitSavePath); }
+MgrServerCommit::~MgrServerCommit()
+{
+    // What this queue marked is written from it now, while it still exists.
+    MgrData::SaveMarkedData(CommitSavePath);
+}
+
+void MgrServerCommit::Save() const
+{
+    // Converted once per write pass however many commits changed it: a long queue is large.
+    MgrData::SaveDataAtWritePass(CommitSavePath, [this] { return MgrData::JsonToText(Engine::Json(_commitInfo)); });
+}
 
 } // namespace Game

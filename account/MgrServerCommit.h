@@ -1,7 +1,7 @@
 #pragma once
 // The commit queue: every progress action goes to the server with the save envelopes of the
 // keys that changed since the previous commit. The queue lives in "data/commit" so that
-// commits survive a restart.
+// commits survive a restart; the file is rewritten at the write pass after each change.
 #include "engine/Json.h"
 
 #include <map>
@@ -36,6 +36,9 @@ public:
     };
 
     MgrServerCommit();
+    ~MgrServerCommit();
+    MgrServerCommit(const MgrServerCommit&) = delete;
+    MgrServerCommit& operator=(const MgrServerCommit&) = delete;
 
     // Queues a commit when some key changed since the last one; false when nothing did.
     bool CommitAction(const std::string& action);

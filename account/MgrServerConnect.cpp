@@ -75,13 +75,20 @@ std::string MgrServerConnect::ServerAddr()
 bool MgrServerConnect::IsServerAddrAllowed(std::string_view addr)
 {
     const std::string lower = Lower(addr);
+    // The host of the authority; none when the authority names a user ("a@b": the host is b).
     const auto hostOf = [&](size_t schemeLength) {
         const std::string_view rest = std::string_view(lower).substr(schemeLength);
-        if (rest.starts_with("[")) {
-            const size_t close = rest.find(']');
-            return close == std::string_view::npos ? std::string_view() : rest.substr(0, close + 1);
+        const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+        if (authority.find('@') != std::string_view::npos) {
+            return std::string_view();
         }
-        return rest.substr(0, rest.find_first_of(":/?#"));
+        if (authority.starts_with("[")) {
+            const size_t close = authority.find(']');
+            const bool whole = close != std::string_view::npos &&
+                (close + 1 == authority.size() || authority[close + 1] == ':');
+            return whole ? authority.substr(0, close + 1) : std::string_view();
+        }
+        return authority.substr(0, authority.find(':'));
     };
     if (lower.starts_with("https://")) {
         return !hostOf(8).empty();
@@ -117,6 +124,19 @@ std::string MgrServerConnect::BuildRequestText(
     record["funcName"] = funcName;
     record["params"] = params.is_array() ? params : Engine::Json::array();
     return Dump(record);
+}
+
+std::optional<MgrServerConnect::ServerResponseInfo> MgrServerConnect::ParseResponse(const std::string& text)
+{
+    const Engine::Json j = Engine::ParseJson(text);
+    if (j.is_discarded() || !j.is_object()) {
+        return std::nullopt;
+    }
+    try {
+        return j.get<ServerResponseInfo>();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 std::string MgrServerConnect::RedactForLog(const std::string& text)
@@ -168,19 +188,6 @@ Engine::Task<> MgrServerConnect::DoLogin(std::function<void(bool)> callBack)
     }
 }
 
-std::optional<MgrServerConnect::ServerResponseInfo> MgrServerConnect::ParseResponse(const std::string& text)
-{
-    const Engine::Json j = Engine::ParseJson(text);
-    if (j.is_discarded() || !j.is_object()) {
-        return std::nullopt;
-    }
-    try {
-        return j.get<ServerResponseInfo>();
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
 void MgrServerConnect::OnLoginResponse(bool ok, const std::string& text)
 {
     if (!ok) {
@@ -188,7 +195,7 @@ void MgrServerConnect::OnLoginResponse(bool ok, const std::string& text)
         return;
     }
     const std::optional<ServerResponseInfo> parsed = ParseResponse(text);
-    if (!parsed.has_value()) {
+    if (!parsed) {
         Engine::Debug::LogError("DoLogin wrong response format");
         return;
     }
@@ -278,7 +285,7 @@ void MgrServerConnect::OnRequestResponse(const std::shared_ptr<RequestInfo>& req
         return;
     }
     const std::optional<ServerResponseInfo> parsed = ParseResponse(text);
-    if (!parsed.has_value()) {
+    if (!parsed) {
         fail(" wrong response format");
         return;
     }

@@ -62,9 +62,6 @@ public:
         QV_JSON(AccInfo, accName)
     };
 
-    // An answer's record; empty when the text is not one (logged by the caller).
-    static std::optional<ServerResponseInfo> ParseResponse(const std::string& text);
-
     // The offline switch: the build constant unless a test changed it for this process.
     static bool IsServerOffline();
     static void SetServerOffline(bool offline);
@@ -87,6 +84,8 @@ public:
     static std::string GetDeviceAccName();
     // The request record's text; the parameters go in as one JSON array, whatever they hold.
     static std::string BuildRequestText(const std::string& logicPath, const std::string& funcName, const Engine::Json& params);
+    // A server answer as the response record; none when it is not one.
+    static std::optional<ServerResponseInfo> ParseResponse(const std::string& text);
     // A server text made fit for the log: tokens, account names and save contents blanked.
     static std::string RedactForLog(const std::string& text);
 

@@ -50,6 +50,9 @@ std::string Usage()
            "  --release        behave as a release build (the log goes quiet after start-up)\n"
            "  --show-ui        print the visible user interface after each scene load and at the end\n"
            "  --click PATH[@N] press the button at an object path after frame N (default 1); repeatable\n"
+           "  --input FILE     play the touches and presses of a JSON input script (see the README)\n"
+           "  --calendar-start UNIX  the device calendar starts at these Unix seconds and runs with\n"
+           "                   the simulated clock (default: the system clock)\n"
            "  --help           show this text\n";
 }
 
@@ -92,6 +95,22 @@ std::optional<HostOptions> ParseArguments(const std::vector<std::string>& args, 
                 return std::nullopt;
             }
             o.clicks.emplace_back(frame, path);
+        } else if (a == "--input") {
+            if (!value(v)) {
+                return std::nullopt;
+            }
+            o.input = InputScript::Load(v, error);
+            if (!o.input) {
+                return std::nullopt;
+            }
+        } else if (a == "--calendar-start") {
+            long n = 0;
+            // Up to the end of year 9999.
+            if (!value(v) || !ParseLong(v, n) || n < 0 || n > 253402300799L) {
+                error = error.empty() ? "--calendar-start takes whole Unix seconds, 0 or more" : error;
+                return std::nullopt;
+            }
+            o.calendarStart = n;
         } else if (a == "--assets") {
             if (!value(o.assets)) {
                 return std::nullopt;
@@ -141,6 +160,18 @@ std::optional<HostOptions> ParseArguments(const std::vector<std::string>& args, 
 }
 
 namespace {
+// The device calendar of a repeatable run: a fixed start moved on by the simulated clock.
+class SimulatedCalendarClock final : public Engine::CalendarClock {
+public:
+    explicit SimulatedCalendarClock(double start) : _start(start) {}
+    double UnixSeconds() const override { return _start + Engine::Time::realtimeSinceStartupAsDouble(); }
+    int UtcOffsetSecondsAt(int64_t) const override { return 0; }
+    std::string ZoneId() const override { return "UTC"; }
+
+private:
+    double _start;
+};
+
 // Found at start, so that progress is not lost save after save.
 bool SaveFolderWritable(const std::filesystem::path& folder)
 {
@@ -186,6 +217,10 @@ int RunHost(const HostOptions& options)
     const auto project = Resources::LoadText("ProjectSettings");
     const Json projectSettings = project ? ParseJson(*project) : Json::object();
     Application::LoadSettings(projectSettings.is_object() ? projectSettings : Json::object());
+    if (options.calendarStart) {
+        Calendar::SetClock(std::make_shared<SimulatedCalendarClock>(static_cast<double>(*options.calendarStart)));
+    }
+    std::optional<InputScript> input = options.input;
     Random::InitState(options.seed.value_or(
         static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count() & 0xFFFFFFFF)));
 
@@ -235,8 +270,14 @@ int RunHost(const HostOptions& options)
         if (options.seconds && Time::realtimeSinceStartupAsDouble() + 1e-9 >= *options.seconds) {
             break;
         }
+        if (input) {
+            input->BeforeFrame(frames + 1);
+        }
         Runtime::Frame(dt);
         ++frames;
+        if (input) {
+            input->AfterFrame(frames);
+        }
         for (const auto& [frame, path] : options.clicks) {
             if (frame == frames) {
                 const bool pressed = UiDriver::Click(path);

@@ -1,6 +1,8 @@
 #pragma once
 // The headless host: parses the command line, runs the engine on the assets folder from the
 // boot scene until the game quits or the frame limit is reached.
+#include "app/InputScript.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +23,10 @@ struct HostOptions {
     bool showUi = false;
     // Buttons to press by object path, each after the frame with that number.
     std::vector<std::pair<long, std::string>> clicks;
+    // Touches and presses by frame (--input FILE).
+    std::optional<InputScript> input;
+    // The device calendar starts here (Unix seconds) and runs with the simulated clock.
+    std::optional<long long> calendarStart;
 };
 
 // Returns the options, or an error text for a bad command line.

@@ -4,29 +4,12 @@
 #include "framework/pool/GoPoolService.h"
 #include "framework/core/QvMain.h"
 
+#include "AllocationCount.h"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <new>
-
-// Heap allocations made by the program, to show the warm pool makes none.
-namespace {
-std::atomic<size_t> allocations{0};
-}
-
-void* operator new(std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -47,31 +30,25 @@ Engine::GameObject* BulletTemplate()
     return bullet;
 }
 
-void ReportAllocations(benchmark::State& state, size_t before)
-{
-    state.counters["allocs/iter"] = benchmark::Counter(static_cast<double>(allocations.load() - before),
-        benchmark::Counter::kAvgIterations);
-}
-
 void BM_WarmPoolFetchReturn(benchmark::State& state)
 {
     Engine::GameObject* bullet = BulletTemplate();
     // Warm: the pool and its store exist before timing.
     Utility::GameObjectPool::Return(Utility::GameObjectPool::Fetch(bullet));
-    const size_t before = allocations.load();
+    const size_t before = BenchAlloc::Count();
     for (auto _ : state) {
         Engine::GameObject* go = Utility::GameObjectPool::Fetch(bullet);
         benchmark::DoNotOptimize(go);
         Utility::GameObjectPool::Return(go);
     }
-    ReportAllocations(state, before);
+    BenchAlloc::Report(state, before);
 }
 BENCHMARK(BM_WarmPoolFetchReturn);
 
 void BM_InstantiateDestroy(benchmark::State& state)
 {
     Engine::GameObject* bullet = BulletTemplate();
-    const size_t before = allocations.load();
+    const size_t before = BenchAlloc::Count();
     int n = 0;
     for (auto _ : state) {
         Engine::GameObject* go = Engine::Instantiate(bullet);
@@ -82,7 +59,7 @@ void BM_InstantiateDestroy(benchmark::State& state)
             Engine::Runtime::Frame(1.0 / 60.0);
         }
     }
-    ReportAllocations(state, before);
+    BenchAlloc::Report(state, before);
 }
 BENCHMARK(BM_InstantiateDestroy);
 

@@ -4,6 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <queue>
 #include <vector>
 
 namespace {
@@ -30,6 +33,42 @@ void BM_ScheduleAndRunOneShots(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_ScheduleAndRunOneShots)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The simplest thing that does the same job: a standard priority queue of the same shared
+// records under a plain comparator, keeping no positions (so nothing could be removed or re-timed).
+void BM_ScheduleAndRunOneShotsPlainQueue(benchmark::State& state)
+{
+    using Info = Utility::TimerBase::TimerInfo;
+    using InfoPtr = std::shared_ptr<Info>;
+    struct Later {
+        bool operator()(const InfoPtr& a, const InfoPtr& b) const { return Info::Compare(*b, *a); }
+    };
+    const int count = static_cast<int>(state.range(0));
+    int64_t ran = 0;
+    for (auto _ : state) {
+        std::priority_queue<InfoPtr, std::vector<InfoPtr>, Later> queue;
+        for (int i = 0; i < count; ++i) {
+            auto info = std::make_shared<Info>();
+            info->callBack = [&ran](int) { ++ran; return false; };
+            info->callTime = DueTime(i, 100000);
+            queue.push(std::move(info));
+        }
+        const auto drain = [&](int time) {
+            while (!queue.empty() && queue.top()->callTime <= time) {
+                const Info& top = *queue.top();
+                top.callBack(top.callTime);
+                queue.pop();
+            }
+        };
+        for (int t = 0; t <= 100000; t += 17) {
+            drain(t);
+        }
+        drain(100000);
+    }
+    benchmark::DoNotOptimize(ran);
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_ScheduleAndRunOneShotsPlainQueue)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_RepeatingTimersOverManyFrames(benchmark::State& state)
 {

@@ -57,9 +57,10 @@ public:
             std::count_if(_handlers.begin(), _handlers.end(), [](const Entry& e) { return e.id != 0; }));
     }
 
+    // A handler that throws ends this call; the event stays usable.
     void Invoke(Args... args)
     {
-        ++_depth;
+        const DepthGuard guard(*this);
         const size_t count = _handlers.size();
         for (size_t i = 0; i < count; ++i) {
             if (_handlers[i].id == 0) {
@@ -69,16 +70,27 @@ public:
             Handler handler = _handlers[i].handler;
             handler(args...);
         }
-        --_depth;
-        if (_depth == 0 && _dirty) {
-            Compact();
-        }
     }
 
 private:
     struct Entry {
         Id id;
         Handler handler;
+    };
+
+    struct DepthGuard {
+        explicit DepthGuard(Event& e)
+            : event(e)
+        {
+            ++event._depth;
+        }
+        ~DepthGuard()
+        {
+            if (--event._depth == 0 && event._dirty) {
+                event.Compact();
+            }
+        }
+        Event& event;
     };
 
     void Compact()

@@ -91,6 +91,9 @@ void StepTouches(InputState& s)
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = Vector2(0.0f);
     }
+    if (s.touchQueue.empty()) {
+        return; // a frame without touch input allocates nothing
+    }
     std::set<int> stepped;
     std::deque<TouchCommand> later;
     for (const TouchCommand& c : s.touchQueue) {

@@ -11,6 +11,11 @@ class PlayerController : public GameSingleton::SingletonBehaviour<PlayerControll
     QV_COMPONENT(PlayerController, GameSingleton::SingletonBehaviour<PlayerController>, "PlayerController")
 
 public:
+    // While the mission switch of this number (above 0) holds the lock value, the stick is frozen.
+    int lockMoveMissionParam = 0;
+    int lockMoveMissionParamValue = 0;
+    QV_FIELDS(lockMoveMissionParam, lockMoveMissionParamValue)
+
     // Living heroes of the squad, in join order.
     std::vector<Engine::Ref<Engine::GameObject>> activePlayers;
 };

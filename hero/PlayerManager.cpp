@@ -2,6 +2,8 @@
 
 #include "account/MgrPlayer.h"
 #include "engine/Log.h"
+#include "framework/container/Int32.h"
+#include "framework/run/GameLogicGlobal.h"
 #include "hero/PlayerController.h"
 #include "progression/MgrHero.h"
 #include "skill/skill/Skill.h"
@@ -142,4 +144,16 @@ void PlayerManager::DoSkillRemove(const SkillPtr& skill)
         return;
     }
     // Each active hero the skill applies to drops it from its buffs here once hero buffs exist.
+}
+
+void PlayerManager::SetLockTempSkillEndTime(bool lock)
+{
+    _lockTempSkillEndTime = lock;
+    const int now = Game::GameLogicGlobal::getInstance()->timeCount;
+    if (lock) {
+        _lockTempSkillStartTime = now;
+    } else if (_lockTempSkillStartTime > 0) {
+        _tempSkillEndTime = Utility::WrapAdd(_tempSkillEndTime, Utility::WrapSub(now, _lockTempSkillStartTime));
+        _lockTempSkillStartTime = 0;
+    }
 }

@@ -40,10 +40,19 @@ public:
     static void DoSkillAdd(const SkillPtr& skill);
     static void DoSkillRemove(const SkillPtr& skill);
 
+    // Logic time (ms) at which the temporary skills end.
+    int tempSkillEndTime() const { return _tempSkillEndTime; }
+    // While set, the end of the temporary skills moves on with the logic time (a screen is up).
+    bool lockTempSkillEndTime() const { return _lockTempSkillEndTime; }
+    void SetLockTempSkillEndTime(bool lock);
+
 private:
     void _doRealSkillAdd(const SkillPtr& skill);
 
     std::optional<Players> _players;
     std::vector<SkillPtr> _skills;
     std::map<int, SkillPtr> _realSkillGrpMap;
+    int _tempSkillEndTime = 0;
+    int _lockTempSkillStartTime = 0;
+    bool _lockTempSkillEndTime = false;
 };

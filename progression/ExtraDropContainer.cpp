@@ -9,6 +9,7 @@
 #include "progression/ExtraDropMgr.h"
 #include "progression/MgrExtraDropReplace.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <utility>
@@ -17,19 +18,15 @@ namespace Game {
 
 namespace {
 
-// Trees are data: a table whose rows name each other in a circle must not run away.
-constexpr int kMaxDropDepth = 64;
+// Trees are data: a table whose rows name each other in a circle must not run away, and a
+// very deep one must not exhaust the stack.
+constexpr size_t kMaxDropDepth = 64;
 
 void LogMissingTemplate(int tmplId)
 {
     Engine::Debug::Log("extra drop template id " + std::to_string(tmplId) + " not exist");
 }
 
-bool LogTooDeep(int tmplId)
-{
-    Engine::Debug::LogError("extra drop template id " + std::to_string(tmplId) + " nests too deep");
-    return false;
-}
 
 // Tables go through the current edition's path map.
 std::optional<ExtraDropConfig> LoadDropTable(const std::string& configPath)
@@ -70,6 +67,36 @@ private:
 };
 
 } // namespace
+
+// Leaves the row's place on the path when its branch is done.
+class DropPathStep {
+public:
+    explicit DropPathStep(const ExtraDropContainer& c) : _path(c._dropPath) {}
+    ~DropPathStep() { _path.pop_back(); }
+    DropPathStep(const DropPathStep&) = delete;
+    DropPathStep& operator=(const DropPathStep&) = delete;
+
+private:
+    std::vector<int>& _path;
+};
+
+bool ExtraDropContainer::_enterRow(int tmplId) const
+{
+    if (_dropPath.empty()) {
+        _pathRefusalLogged = false;
+    }
+    const bool onPath = std::find(_dropPath.begin(), _dropPath.end(), tmplId) != _dropPath.end();
+    if (onPath || _dropPath.size() > kMaxDropDepth) {
+        if (!_pathRefusalLogged) {
+            _pathRefusalLogged = true;
+            Engine::Debug::LogError("extra drop template id " + std::to_string(tmplId) +
+                (onPath ? " leads back to a row above it" : " nests too deep"));
+        }
+        return false;
+    }
+    _dropPath.push_back(tmplId);
+    return true;
+}
 
 bool ExtraDropContainer::SetExtraDropConfig(const std::optional<std::string>& configPath)
 {
@@ -130,17 +157,17 @@ void ExtraDropContainer::GatherDropConst(
         return;
     }
     dropTmplList.emplace();
-    _gatherDropConst(root, *dropTmplList, constParams, 0);
+    _gatherDropConst(root, *dropTmplList, constParams);
 }
 
 void ExtraDropContainer::_gatherDropConst(
-    const TemplatePtr& node, std::vector<TemplatePtr>& list, const GatherDropConstParam* constParams, int depth) const
+    const TemplatePtr& node, std::vector<TemplatePtr>& list, const GatherDropConstParam* constParams) const
 {
     const ExtraDropTemplate& tmpl = *node;
-    if (depth > kMaxDropDepth) {
-        LogTooDeep(tmpl.id);
+    if (!_enterRow(tmpl.id)) {
         return;
     }
+    const DropPathStep step(*this);
     if (tmpl.IsConstDrop()) {
         bool roomMatch = true;
         if (constParams != nullptr && tmpl.conditions) {
@@ -165,7 +192,7 @@ void ExtraDropContainer::_gatherDropConst(
             LogMissingTemplate(childId);
             continue;
         }
-        _gatherDropConst(child, list, constParams, depth + 1);
+        _gatherDropConst(child, list, constParams);
     }
 }
 
@@ -181,7 +208,7 @@ void ExtraDropContainer::DoDrop(int dropId, const DropFunc& dropFunc, GameRandom
         LogMissingTemplate(dropId);
         return;
     }
-    _doDrop(*root, dropFunc, *subRand, false, 0);
+    _doDrop(*root, dropFunc, *subRand, false);
 }
 
 std::optional<std::vector<ExtraDropInstance>> ExtraDropContainer::DoDrop(int dropId, GameRandom* subRand)
@@ -202,12 +229,12 @@ std::optional<std::vector<ExtraDropInstance>> ExtraDropContainer::DoDrop(int dro
 }
 
 void ExtraDropContainer::_doDrop(
-    ExtraDropTemplate& t, const DropFunc& dropFunc, GameRandom& r, bool skipProp, int depth)
+    ExtraDropTemplate& t, const DropFunc& dropFunc, GameRandom& r, bool skipProp)
 {
-    if (depth > kMaxDropDepth) {
-        LogTooDeep(t.id);
+    if (!_enterRow(t.id)) {
         return;
     }
+    const DropPathStep step(*this);
     if (!skipProp) {
         if (!ExtraDropMgr::getInstance()->IsDropConditionMatch(t.conditions, t)) {
             return;
@@ -219,7 +246,7 @@ void ExtraDropContainer::_doDrop(
             // Also drawn when the probability always passes: the draw count is part of a replay.
             const int x = r.Range(0, GameLogicGlobal::probabilityMax - 1);
             if (x >= t.probability) {
-                _doDropSupply(t, dropFunc, r, depth);
+                _doDropSupply(t, dropFunc, r);
                 return;
             }
         }
@@ -254,7 +281,7 @@ void ExtraDropContainer::_doDrop(
     }
 
     if (t.subType == ExtraDropTemplate::Tp_Weight) {
-        _doDropWeight(t, dropFunc, r, depth);
+        _doDropWeight(t, dropFunc, r);
         return;
     }
     // Rows are read-only after loading, and the caller holds t.
@@ -264,11 +291,11 @@ void ExtraDropContainer::_doDrop(
             LogMissingTemplate(childId);
             continue;
         }
-        _doDrop(*child, dropFunc, r, false, depth + 1);
+        _doDrop(*child, dropFunc, r, false);
     }
 }
 
-void ExtraDropContainer::_doDropSupply(const ExtraDropTemplate& t, const DropFunc& dropFunc, GameRandom& r, int depth)
+void ExtraDropContainer::_doDropSupply(const ExtraDropTemplate& t, const DropFunc& dropFunc, GameRandom& r)
 {
     const auto it = _extraDropSupplyMap.find(t.id);
     if (it == _extraDropSupplyMap.end()) {
@@ -283,13 +310,13 @@ void ExtraDropContainer::_doDropSupply(const ExtraDropTemplate& t, const DropFun
         const int y = r.Range(1, window);
         if (supply->probability >= y) {
             // At most one supply per failed roll, without its own checks.
-            _doDrop(*supply, dropFunc, r, true, depth + 1);
+            _doDrop(*supply, dropFunc, r, true);
             return;
         }
     }
 }
 
-void ExtraDropContainer::_doDropWeight(ExtraDropTemplate& t, const DropFunc& dropFunc, GameRandom& r, int depth)
+void ExtraDropContainer::_doDropWeight(ExtraDropTemplate& t, const DropFunc& dropFunc, GameRandom& r)
 {
     WeightSlots slots(t.subParam < 2 ? 1 : static_cast<size_t>(t.subParam));
     ExtraDropMgr* mgr = ExtraDropMgr::getInstance();
@@ -314,7 +341,7 @@ void ExtraDropContainer::_doDropWeight(ExtraDropTemplate& t, const DropFunc& dro
     }
     for (size_t j = 0; j < slots.size(); ++j) {
         if (const TemplatePtr chosen = slots.slot(j)) {
-            _doDrop(*chosen, dropFunc, r, true, depth + 1);
+            _doDrop(*chosen, dropFunc, r, true);
         }
     }
 }

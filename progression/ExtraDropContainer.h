@@ -59,10 +59,13 @@ public:
 private:
     static std::optional<std::string> _getMergeDropKey(int dropType, int dropParamA, int dropParamB);
     void _gatherDropConst(const TemplatePtr& tmpl, std::vector<TemplatePtr>& list,
-        const GatherDropConstParam* constParams, int depth) const;
-    void _doDrop(ExtraDropTemplate& dropTmpl, const DropFunc& dropFunc, GameRandom& subRand, bool skipProp, int depth);
-    void _doDropSupply(const ExtraDropTemplate& dropTmpl, const DropFunc& dropFunc, GameRandom& subRand, int depth);
-    void _doDropWeight(ExtraDropTemplate& dropTmpl, const DropFunc& dropFunc, GameRandom& subRand, int depth);
+        const GatherDropConstParam* constParams) const;
+    void _doDrop(ExtraDropTemplate& dropTmpl, const DropFunc& dropFunc, GameRandom& subRand, bool skipProp);
+    void _doDropSupply(const ExtraDropTemplate& dropTmpl, const DropFunc& dropFunc, GameRandom& subRand);
+    void _doDropWeight(ExtraDropTemplate& dropTmpl, const DropFunc& dropFunc, GameRandom& subRand);
+    // Puts the row on the current path; false (logged once per walk) when it is already on it
+    // or the path is too deep, so rows that name each other in a circle end the branch.
+    bool _enterRow(int tmplId) const;
     static void _randDropAmount(ExtraDropTemplate& dropTmpl, GameRandom& subRand);
     static bool _isDropLimited(const ExtraDropTemplate& dropTmpl);
     static void _applyDropLimit(const ExtraDropTemplate& dropTmpl);
@@ -70,6 +73,12 @@ private:
     std::unordered_map<int, TemplatePtr> _extraDropTmplMap;
     std::optional<std::string> _configPath;
     std::unordered_map<int, std::vector<TemplatePtr>> _extraDropSupplyMap;
+    // The rows from the walk's root to the current one (nested walks stack on it); reused, so a
+    // warm roll allocates nothing for it.
+    mutable std::vector<int> _dropPath;
+    mutable bool _pathRefusalLogged = false;
+
+    friend class DropPathStep;
 };
 
 } // namespace Game

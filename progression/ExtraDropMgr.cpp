@@ -12,6 +12,7 @@
 #include "progression/MgrChapterStar.h"
 #include "progression/MgrEquip.h"
 #include "progression/MgrEquipData.h"
+#include "progression/shop/MgrShop.h"
 
 #include <algorithm>
 #include <cmath>
@@ -179,12 +180,7 @@ void ExtraDropMgr::CostDiamond(int needDiamond)
 
 namespace {
 
-// Receivers that are built with the shop and the magic powers; until then the reward is logged,
-// not credited.
-void AddBaoxiangKey(int keyId, int amount)
-{
-    Engine::Debug::LogWarning("chest key " + std::to_string(keyId) + " x" + std::to_string(amount) + " has no shop yet");
-}
+void AddBaoxiangKey(int keyId, int amount) { MgrShop::getInstance()->AddBaoxiangKey(keyId, amount); }
 
 // The loot coin raised by the coin magic power and by the chapter's star bonus.
 int ChapterCoinWithBonuses(int coin, int chapterId)

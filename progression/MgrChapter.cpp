@@ -1,5 +1,6 @@
 #include "progression/MgrChapter.h"
 
+#include "account/MgrDailyAdv.h"
 #include "account/MgrData.h"
 #include "account/MgrLog.h"
 #include "account/MgrPlayer.h"
@@ -18,6 +19,7 @@
 #include "progression/ExtraDropMgr.h"
 #include "progression/MgrHero.h"
 #include "progression/MgrExtraDropReplace.h"
+#include "progression/battlepass/MgrBattlePass.h"
 
 #include <algorithm>
 
@@ -36,7 +38,7 @@ void SelectChapter(int chapterId)
     MgrRoot::SetDirty();
 }
 void AddAccountExp(int exp) { MgrRoot::getInstance()->AddExp(exp); }
-void AddBattlePassChapterExp() {}
+void AddBattlePassChapterExp() { MgrBattlePass::getInstance()->DoAddExp(0); }
 void CommitAction(const std::string& action, const std::string& params)
 {
     Engine::Debug::Log("CommitAction " + action + " " + params);
@@ -44,7 +46,7 @@ void CommitAction(const std::string& action, const std::string& params)
 }
 void ReportRunEnd(int result) { MgrLog::LogChapterStageGameEnd(result); }
 void ApplyRunLoot() { ExtraDropMgr::ApplyGameDrop(); }
-void CommitDailyAdv() {}
+void CommitDailyAdv() { MgrDailyAdv::getInstance()->CommitDailyAdv(); }
 
 // The squad: hero ids present, in ascending order, with their health.
 struct SquadHero {

@@ -4,6 +4,7 @@
 #include "account/PlayerData.h"
 #include "engine/Log.h"
 #include "framework/config/ConfigTable.h"
+#include "framework/container/Int32.h"
 #include "guide/MgrGuide.h"
 
 namespace Game {
@@ -31,8 +32,9 @@ void MgrHero::_load()
         int32_t hpSum = 0;
         int32_t attackSum = 0;
         for (HeroStarUpgradeTemplate::UpgradeInfo& row : table.upgradeInfos) {
-            hpSum += row.addMaxHp;
-            attackSum += row.addAttack;
+            // Table numbers are counted as saves' are: a large row stops at the end of the range.
+            hpSum = Utility::SaturatingAdd(hpSum, row.addMaxHp);
+            attackSum = Utility::SaturatingAdd(attackSum, row.addAttack);
             row.addMaxHpTotal = hpSum;
             row.addAttackTotal = attackSum;
         }

@@ -2,6 +2,10 @@
 
 #include "framework/run/GameLogicGlobal.h"
 #include "framework/container/Int32.h"
+#include "engine/Log.h"
+
+#include <exception>
+#include <string>
 
 namespace Game {
 
@@ -10,6 +14,20 @@ void LogicMgr::DoLogicBegan()
     logicBegan.Invoke();
     _logicInited = true;
 }
+
+namespace {
+// A failing handler ends this frame's dispatch only; later logic frames of the step still run.
+void RaiseGuarded(Engine::Event<>& logicUpdate)
+{
+    try {
+        logicUpdate.Invoke();
+    } catch (const std::exception& e) {
+        Engine::Debug::LogError(std::string("logicUpdate failed: ") + e.what());
+    } catch (...) {
+        Engine::Debug::LogError("logicUpdate failed");
+    }
+}
+} // namespace
 
 void LogicMgr::DoLogicEnd() { _logicInited = false; }
 
@@ -35,7 +53,7 @@ void LogicMgr::DoFixedUpdate(int timeDelta)
         // Handlers see the logic time exactly at the frame boundary.
         g.frameCount = Utility::WrapAdd(g.frameCount, 1);
         g.timeCount = next;
-        logicUpdate.Invoke();
+        RaiseGuarded(logicUpdate);
         advance = Utility::WrapSub(reached, next);
         if (advance <= 0) {
             return;

@@ -10,6 +10,7 @@ namespace Engine {
 struct LightmapData {
     Ref<Object> lightmapColor;
     Ref<Object> lightmapDir;
+    Ref<Object> shadowMask;
 };
 
 class LightmapSettings {

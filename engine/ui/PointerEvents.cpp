@@ -96,6 +96,8 @@ void PointerEvents::DragBy(GameObject* target, const Vector2& from, const Vector
     e.pointerPress = target;
     Down(target, e);
     e.dragging = true;
+    // A drag begins once the pointer has moved: the begin event carries that first move.
+    e.delta = (to - from) / static_cast<float>(steps);
     if (alive) {
         BeginDrag(target, e);
     }

@@ -2,9 +2,10 @@
 // Binary min-heap of shared records that carry their own positions. The array starts at 16
 // slots and doubles when full; it never shrinks, so a warm queue allocates nothing to schedule.
 // Ties never move past each other: equal items run in the order the sifts leave them.
+// The order comes from T::Compare (true when the first item must come before the second),
+// called directly so that a sift costs a few compares and swaps and nothing else.
 #include "framework/container/PriorityQueueData.h"
 
-#include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -13,19 +14,21 @@
 namespace Utility {
 
 template <class T>
+struct CompareByItem {
+    bool operator()(const T& a, const T& b) const { return T::Compare(a, b); }
+};
+
+template <class T, class Less = CompareByItem<T>>
 class PriorityQueue {
     static_assert(std::is_base_of_v<PriorityQueueData, T>, "heap items derive from PriorityQueueData");
 
 public:
     using Item = std::shared_ptr<T>;
-    // True when the first item must come before the second.
-    using CompareFunc = std::function<bool(const T&, const T&)>;
 
     static constexpr int kInitialLength = 16;
 
-    explicit PriorityQueue(CompareFunc compFunc)
+    PriorityQueue()
         : _dataArray(kInitialLength)
-        , _compareFunc(std::move(compFunc))
     {
     }
 
@@ -41,14 +44,15 @@ public:
     }
 
     // Restores the order after the item's key changed; ignores an item not queued here.
-    void Update(const Item& info)
+    void Update(const T* info)
     {
         if (IsQueuedHere(info)) {
             ShiftChange(info->id);
         }
     }
+    void Update(const Item& info) { Update(info.get()); }
 
-    void Remove(const Item& info)
+    void Remove(T* info)
     {
         if (!IsQueuedHere(info)) {
             return;
@@ -57,21 +61,24 @@ public:
         if (pos != _dataAmount) {
             Swap(pos, _dataAmount);
         }
-        _dataArray[_dataAmount - 1].reset();
+        Release(_dataArray[_dataAmount - 1]);
         --_dataAmount;
         if (pos <= _dataAmount) {
             ShiftChange(pos);
         }
         info->id = 0;
     }
+    void Remove(const Item& info) { Remove(info.get()); }
 
     // The earliest item, or null when empty.
     Item Front() const { return _dataAmount > 0 ? _dataArray[0] : Item(); }
+    // The same without touching the reference count.
+    T* FrontItem() const { return _dataAmount > 0 ? _dataArray[0].get() : nullptr; }
 
     void PopFront()
     {
         if (_dataAmount > 0) {
-            Remove(Front());
+            Remove(FrontItem());
         }
     }
 
@@ -79,10 +86,34 @@ public:
     void ClearAll()
     {
         for (auto& slot : _dataArray) {
-            slot.reset();
+            Release(slot);
         }
         _dataAmount = 0;
     }
+
+    // Keeps one queued item alive while its callback runs, without a reference-count copy: when
+    // the callback removes the item or clears the queue, the queue's own reference moves into the
+    // pin and goes when the pin does. Pins nest (a callback may drain the queue again).
+    class Pin {
+    public:
+        Pin(PriorityQueue& queue, const T* item)
+            : _queue(queue)
+            , _item(item)
+            , _outer(queue._pins)
+        {
+            queue._pins = this;
+        }
+        ~Pin() { _queue._pins = _outer; }
+        Pin(const Pin&) = delete;
+        Pin& operator=(const Pin&) = delete;
+
+    private:
+        friend class PriorityQueue;
+        PriorityQueue& _queue;
+        const T* _item;
+        Pin* _outer;
+        Item _held;
+    };
 
     // The heap array itself, empty slots included.
     const std::vector<Item>& GetDataArray() const { return _dataArray; }
@@ -134,17 +165,27 @@ public:
     bool ShiftChange(int pos) { return ShiftUp(pos) || ShiftDown(pos); }
 
 private:
-    bool Before(int a, int b) const { return _compareFunc(*_dataArray[a - 1], *_dataArray[b - 1]); }
+    bool Before(int a, int b) const { return Less{}(*_dataArray[a - 1], *_dataArray[b - 1]); }
 
-    bool IsQueuedHere(const Item& info) const
+    bool IsQueuedHere(const T* info) const
     {
         return info != nullptr && info->id >= 1 && info->id <= static_cast<int>(_dataArray.size()) &&
-            _dataArray[info->id - 1] == info;
+            _dataArray[info->id - 1].get() == info;
+    }
+
+    void Release(Item& slot)
+    {
+        for (Pin* pin = _pins; pin != nullptr && slot != nullptr; pin = pin->_outer) {
+            if (slot.get() == pin->_item) {
+                pin->_held = std::move(slot);
+            }
+        }
+        slot.reset();
     }
 
     std::vector<Item> _dataArray;
     int _dataAmount = 0;
-    CompareFunc _compareFunc;
+    Pin* _pins = nullptr;
 };
 
 } // namespace Utility

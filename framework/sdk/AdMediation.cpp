@@ -24,6 +24,7 @@ void AdMediation::Init(ISdk* logger)
     _rewardedId = Sdk::onRewardedVideoRewarded().Add([this] { _onRewarded(); });
     _failedId = Sdk::onRewardedVideoShowFailed().Add(
         [this](const Sdk::Error& error) { _onShowFailed(error.description, error.code); });
+    _closedId = Sdk::onRewardedVideoClosed().Add([this] { _onClosed(); });
     Sdk::ShouldTrackNetworkState(true);
     // Neither child-directed, under the age of consent nor age-restricted, unless the host
     // setting says the user is.
@@ -46,6 +47,10 @@ void AdMediation::_unsubscribe()
         Sdk::onRewardedVideoShowFailed().Remove(_failedId);
         _failedId = 0;
     }
+    if (_closedId != 0) {
+        Sdk::onRewardedVideoClosed().Remove(_closedId);
+        _closedId = 0;
+    }
 }
 
 void AdMediation::Pause(bool isPause) { Sdk::OnApplicationPause(isPause); }
@@ -58,6 +63,7 @@ bool AdMediation::ShowRewardVideo(const std::string& placementName, ISdk::Reward
     }
     _placementName = placementName;
     _rewardVideoResultListener = std::move(resultListener);
+    _answered = false;
     // The service shows at its default placement; the name is the game's own label.
     Sdk::ShowRewardedVideo();
     if (_logger != nullptr) {
@@ -68,6 +74,7 @@ bool AdMediation::ShowRewardVideo(const std::string& placementName, ISdk::Reward
 
 void AdMediation::_onRewarded()
 {
+    _answered = true;
     // Copies: the listener may show the next video, which replaces both.
     const std::string placement = _placementName;
     const ISdk::RewardVideoListener listener = _rewardVideoResultListener;
@@ -81,6 +88,7 @@ void AdMediation::_onRewarded()
 
 void AdMediation::_onShowFailed(const std::string& description, int code)
 {
+    _answered = true;
     const std::string placement = _placementName;
     const ISdk::RewardVideoListener listener = _rewardVideoResultListener;
     if (listener) {
@@ -88,6 +96,13 @@ void AdMediation::_onShowFailed(const std::string& description, int code)
     }
     if (_logger != nullptr) {
         _logger->LogRewardVideoFailedEvent(placement, description, code);
+    }
+}
+
+void AdMediation::_onClosed()
+{
+    if (!_answered) {
+        _onShowFailed("Rewarded video closed before its reward", 0);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Rewarded videos through the ad-mediation service. The listener of the video last shown hears
-// of its reward or of its failure to show; a video closed before its reward reports nothing.
+// of its reward or of its failure to show; a video closed before its reward counts as failed,
+// so that no caller waits for an answer that never comes.
 #include "engine/Event.h"
 #include "framework/sdk/ISdk.h"
 
@@ -23,6 +24,7 @@ public:
 private:
     void _onRewarded();
     void _onShowFailed(const std::string& description, int code);
+    void _onClosed();
     void _unsubscribe();
 
     std::string _placementName;
@@ -30,6 +32,9 @@ private:
     ISdk* _logger = nullptr;
     Engine::Event<>::Id _rewardedId = 0;
     uint64_t _failedId = 0;
+    Engine::Event<>::Id _closedId = 0;
+    // The shown video has reported its reward or its failure.
+    bool _answered = true;
 };
 
 } // namespace QV

@@ -21,6 +21,7 @@ struct AdState {
     std::map<std::string, std::string, std::less<>> metaData;
     Engine::Event<> rewarded;
     Engine::Event<const LocalAdMediationSdk::Error&> showFailed;
+    Engine::Event<> closed;
 };
 AdState& S()
 {
@@ -85,8 +86,10 @@ void LocalAdMediationSdk::_finish(const std::string& outcome)
     s.showing = false;
     if (outcome == "complete") {
         s.rewarded.Invoke();
+        s.closed.Invoke();
     } else if (outcome == "dismiss") {
-        // Closed before the reward: the service reports nothing.
+        // Closed before the reward: only the closing is reported.
+        s.closed.Invoke();
     } else {
         s.showFailed.Invoke(Error{"Rewarded video failed to show", 509});
     }
@@ -97,6 +100,7 @@ Engine::Event<const LocalAdMediationSdk::Error&>& LocalAdMediationSdk::onRewarde
 {
     return S().showFailed;
 }
+Engine::Event<>& LocalAdMediationSdk::onRewardedVideoClosed() { return S().closed; }
 
 bool LocalAdMediationSdk::isInitialized() { return S().initialized; }
 const std::string& LocalAdMediationSdk::appKey() { return S().appKey; }

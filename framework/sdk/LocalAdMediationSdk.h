@@ -2,7 +2,8 @@
 // The device's rewarded-video ad-mediation service, kept local. A shown video ends after
 // "sdk.ad.videoSeconds" seconds of real time (default 2) as the host setting "sdk.ad.rewardedVideo"
 // says: "complete" (rewarded, the default), "fail" (show failed), "dismiss" (closed before its
-// reward: nothing is reported) or "unavailable" (no video to show).
+// reward: only its closing is reported) or "unavailable" (no video to show). Every shown video
+// that ends reports its closing, after its reward when it earned one.
 #include "engine/Event.h"
 
 #include <map>
@@ -34,6 +35,7 @@ public:
 
     static Engine::Event<>& onRewardedVideoRewarded();
     static Engine::Event<const Error&>& onRewardedVideoShowFailed();
+    static Engine::Event<>& onRewardedVideoClosed();
 
     static bool isInitialized();
     static const std::string& appKey();

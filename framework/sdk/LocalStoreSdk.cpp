@@ -6,6 +6,8 @@
 #include "framework/sdk/SdkSettings.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 #include <filesystem>
 #include <fstream>
 
@@ -101,7 +103,12 @@ void LocalStoreSdk::_finish(const std::string& productId, const std::string& out
     const Listener listener = s.listener;
     const Product product = FindProduct(productId).value_or(Product{productId, "", "", 0.0});
     if (outcome == "complete") {
-        const std::string transaction = _nextTransactionId();
+        const std::optional<std::string> next = _nextTransactionId();
+        if (!next) {
+            Engine::Debug::Log("Store purchase " + productId + " left pending");
+            return;
+        }
+        const std::string& transaction = *next;
         const bool confirmed = listener.onPurchaseComplete && listener.onPurchaseComplete(product, transaction);
         Engine::Debug::Log("Store purchase " + productId + (confirmed ? " confirmed " : " left pending ") + transaction);
         return;
@@ -117,19 +124,35 @@ void LocalStoreSdk::_finish(const std::string& productId, const std::string& out
     }
 }
 
-std::string LocalStoreSdk::_nextTransactionId()
+std::optional<std::string> LocalStoreSdk::_nextTransactionId()
 {
-    // Order ids are how purchases are granted once: they never repeat on this install.
+    // Order ids are how purchases are granted once: they never repeat on this install. A last id
+    // that is not a whole number in range is refused rather than restarted or wrapped.
     const std::filesystem::path file =
         std::filesystem::path(Engine::Application::persistentDataPath()) / "store_transactions";
     long long last = 0;
     if (std::ifstream in(file); in) {
-        in >> last;
+        std::string text;
+        in >> text;
+        size_t used = 0;
+        bool whole = !text.empty();
+        try {
+            last = whole ? std::stoll(text, &used) : 0;
+        } catch (const std::exception&) {
+            whole = false;
+        }
+        if (!whole || used != text.size() || last < 0 || last == std::numeric_limits<long long>::max()) {
+            Engine::Debug::LogError("Store order id refused: store_transactions holds " + text);
+            return std::nullopt;
+        }
     }
-    const long long next = std::max(last, 0LL) + 1;
+    const long long next = last + 1;
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
-    std::ofstream(file, std::ios::trunc) << next << '\n';
+    // Written whole or not at all: a torn file would stop every later purchase.
+    const std::filesystem::path temp = file.string() + ".tmp";
+    std::ofstream(temp, std::ios::trunc) << next << '\n' << std::flush;
+    std::filesystem::rename(temp, file, ec);
     return "LOCAL." + std::to_string(next);
 }
 

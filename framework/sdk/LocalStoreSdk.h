@@ -44,7 +44,8 @@ public:
 
 private:
     static void _finish(const std::string& productId, const std::string& outcome);
-    static std::string _nextTransactionId();
+    // Empty (logged) when the last id kept on the install is not a whole number in range.
+    static std::optional<std::string> _nextTransactionId();
 };
 
 } // namespace QV

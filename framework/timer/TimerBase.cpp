@@ -1,14 +1,13 @@
 #include "framework/timer/TimerBase.h"
 
+#include "engine/Log.h"
+
+#include <exception>
+#include <string>
 #include <utility>
 #include <vector>
 
 namespace Utility {
-
-TimerBase::TimerBase()
-    : _queue(&TimerInfo::Compare)
-{
-}
 
 TimerBase::TimerInfoPtr TimerBase::AddTimer(int callTime, std::function<bool(int)> callBack, bool removeOnSceneUnload)
 {
@@ -49,13 +48,21 @@ void TimerBase::ClearOnSceneUnload()
 void TimerBase::OnUpdate(int time)
 {
     for (;;) {
-        // Held here: the callback may remove its own timer or clear the queue.
-        const TimerInfoPtr info = _queue.Front();
+        TimerInfo* info = _queue.FrontItem();
         if (info == nullptr || info->callTime > time) {
             break;
         }
+        // The callback may remove its own timer or clear the queue.
+        const PriorityQueue<TimerInfo>::Pin pin(_queue, info);
         timeTriggerCount = info->callTime;
-        const bool keep = info->callBack ? info->callBack(info->callTime) : false;
+        bool keep = false;
+        try {
+            keep = info->callBack ? info->callBack(info->callTime) : false;
+        } catch (const std::exception& e) {
+            Engine::Debug::LogError(std::string("TimerBase callback failed: ") + e.what());
+        } catch (...) {
+            Engine::Debug::LogError("TimerBase callback failed");
+        }
         if (info->id > 0) {
             if (keep && info->constInterval > 0) {
                 info->callTime += info->constInterval;

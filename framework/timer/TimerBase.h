@@ -33,7 +33,7 @@ public:
     };
     using TimerInfoPtr = std::shared_ptr<TimerInfo>;
 
-    TimerBase();
+    TimerBase() = default;
     virtual ~TimerBase() = default;
 
     TimerInfoPtr AddTimer(int callTime, std::function<bool(int)> callBack, bool removeOnSceneUnload);
@@ -44,7 +44,8 @@ public:
     void ChangeTimer(const TimerInfoPtr& timer);
     void ClearAll();
     void ClearOnSceneUnload();
-    // Runs every timer due at or before `time`, earliest first; catches up missed intervals.
+    // Runs every timer due at or before `time`, earliest first; catches up missed intervals. A
+    // callback that throws is logged and counts as false: its timer ends, the rest still run.
     void OnUpdate(int time);
 
     const PriorityQueue<TimerInfo>& queue() const { return _queue; }

@@ -27,8 +27,10 @@ protected:
     MgrData& data() { return *MgrData::getInstance(); }
     std::filesystem::path File(const std::string& key) const { return saveDir() / key; }
 
+    // Raw file access waits for the save writer, so the disk holds what was handed over.
     std::string ReadRaw(const std::string& key) const
     {
+        MgrData::WaitForWrites();
         std::ifstream in(File(key), std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
@@ -42,6 +44,7 @@ protected:
     }
     void WriteRaw(const std::string& key, const std::string& text) const
     {
+        MgrData::WaitForWrites();
         std::filesystem::create_directories(File(key).parent_path());
         std::ofstream(File(key), std::ios::binary) << text;
     }
@@ -250,8 +253,9 @@ TEST_F(MgrDataTest, ListenersDuringTheWritePassAndGroups)
     data().GroupDataChangeListener("data/equip1", "EquipData");
     data().GroupDataChangeListener("data/equip1", "EquipData");
     const auto groupId = data().AddGroupChangeListener("EquipData", [&] {
-        EXPECT_TRUE(std::filesystem::exists(File("data/equip0")));
-        EXPECT_TRUE(std::filesystem::exists(File("data/equip1")));
+        // Handed over to the writer, so every read sees them.
+        EXPECT_TRUE(MgrData::IsDataExist("data/equip0"));
+        EXPECT_TRUE(MgrData::IsDataExist("data/equip1"));
         events.push_back("EquipData");
     });
 
@@ -308,6 +312,7 @@ TEST_F(MgrDataTest, PendingChangesAreWrittenAtPauseAndQuit)
     Frames(1);
     data().SetDirty("data/dailysign");
     Runtime::SendApplicationPause(true);
+    // Waited for: on the disk itself.
     EXPECT_TRUE(std::filesystem::exists(File("data/dailysign")));
     Runtime::SendApplicationPause(false);
     data().SetDirty("data/dailygift");

@@ -93,7 +93,9 @@ TEST_F(MgrEditionTest, SwitchingEditionsReselectsAndRewritesRootAndBattlePass)
         data.RegisterSaveData<Stamp>(key, [] { return Stamp{}; });
     }
     Frames(2);
-    const auto written = [&](const char* key) { return std::filesystem::exists(saveDir() / key); };
+    // Handed over to the save writer counts as written; the folder is cleared once it is idle.
+    const auto written = [&](const char* key) { return Game::MgrData::IsDataExist(key); };
+    Game::MgrData::WaitForWrites();
     std::filesystem::remove_all(saveDir() / "data");
 
     EXPECT_TRUE(MgrEdition::GetPermission("BattlePass"));
@@ -106,6 +108,7 @@ TEST_F(MgrEditionTest, SwitchingEditionsReselectsAndRewritesRootAndBattlePass)
     EXPECT_FALSE(written("data/other"));
 
     // The same name again changes nothing.
+    Game::MgrData::WaitForWrites();
     std::filesystem::remove_all(saveDir() / "data");
     MgrEdition::DoSwitchEdition("VarnothSdk");
     Frames(1);

@@ -1,11 +1,18 @@
 #include "account/MgrData.h"
 #include "account/MgrServer.h"
 #include "account/MgrServerCommit.h"
+#include "framework/config/ConnectUtil.h"
 #include "support/EngineTest.h"
 #include "support/LocalHttpServer.h"
 
+#include "engine/Application.h"
+#include "engine/Time.h"
+
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <mutex>
 
 using Game::MgrData;
 using Game::MgrServer;
@@ -164,6 +171,39 @@ TEST_F(MgrServerCommitTest, OfflineCommitIsQueuedSentAndConfirmedInOneCycle)
     EXPECT_FALSE(server->onRequest());
 }
 
+TEST_F(MgrServerCommitTest, TheQueueFileIsConvertedOncePerFrameAndBeforeThePauseWait)
+{
+    MgrServer* server = MgrServer::getInstance();
+    Frames(1);
+    const std::string handedOver = "SaveData " + (saveDir() / MgrServerCommit::CommitSavePath).string() + " json";
+    const int before = log.Count(handedOver);
+    // Offline, each one is queued and confirmed at once: two queue changes per commit.
+    for (int i = 0; i < 50; ++i) {
+        root->coin = i;
+        MgrData::getInstance()->SetDirty("data/root");
+        server->CommitAction("Chapter_Start", "3");
+    }
+    EXPECT_EQ(log.Count(handedOver), before);
+    // Read in between: the newest queue all the same.
+    EXPECT_EQ(OnDisk().runDatas[0].saveTick, 50);
+    Frames(1);
+    EXPECT_EQ(log.Count(handedOver), before + 1);
+    Frames(3);
+    EXPECT_EQ(log.Count(handedOver), before + 1);
+
+    MgrData::getInstance()->SetDirty("data/root");
+    server->CommitAction("Chapter_Start", "4");
+    Engine::Runtime::SendApplicationPause(true);
+    // On the disk itself, not only handed over.
+    std::ifstream file(saveDir() / MgrServerCommit::CommitSavePath, std::ios::binary);
+    std::ostringstream raw;
+    raw << file.rdbuf();
+    ASSERT_TRUE(raw.str().starts_with("$"));
+    const Engine::Json onDisk = Engine::ParseJson(Game::ConnectUtil::base64decode(std::string_view(raw.str()).substr(1)));
+    EXPECT_EQ(onDisk["runDatas"][0]["saveTick"], 51);
+    Engine::Runtime::SendApplicationPause(false);
+}
+
 TEST_F(MgrServerCommitTest, OnlineCommitCarriesItsRecordAndAFailedOneIsSentAgain)
 {
     MgrServerConnect::SetServerOffline(false);
@@ -201,6 +241,80 @@ TEST_F(MgrServerCommitTest, OnlineCommitCarriesItsRecordAndAFailedOneIsSentAgain
     EXPECT_EQ(Engine::ParseJson(body["params"][2][0]["content"].get<std::string>())["saveObj"]["coin"], 4);
     EXPECT_EQ(seen[1].body, seen.back().body);
     EXPECT_TRUE(log.ContainsAt(Engine::LogLevel::Error, "failed busy"));
+}
+
+TEST_F(MgrServerCommitTest, AnUnconfirmedCommitIsResentAloneAfterADoublingBackOff)
+{
+    MgrServerConnect::SetServerOffline(false);
+    struct Case {
+        LocalHttpServer::Response failure;
+        int loginsIn25s;
+    };
+    // A server that forgets every login at once (each send logs in again), then one that fails
+    // every send with the last login still held.
+    const std::vector<Case> cases = {
+        {{200, "{\"errDesc\":\"not logined\"}"}, 4},
+        {{500, "{}"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.failure.body);
+        std::mutex mutex;
+        bool healthy = false;
+        int logins = 0;
+        LocalHttpServer http([&](const LocalHttpServer::Request& r) {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (r.path == "/login") {
+                ++logins;
+                return LocalHttpServer::Response{200, "{\"token\":\"t\"}"};
+            }
+            return healthy ? LocalHttpServer::Response{200, "{}"} : c.failure;
+        });
+        Engine::Application::SetSetting(MgrServerConnect::ServerAddrSetting, http.baseUrl());
+        const auto posts = [&] {
+            int n = 0;
+            for (const auto& r : http.requests()) {
+                n += r.path == "/request" ? 1 : 0;
+            }
+            return n;
+        };
+        const auto runUntil = [&](float realSeconds) {
+            while (Engine::Time::realtimeSinceStartup() < realSeconds) {
+                FramesUntil([] { return false; }, 1);
+            }
+        };
+
+        MgrServer* server = MgrServer::getInstance();
+        const float start = Engine::Time::realtimeSinceStartup();
+        MgrData::getInstance()->SetDirty("data/root");
+        server->CommitAction("Chapter_Start", "3");
+        // More commits while the first one fails: they queue behind it, never beside it.
+        for (int i = 0; i < 3; ++i) {
+            runUntil(start + 1.0f + static_cast<float>(i));
+            MgrData::getInstance()->SetDirty("data/player");
+            server->CommitAction("Chapter_Progress", "3,1,1");
+        }
+        runUntil(start + 25.0f);
+        // Sent at 0, 2, 6 and 14 s; the next send is due at 30 s.
+        EXPECT_EQ(posts(), 4);
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            EXPECT_EQ(logins, c.loginsIn25s);
+            healthy = true;
+        }
+        EXPECT_EQ(MgrServerConnect::getInstance()->requestCount(), 1u);
+        EXPECT_EQ(server->retryDelay(), 16.0f);
+        // Paused: the back-off runs on real time all the same.
+        Engine::Time::SetTimeScale(0.0f);
+        ASSERT_TRUE(FramesUntil([&] { return !server->commitMgr().GetFirstCommitData().has_value(); }, 1200));
+        Engine::Time::SetTimeScale(1.0f);
+        // The failed one once more, then each later commit once.
+        EXPECT_EQ(posts(), 4 + 1 + 3);
+        EXPECT_EQ(server->retryDelay(), 0.0f);
+        EXPECT_EQ(MgrServerConnect::getInstance()->requestCount(), 0u);
+        EXPECT_FALSE(log.Contains("CompleteCommit wrong data"));
+        MgrServer::destroyInstance();
+        Frames(1);
+    }
 }
 
 TEST_F(MgrServerCommitTest, PeriodicCycleRunsOnRealTimeAndNotWhileTheTimeScaleIsZero)

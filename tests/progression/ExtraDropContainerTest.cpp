@@ -253,7 +253,38 @@ TEST_F(ExtraDropContainerTest, RowsNamingEachOtherInACircleStop)
     EXPECT_TRUE(c.DoDrop(1, &r)->empty());
     std::optional<std::vector<ExtraDropContainer::TemplatePtr>> list;
     c.GatherDropConst(1, list, nullptr);
-    EXPECT_TRUE(log.ContainsAt(Engine::LogLevel::Error, "nests too deep"));
+    EXPECT_TRUE(log.ContainsAt(Engine::LogLevel::Error, "extra drop template id 1 leads back to a row above it"));
+}
+
+TEST_F(ExtraDropContainerTest, ARowAlreadyOnThePathIsRefusedHoweverWideTheCircle)
+{
+    // Two children that both lead back: depth alone would allow about 2^65 visits.
+    ExtraDropContainer c;
+    c.SetExtraDropTemplate(Branch(1, 0, 0, {2, 3}));
+    c.SetExtraDropTemplate(Branch(2, 0, 0, {1, 1, 4, 2}));
+    c.SetExtraDropTemplate(Leaf(3, 0, 1, 30));
+    c.SetExtraDropTemplate(Leaf(4, 0, 1, 40));
+    c.SetExtraDropTemplate(Branch(9, 0, 0, {9, 9}));
+    GameRandom r;
+    EXPECT_EQ(*c.DoDrop(1, &r), (std::vector<Drop>{Drop::Create(1, 40, 0, 0), Drop::Create(1, 30, 0, 0)}));
+    EXPECT_EQ(log.Count("leads back to a row above it"), 1); // once per walk
+    EXPECT_TRUE(c.DoDrop(9, &r)->empty());
+    EXPECT_EQ(log.Count("leads back to a row above it"), 2);
+    std::optional<std::vector<ExtraDropContainer::TemplatePtr>> list;
+    c.GatherDropConst(9, list, nullptr);
+    EXPECT_EQ(log.Count("leads back to a row above it"), 3);
+
+    // A failed roll's supply that leads back to the row that failed: refused, its other rows
+    // still drop. This state steps to 99999999, so row 5's roll fails.
+    c.SetExtraDropTemplate(Branch(5, 0, 0, {}));
+    c.GetExtraDropTemplate(5)->probability = 99999999;
+    c.SetExtraDropTemplate(Branch(6, 0, 0, {5, 7}));
+    c.GetExtraDropTemplate(6)->probability = 1;
+    c.SetExtraDropTemplate(Leaf(7, 0, 1, 70));
+    c.SetExtraDropSupply(5, 6);
+    r.SetRandSeed(2409532195u);
+    EXPECT_EQ(*c.DoDrop(5, &r), (std::vector<Drop>{Drop::Create(1, 70, 0, 0)}));
+    EXPECT_TRUE(log.ContainsAt(Engine::LogLevel::Error, "extra drop template id 5 leads back to a row above it"));
 }
 
 } // namespace

@@ -92,7 +92,7 @@ TEST_F(ExtraDropMgrRewardTest, RunDiamondsAreSpentBeforeTheAccounts)
     EXPECT_EQ(Run().diamondUsed, 30);
     EXPECT_EQ(Root().diamond, 70);
     EXPECT_EQ(ExtraDropMgr::GetDiamondInLoot(), 0);
-    EXPECT_TRUE(std::filesystem::exists(saveDir() / "chapterPauseSeedSelled"));
+    EXPECT_TRUE(Game::MgrData::IsDataExist("chapterPauseSeedSelled"));
     ExtraDropMgr::ApplyGameDrop(); // everything was spent: nothing credited
     EXPECT_EQ(Root().diamond, 70);
 }

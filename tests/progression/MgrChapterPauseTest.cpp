@@ -1,3 +1,4 @@
+#include "account/MgrDailyAdv.h"
 #include "account/MgrData.h"
 #include "account/MgrPlayer.h"
 #include "battle/mission/MissionManager.h"
@@ -287,3 +288,23 @@ TEST_F(MgrChapterPauseTest, BadEntriesOfAReadBackSnapshotAreSkipped)
 }
 
 } // namespace
+
+TEST_F(MgrChapterPauseTest, QuotaUsesTakenInBattleAreSavedWithTheRoomSnapshot)
+{
+    StandInRoom3OfStage2();
+    MgrDailyAdv& quotas = *MgrDailyAdv::getInstance();
+    quotas.CostDailyAdvAmount(1, true);
+    EXPECT_EQ(quotas.GetDailyAdvAmount(1), 1);
+    Frames(1);
+    const auto before = MgrData::LoadData<MgrData::SaveDataImpl<MgrDailyAdv::DailyAdvDataSave>>(MgrDailyAdv::DataSaveTag);
+    ASSERT_TRUE(before.has_value());
+    EXPECT_TRUE(before->saveObj.usedDatas->empty());
+
+    MgrChapter::SaveChapterPauseData();
+    Frames(1);
+    const auto after = MgrData::LoadData<MgrData::SaveDataImpl<MgrDailyAdv::DailyAdvDataSave>>(MgrDailyAdv::DataSaveTag);
+    ASSERT_TRUE(after.has_value());
+    ASSERT_EQ(after->saveObj.usedDatas->size(), 1u);
+    EXPECT_EQ(after->saveObj.usedDatas->at(0).usedCount, 1);
+    EXPECT_EQ(quotas.GetDailyAdvAmount(1), 1);
+}

@@ -83,11 +83,13 @@ TEST_F(MgrChapterTest, CompletingAChapterOpensTheNextAndOnlyProgressCounts)
     EXPECT_EQ((*Saved()->chapters)[2].chapterId, 0);
 
     // Lower or equal progress changes nothing and marks nothing.
+    Game::MgrData::WaitForWrites();
     const auto written = std::filesystem::last_write_time(saveDir() / MgrChapter::DataSaveTag);
     chapters.SetChapterMissionComplete(1, 1);
     chapters.SetChapterMissionComplete(2, 0);
     chapters.SetChapterMissionComplete(3, 4);
     Frames(1);
+    Game::MgrData::WaitForWrites();
     EXPECT_EQ(std::filesystem::last_write_time(saveDir() / MgrChapter::DataSaveTag), written);
     EXPECT_EQ(chapters.GetChapterData(1)->missionCompleteAmount, 3);
     EXPECT_EQ(chapters.GetChapterData(3), nullptr);

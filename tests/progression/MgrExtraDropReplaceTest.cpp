@@ -60,9 +60,11 @@ TEST_F(MgrExtraDropReplaceTest, TheArmedSetIsWrittenOnlyByACommitThatHasChanges)
     Frames(1);
     EXPECT_EQ(SavedActive(), (std::vector<int>{7}));
 
+    MgrData::WaitForWrites();
     const auto written = std::filesystem::last_write_time(saveDir() / MgrExtraDropReplace::DataSaveTag);
     replace.DoCommit();
     Frames(1);
+    MgrData::WaitForWrites();
     EXPECT_EQ(std::filesystem::last_write_time(saveDir() / MgrExtraDropReplace::DataSaveTag), written);
 }
 

@@ -45,6 +45,18 @@ TEST_F(MgrHeroTest, StarTablesSumTheirGainsAndHeroesLinkTheirTable)
     EXPECT_EQ(heroes->GetQualityName(2), "Q2");
 }
 
+TEST_F(MgrHeroTest, StarTotalsOfLargeRowsStopAtTheEndOfTheRange)
+{
+    WriteTable("Config/Hero", R"({"heroStarUpgrades": [{"id": 1, "upgradeInfos": [
+        {"star": 2, "addMaxHp": 2000000000, "addAttack": -2000000000},
+        {"star": 3, "addMaxHp": 2000000000, "addAttack": -2000000000}]}],
+      "heros": [{"id": 1, "name": "H1", "maxHp": 100, "attack": 10, "quality": 1, "initStar": 1, "upgradeStarId": 1}]})");
+    const MgrHero::HeroTemplate* one = MgrHero::getInstance()->GetHeroTemplate(1);
+    ASSERT_NE(one, nullptr);
+    EXPECT_EQ(one->GetStarUpgradeInfo(3)->addMaxHpTotal, 2147483647);
+    EXPECT_EQ(one->GetStarUpgradeInfo(3)->addAttackTotal, -2147483647 - 1);
+}
+
 TEST_F(MgrHeroTest, OwnedHeroesSortByGuideTopThenStarQualityAndId)
 {
     // The guide's hero-list-top entry names hero 4 while guide 3 is open.

@@ -34,6 +34,8 @@ void ContentTest::WriteTable(const std::string& path, const std::string& json)
 
 void ContentTest::WriteSave(const std::string& key, const std::string& json)
 {
+    // After whatever the save writer still holds, so this text is the last word.
+    Game::MgrData::WaitForWrites();
     const std::filesystem::path file = saveDir() / key;
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary | std::ios::trunc) << json;
@@ -52,6 +54,8 @@ bool RunInChildProcess(const std::function<void()>& body)
     }
     if (child == 0) {
         body();
+        // A session that ends has its saves on disk, as a quit would.
+        Game::MgrData::WaitForWrites();
         ::_exit(::testing::Test::HasFailure() ? 1 : 0);
     }
     int status = 0;

@@ -1,5 +1,7 @@
 #include "support/EngineTest.h"
 
+#include "account/MgrData.h"
+
 #include <unistd.h>
 
 namespace TestSupport {
@@ -26,6 +28,8 @@ void EngineTest::SetUp()
 void EngineTest::TearDown()
 {
     Engine::Runtime::Shutdown();
+    // The save writer must be done with this test's folder before it goes.
+    Game::MgrData::WaitForWrites();
     std::error_code ec;
     std::filesystem::remove_all(_saveDir, ec);
 }

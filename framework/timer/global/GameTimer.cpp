@@ -1,15 +1,31 @@
 #include "framework/timer/global/GameTimer.h"
 
+#include "engine/Log.h"
 #include "engine/Time.h"
+
+#include <exception>
+#include <string>
 
 #include <utility>
 
 QV_REGISTER_TYPE(GameTimer)
 
-GameTimer::GameTimer()
-    : _timers(&TimerInfo::Compare)
+GameTimer::GameTimer() = default;
+
+namespace {
+template <class F>
+bool Guarded(const char* what, const F& f)
 {
+    try {
+        return f();
+    } catch (const std::exception& e) {
+        Engine::Debug::LogError(std::string(what) + " failed: " + e.what());
+    } catch (...) {
+        Engine::Debug::LogError(std::string(what) + " failed");
+    }
+    return false;
 }
+} // namespace
 
 void GameTimer::Awake() { usedCallTime = Engine::Time::time(); }
 
@@ -50,8 +66,7 @@ void GameTimer::FixedUpdate()
 {
     const float now = Engine::Time::time();
     for (;;) {
-        // Held here: the callback may remove its own timer or clear the heap.
-        const TimerInfoPtr front = _timers.Front();
+        TimerInfo* front = _timers.FrontItem();
         if (front == nullptr) {
             break;
         }
@@ -59,12 +74,18 @@ void GameTimer::FixedUpdate()
             usedCallTime = now;
             return;
         }
+        // The callback may remove its own timer or clear the heap.
+        const Utility::PriorityQueue<TimerInfo>::Pin pin(_timers, front);
         usedCallTime = front->callTime;
-        if (front->callBack) {
-            front->callBack();
-        }
+        // A callback that throws is logged and its timer ends, repeating or not.
+        const bool ran = Guarded("GameTimer callback", [front] {
+            if (front->callBack) {
+                front->callBack();
+            }
+            return true;
+        });
         if (front->id > 0) {
-            if (front->constInterval > 0.0f) {
+            if (ran && front->constInterval > 0.0f) {
                 front->callTime += front->constInterval;
                 _timers.Update(front);
             } else {
@@ -78,8 +99,9 @@ void GameTimer::FixedUpdate()
 void GameTimer::Update()
 {
     for (size_t i = 0; i < _updateCallBackList.size();) {
+        // Held: the callback may clear the list while it runs.
         const std::shared_ptr<TimerUpdateCallBack> cb = _updateCallBackList[i];
-        const bool keep = *cb ? (*cb)() : false;
+        const bool keep = Guarded("GameTimer update callback", [&cb] { return *cb ? (*cb)() : false; });
         if (keep) {
             ++i;
         } else if (i < _updateCallBackList.size() && _updateCallBackList[i] == cb) {

@@ -1,7 +1,8 @@
 #pragma once
 // Persistent timer on the engine's scaled time, in seconds, advanced in the physics step: it
 // stands still while the time scale is 0. Repeating timers run until removed. Also holds
-// per-frame callbacks that stay registered while they return true.
+// per-frame callbacks that stay registered while they return true. A callback that throws is
+// logged and ends there: its timer stops, its per-frame callback is dropped, the rest go on.
 #include "engine/TypeRegistry.h"
 #include "framework/core/GameSingleton.h"
 #include "framework/container/PriorityQueue.h"

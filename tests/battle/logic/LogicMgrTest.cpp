@@ -11,6 +11,7 @@
 #include "framework/core/GameSingleton.h"
 #include "support/EngineTest.h"
 
+#include <stdexcept>
 #include <vector>
 
 using namespace Game;
@@ -27,6 +28,29 @@ class SceneFound : public GameSingleton::SingletonBehaviour<SceneFound> {
     QV_COMPONENT(SceneFound, GameSingleton::SingletonBehaviour<SceneFound>, "Test.SceneFound")
 };
 QV_REGISTER_TYPE(SceneFound)
+
+TEST_F(LogicMgrTest, AThrowingHandlerLosesNoLogicFrameOfTheStep)
+{
+    run.frameCount = 0;
+    run.timeCount = 0;
+    std::vector<int> seen;
+    const auto bad = clock.logicUpdate.Add([&] {
+        if (run.frameCount == 1) {
+            throw std::runtime_error("handler boom");
+        }
+    });
+    const auto good = clock.logicUpdate.Add([&] { seen.push_back(run.timeCount); });
+    clock.DoLogicBegan();
+    clock.DoFixedUpdate(60);
+    EXPECT_EQ(run.frameCount, 3);
+    EXPECT_EQ(run.timeCount, 60);
+    // The first frame's dispatch ended at the throw; the next two ran whole.
+    EXPECT_EQ(seen, (std::vector<int>{34, 51}));
+    EXPECT_TRUE(log.ContainsAt(Engine::LogLevel::Error, "handler boom"));
+    clock.logicUpdate.Remove(bad);
+    clock.logicUpdate.Remove(good);
+    clock.DoLogicEnd();
+}
 
 TEST_F(LogicMgrTest, StepsBecomeFramesAndHandlersSeeTheBoundary)
 {

@@ -79,6 +79,18 @@ TEST(ConnectUtilTest, DecodingStopsAtTheFirstCharacterOutsideTheAlphabet)
     EXPECT_EQ(ConnectUtil::base64decode("=" + encoded), "");
     // Bits left over by a cut-short text are dropped.
     EXPECT_EQ(ConnectUtil::base64decode(encoded.substr(0, 7)), "abcde");
+
+    // A stray character anywhere in a longer text, inside a group or at its edge: what came
+    // before it survives, to the last whole byte, and nothing after it.
+    std::string text;
+    for (int i = 0; i < 40; ++i) {
+        text += static_cast<char>(i * 37 + 11);
+    }
+    const std::string long_ = ConnectUtil::base64encode(text);
+    for (size_t at = 0; at <= long_.size(); ++at) {
+        const std::string broken = long_.substr(0, at) + "#" + long_.substr(at);
+        EXPECT_EQ(ConnectUtil::base64decode(broken), text.substr(0, at * 6 / 8)) << at;
+    }
 }
 
 } // namespace

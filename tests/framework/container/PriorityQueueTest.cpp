@@ -10,10 +10,9 @@ namespace {
 struct Item : Utility::PriorityQueueData {
     explicit Item(int k) : key(k) {}
     int key;
+    static bool Compare(const Item& a, const Item& b) { return a.key < b.key; }
 };
 using ItemPtr = std::shared_ptr<Item>;
-
-bool Less(const Item& a, const Item& b) { return a.key < b.key; }
 
 // Keys by heap position, 1-based order; also checks every record's id matches its slot.
 std::vector<int> Keys(const Utility::PriorityQueue<Item>& q)
@@ -39,7 +38,7 @@ std::vector<ItemPtr> PushAll(Utility::PriorityQueue<Item>& q, const std::vector<
 
 TEST(PriorityQueueTest, RemoveFromTheMiddleMovesTheLastEntryUpWhenEarlier)
 {
-    Utility::PriorityQueue<Item> q(&Less);
+    Utility::PriorityQueue<Item> q;
     const auto items = PushAll(q, {1, 10, 2, 11, 12, 3, 4});
     ASSERT_EQ(Keys(q), (std::vector<int>{1, 10, 2, 11, 12, 3, 4}));
     q.Remove(items[3]); // 11 at position 4: the last entry 4 takes its place and rises past 10
@@ -65,13 +64,13 @@ TEST(PriorityQueueTest, RemoveFromTheMiddleMovesTheLastEntryUpWhenEarlier)
 
 TEST(PriorityQueueTest, EqualKeysNeverPassEachOtherAndTheLeftChildWinsTies)
 {
-    Utility::PriorityQueue<Item> q(&Less);
+    Utility::PriorityQueue<Item> q;
     const auto items = PushAll(q, {5, 7, 7, 9});
     q.Remove(items[0]); // 9 comes to the top; both children are 7 and the left one rises
     EXPECT_EQ(q.Front(), items[1]);
     EXPECT_EQ(Keys(q), (std::vector<int>{7, 9, 7}));
 
-    Utility::PriorityQueue<Item> ties(&Less);
+    Utility::PriorityQueue<Item> ties;
     const auto equal = PushAll(ties, {5, 10, 10, 10});
     std::vector<ItemPtr> order;
     while (ties.Front() != nullptr) {
@@ -84,7 +83,7 @@ TEST(PriorityQueueTest, EqualKeysNeverPassEachOtherAndTheLeftChildWinsTies)
 
 TEST(PriorityQueueTest, UpdateMovesAChangedKeyEitherWay)
 {
-    Utility::PriorityQueue<Item> q(&Less);
+    Utility::PriorityQueue<Item> q;
     const auto items = PushAll(q, {1, 2, 3, 4, 5});
     items[4]->key = 0;
     q.Update(items[4]);
@@ -94,7 +93,7 @@ TEST(PriorityQueueTest, UpdateMovesAChangedKeyEitherWay)
     EXPECT_EQ(Keys(q), (std::vector<int>{1, 2, 3, 4, 9}));
 
     // A record taken out (or from another queue) is ignored.
-    Utility::PriorityQueue<Item> other(&Less);
+    Utility::PriorityQueue<Item> other;
     other.Update(items[0]);
     other.Remove(items[0]);
     EXPECT_EQ(items[0]->id, 1);
@@ -103,7 +102,7 @@ TEST(PriorityQueueTest, UpdateMovesAChangedKeyEitherWay)
 
 TEST(PriorityQueueTest, GrowsByDoublingAndClearAllLeavesStaleIdsHarmless)
 {
-    Utility::PriorityQueue<Item> q(&Less);
+    Utility::PriorityQueue<Item> q;
     EXPECT_EQ(q.GetDataArray().size(), 16u);
     std::vector<int> keys;
     for (int k = 17; k >= 1; --k) {

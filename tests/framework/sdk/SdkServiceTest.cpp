@@ -94,7 +94,7 @@ TEST_F(SdkServiceTest, StartsOnceWithAUserIdAndLogsEventsOnlyThen)
     EXPECT_TRUE(EventsNamed("AfterClose").empty());
 }
 
-TEST_F(SdkServiceTest, RewardedVideosCompleteFailOrAreUnavailable)
+TEST_F(SdkServiceTest, RewardedVideosCompleteFailAreDismissedOrAreUnavailable)
 {
     Application::SetSetting("sdk.ad.videoSeconds", 1.5);
     Sdk().SetUserId("player");
@@ -107,7 +107,8 @@ TEST_F(SdkServiceTest, RewardedVideosCompleteFailOrAreUnavailable)
     const Case cases[] = {
         {"complete", true, {true}, "RewardVideoSuccess"},
         {"fail", true, {false}, "rewardVideoFailed"},
-        {"dismiss", true, {}, nullptr},
+        // Closed before its reward: a failure, so the caller is not left waiting.
+        {"dismiss", true, {false}, "rewardVideoFailed"},
         {"unavailable", false, {}, nullptr},
     };
     for (const Case& c : cases) {
@@ -214,6 +215,16 @@ TEST_F(SdkServiceTest, OrderIdsCarryOnFromEarlierStartsOfTheInstall)
     Sdk().PurchaseProduct("gems.80");
     Seconds(1.1);
     EXPECT_EQ(orders, std::vector<std::string>{"LOCAL.42"});
+
+    // A kept id that is not a whole number in range: no id is made and the purchase waits.
+    for (const char* kept : {"9223372036854775807", "99999999999999999999", "-3", "1e3", "x"}) {
+        std::ofstream(saveDir() / "store_transactions") << kept << "\n";
+        Sdk().PurchaseProduct("gems.80");
+        Seconds(1.1);
+        EXPECT_TRUE(log.ContainsAt(Engine::LogLevel::Error, std::string("Store order id refused: store_transactions holds ") + kept));
+    }
+    EXPECT_EQ(log.Count("Store purchase gems.80 left pending"), 5);
+    EXPECT_EQ(orders.size(), 1u);
 }
 
 TEST_F(SdkServiceTest, AnEmptyCatalogLeavesTheStoreUnstarted)

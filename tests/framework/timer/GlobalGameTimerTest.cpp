@@ -3,6 +3,7 @@
 #include "support/EngineTest.h"
 
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
 using namespace Engine;
@@ -101,6 +102,30 @@ TEST_F(GlobalGameTimerTest, OneShotAndRemovalFromTheMiddle)
     for (const auto& info : infos) {
         EXPECT_EQ(info->id, 0);
     }
+}
+
+TEST_F(GlobalGameTimerTest, ThrowingCallbacksAreLoggedAndTheRestGoOn)
+{
+    Frames(1);
+    ::GameTimer* timer = ::GameTimer::getInstance();
+    int bad = 0;
+    int good = 0;
+    int perFrame = 0;
+    // Due before the good one and repeating: it must neither stay at the front nor repeat.
+    timer->AddConstTimer(0.02f, 0.02f, [&] {
+        ++bad;
+        throw std::runtime_error("timer boom");
+    });
+    timer->AddConstTimer(0.04f, 0.02f, [&] { ++good; });
+    timer->AddUpdateCallBack([]() -> bool { throw std::runtime_error("frame boom"); });
+    timer->AddUpdateCallBack([&] { ++perFrame; return true; });
+    Frames(30);
+    EXPECT_EQ(bad, 1);
+    EXPECT_GE(good, 20);
+    EXPECT_EQ(timer->timerAmount(), 1);
+    EXPECT_EQ(perFrame, 30);
+    EXPECT_TRUE(log.ContainsAt(LogLevel::Error, "timer boom"));
+    EXPECT_EQ(log.Count("frame boom"), 1);
 }
 
 TEST_F(GlobalGameTimerTest, PerFrameCallbacksStayWhileTheyReturnTrue)

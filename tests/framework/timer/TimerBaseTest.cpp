@@ -1,7 +1,10 @@
 #include "framework/timer/GameTimer.h"
 
+#include "engine/Log.h"
+
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -85,6 +88,41 @@ TEST(TimerBaseTest, CallbacksMayScheduleRemoveAndClearWhileRunning)
     timer.OnUpdate(400);
     EXPECT_EQ(repeats, 1);
     EXPECT_EQ(timer.queue().Front(), nullptr);
+}
+
+TEST(TimerBaseTest, ThrowingCallbackIsLoggedAndEndsOnlyItsOwnTimer)
+{
+    Engine::LogCapture log;
+    Game::GameTimer timer;
+    std::vector<std::string> ran;
+    // Held by nobody but the queue: it must outlive its own throw.
+    timer.AddConstTimer(10, 10, [&](int due) -> bool {
+        ran.push_back("bad@" + std::to_string(due));
+        throw std::runtime_error("boom");
+    }, false);
+    timer.AddConstTimer(20, 20, [&](int due) { ran.push_back("good@" + std::to_string(due)); return true; }, false);
+    timer.OnUpdate(60);
+    EXPECT_EQ(ran, (std::vector<std::string>{"bad@10", "good@20", "good@40", "good@60"}));
+    EXPECT_TRUE(log.ContainsAt(Engine::LogLevel::Error, "boom"));
+    EXPECT_EQ(timer.queue().dataAmount(), 1);
+    EXPECT_EQ(timer.timeTriggerCount, 60);
+
+    // Unheld records that remove themselves or clear the queue from their own callback.
+    int selfRemoved = 0;
+    Utility::TimerBase::TimerInfo* raw = nullptr;
+    raw = timer.AddConstTimer(70, 5, [&](int) {
+        ++selfRemoved;
+        timer.RemoveTimer(timer.queue().Front());
+        EXPECT_EQ(raw->constInterval, 5); // still alive
+        return true;
+    }, false).get();
+    timer.AddTimer(75, [&](int) -> bool { timer.ClearAll(); throw 7; }, false);
+    int cleared = 0;
+    timer.AddTimer(80, [&](int) { ++cleared; return false; }, false);
+    timer.OnUpdate(200);
+    EXPECT_EQ(selfRemoved, 1);
+    EXPECT_EQ(cleared, 0);
+    EXPECT_EQ(timer.queue().dataAmount(), 0);
 }
 
 TEST(TimerBaseTest, EqualDueTimesRunInHeapOrderWithinOneUpdate)

@@ -1,0 +1,350 @@
+#include "account/MgrPayment.h"
+
+#include "account/MgrData.h"
+#include "account/MgrLang.h"
+#include "account/MgrLog.h"
+#include "account/MgrPlayer.h"
+#include "account/MgrRoot.h"
+#include "account/MgrServer.h"
+#include "engine/Log.h"
+#include "framework/core/QvMain.h"
+#include "framework/sdk/LocalStoreSdk.h"
+#include "framework/sdk/SdkService.h"
+#include "framework/ui/StageBusy.h"
+#include "framework/ui/StageFloatStr.h"
+#include "progression/MgrHero.h"
+#include "progression/battlepass/MgrBattlePass.h"
+#include "progression/gift/MgrDailyGift.h"
+#include "progression/gift/MgrTimeLimitGift.h"
+#include "progression/shop/MgrShopGift.h"
+#include "screens/battlepass/BattlePassView.h"
+#include "screens/gift/DailyGiftView.h"
+#include "screens/gift/TimeLimitGiftView.h"
+#include "screens/shop/ShopDiamond.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <exception>
+
+namespace Game {
+
+const std::array<std::string, 4> MgrPayment::Pay_BuyDailyGift{
+    "quarnel.dailypack.goldgrowth.new",
+    "quarnel.dailypack.goldsupply.new",
+    "quarnel.dailypack.geargrowth.new",
+    "quarnel.dailypack.gearsupply.new",
+};
+
+const std::array<std::string, 26> MgrPayment::Pay_BuyTimeLimitGift{
+    "quarnel.timelimitgift.equip1.new",
+    "quarnel.timelimitgift.equip2.new",
+    "quarnel.timelimitgift.equip3.new",
+    "quarnel.timelimitgift.equip4.new",
+    "quarnel.timelimitgift.equip5.new",
+    "quarnel.timelimitgift.equip6.new",
+    "quarnel.timelimitgift.equip7.new",
+    "quarnel.timelimitgift.equip8.new",
+    "quarnel.timelimitgift.equip9.new",
+    "quarnel.timelimitgift.equip10.new",
+    "quarnel.timelimitgift.equip11.new",
+    "quarnel.timelimitgift.equip12.new",
+    "quarnel.timelimitgift.survivor1.new",
+    "quarnel.timelimitgift.survivor2.new",
+    "quarnel.timelimitgift.survivor3.new",
+    "quarnel.timelimitgift.survivor4.new",
+    "quarnel.timelimitgift.survivor5.new",
+    "quarnel.timelimitgift.survivor6.new",
+    "quarnel.timelimitgift.survivor7.new",
+    "quarnel.timelimitgift.survivor8.new",
+    "quarnel.timelimitgift.survivor9.new",
+    "quarnel.timelimitgift.survivor10.new",
+    "quarnel.timelimitgift.survivor11.new",
+    "quarnel.timelimitgift.survivor12.new",
+    "quarnel.timelimitgift.box1.new",
+    "quarnel.timelimitgift.box2.new",
+};
+
+namespace {
+
+constexpr std::string_view kNewSuffix = ".new";
+
+void ShowFloat(const char* key) { StageFloatStr::Show(MgrLang::GetDesc(key)); }
+
+std::vector<std::string> CurrentPayIds()
+{
+    std::vector<std::string> ids{MgrPayment::Pay_Gift1, MgrPayment::Pay_Diamond_1, MgrPayment::Pay_Diamond_2,
+        MgrPayment::Pay_Diamond_3, MgrPayment::Pay_Diamond_4, MgrPayment::Pay_Diamond_5, MgrPayment::Pay_Diamond_6,
+        MgrPayment::Pay_UnlockHero_2, MgrPayment::Pay_UnlockHero_3, MgrPayment::Pay_UnlockHero_7,
+        MgrPayment::Pay_UnlockHero_9, MgrPayment::Pay_UnlockHero_10, MgrPayment::Pay_BuyBattlePass};
+    ids.insert(ids.end(), MgrPayment::Pay_BuyDailyGift.begin(), MgrPayment::Pay_BuyDailyGift.end());
+    ids.insert(ids.end(), MgrPayment::Pay_BuyTimeLimitGift.begin(), MgrPayment::Pay_BuyTimeLimitGift.end());
+    return ids;
+}
+
+// The older form of a current id: the id without ".new", but for these.
+constexpr std::pair<std::string_view, std::string_view> kRenamedIds[] = {
+    {"quarnel.survivor.sophia1", "quarnel.survivor.sophia.new"},
+    {"quarnel.dailypack.growth", "quarnel.dailypack.goldgrowth.new"},
+    {"quarnel.dailypack.advance", "quarnel.dailypack.goldsupply.new"},
+    {"quarnel.dailypack.growth1", "quarnel.dailypack.geargrowth.new"},
+    {"quarnel.dailypack.advance1", "quarnel.dailypack.gearsupply.new"},
+};
+
+// Heroes sold in the store name their product in unlockDesc.
+const MgrHero::HeroTemplate* StoreHero(const std::string& payId)
+{
+    MgrHero& heroes = *MgrHero::getInstance();
+    for (int32_t heroId = 1; heroId <= heroes.heroIdMax(); ++heroId) {
+        const MgrHero::HeroTemplate* tmpl = heroes.GetHeroTemplate(heroId);
+        if (tmpl != nullptr && tmpl->unlockStyle == MgrHero::HeroTemplate::Tp_Payment && tmpl->unlockDesc == payId) {
+            return tmpl;
+        }
+    }
+    return nullptr;
+}
+
+void UnlockStoreHero(const std::string& payId)
+{
+    if (const MgrHero::HeroTemplate* tmpl = StoreHero(payId)) {
+        MgrPlayer::DoPayUnlockPlayerReward(*tmpl);
+    }
+}
+
+} // namespace
+
+MgrPayment::MgrPayment()
+{
+    for (const std::string& id : CurrentPayIds()) {
+        bool renamed = false;
+        for (const auto& [older, current] : kRenamedIds) {
+            renamed = renamed || current == id;
+        }
+        if (!renamed) {
+            _oldPayIdMap.emplace(id.substr(0, id.size() - kNewSuffix.size()), id);
+        }
+    }
+    for (const auto& [older, current] : kRenamedIds) {
+        _oldPayIdMap.emplace(std::string(older), std::string(current));
+    }
+    _registerRewardFuncs();
+    try {
+        QV::QvMain::Get<QV::SdkService>().RegisterPurchaseCallback(
+            [this](const std::string& payId, bool result, const std::string& content) { return _onPayResult(payId, result, content); });
+    } catch (const std::exception& e) {
+        // No store on this device: purchases cannot start, nothing else is affected.
+        Engine::Debug::LogError(std::string("MgrPayment no store: ") + e.what());
+    }
+}
+
+void MgrPayment::_registerRewardFuncs()
+{
+    for (const char* id : {Pay_Diamond_1, Pay_Diamond_2, Pay_Diamond_3, Pay_Diamond_4, Pay_Diamond_5, Pay_Diamond_6}) {
+        RegisterPayRewardFunc(id, [](const std::string& payId) {
+            ShopDiamond::DoPayDiamondReward(ShopDiamond::GetPayDiamondTemplate(payId));
+        });
+    }
+    RegisterPayRewardFunc(Pay_Gift1, [](const std::string& payId) {
+        MgrShopGift& gifts = *MgrShopGift::getInstance();
+        gifts.DoPayGiftReward(gifts.GetPayGiftTemplate(payId));
+    });
+    RegisterPayRewardFunc(Pay_BuyBattlePass, [](const std::string&) { BattlePassView::DoPayBuyBattlePass(); });
+    for (const char* id : {Pay_UnlockHero_2, Pay_UnlockHero_3, Pay_UnlockHero_7, Pay_UnlockHero_9, Pay_UnlockHero_10}) {
+        RegisterPayRewardFunc(id, UnlockStoreHero);
+    }
+    for (const std::string& id : Pay_BuyDailyGift) {
+        RegisterPayRewardFunc(id, [](const std::string& payId) {
+            DailyGiftView::DoPayBuyDailyGift(MgrDailyGift::getInstance()->GetDailyGiftTmpl(payId));
+        });
+    }
+    for (const std::string& id : Pay_BuyTimeLimitGift) {
+        RegisterPayRewardFunc(id, [](const std::string& payId) {
+            TimeLimitGiftView::DoPayBuyTimeLimitGift(MgrTimeLimitGift::getInstance()->GetTimeLimitGiftTemplate(payId));
+        });
+    }
+}
+
+bool MgrPayment::IsPayAlreadyOwned(const std::string& payId)
+{
+    if (payId == Pay_Gift1) {
+        const MgrShopGift::PayGiftTemplate* gift = MgrShopGift::getInstance()->GetPayGiftTemplate(payId);
+        return gift != nullptr && MgrShopGift::getInstance()->IsPayGiftTemplateSelled(gift->id);
+    }
+    if (payId == Pay_BuyBattlePass) {
+        return MgrBattlePass::getInstance()->IsVip();
+    }
+    if (std::find(Pay_BuyDailyGift.begin(), Pay_BuyDailyGift.end(), payId) != Pay_BuyDailyGift.end()) {
+        const MgrDailyGift::DailyGiftRewardTemplate* gift = MgrDailyGift::getInstance()->GetDailyGiftTmpl(payId);
+        return gift != nullptr && MgrDailyGift::getInstance()->IsDailyGiftSelled(gift->index);
+    }
+    if (std::find(Pay_BuyTimeLimitGift.begin(), Pay_BuyTimeLimitGift.end(), payId) != Pay_BuyTimeLimitGift.end()) {
+        const MgrTimeLimitGift::TimeLimitGiftTemplate* gift = MgrTimeLimitGift::getInstance()->GetTimeLimitGiftTemplate(payId);
+        return gift != nullptr && MgrTimeLimitGift::getInstance()->IsTimeLimitGiftSelled(gift->id);
+    }
+    const MgrHero::HeroTemplate* hero = StoreHero(payId);
+    return hero != nullptr && MgrPlayer::getInstance()->GetPlayerData(hero->id) != nullptr;
+}
+
+void MgrPayment::RegisterPayRewardFunc(const std::string& payId, RewardFunc rewardFunc)
+{
+    if (!_paymentRewardMap.emplace(payId, std::move(rewardFunc)).second) {
+        Engine::Debug::LogError("payment " + payId + " reward func registered twice");
+    }
+}
+
+std::string MgrPayment::CurrentPayId(const std::string& payId) const
+{
+    const auto found = _oldPayIdMap.find(payId);
+    return found == _oldPayIdMap.end() ? payId : found->second;
+}
+
+void MgrPayment::DoPay(const std::string& payId, Action completeFunc)
+{
+    if (_waitPayId) {
+        ShowFloat("payment not complete");
+        return;
+    }
+    // Never charged for goods the account already has.
+    if (IsPayAlreadyOwned(payId)) {
+        ShowFloat("payment already owned");
+        return;
+    }
+    _waitPayId = payId;
+    _waitCompleteFunc = std::move(completeFunc);
+    StageBusy::ShowBusy([this, payId] {
+        if (_waitPayId && *_waitPayId == payId) {
+            _waitPayId.reset();
+            _waitCompleteFunc = nullptr;
+        }
+        ShowFloat("long time not complete");
+    });
+    try {
+        QV::QvMain::Get<QV::SdkService>().PurchaseProduct(payId);
+    } catch (const std::exception& e) {
+        // The store is not ready: the purchase never started.
+        Engine::Debug::LogError("DoPay " + payId + " failed: " + e.what());
+        _endWait(payId, false);
+        ShowFloat("payment failed");
+    }
+}
+
+void MgrPayment::_endWait(const std::string& payId, bool runComplete)
+{
+    if (!_waitPayId || *_waitPayId != payId) {
+        return;
+    }
+    StageBusy::CloseBusy();
+    _waitPayId.reset();
+    const Action complete = std::move(_waitCompleteFunc);
+    _waitCompleteFunc = nullptr;
+    if (runComplete && complete) {
+        complete();
+    }
+}
+
+bool MgrPayment::_onPayResult(const std::string& payId, bool result, const std::string& content)
+{
+    const std::string p = CurrentPayId(payId);
+    if (!result) {
+        _endWait(p, false);
+        if (content != QV::LocalStoreSdk::kUserCancelled) {
+            ShowFloat("payment failed");
+        }
+        return true;
+    }
+    if (_isPayRewarded(content)) {
+        Engine::Debug::Log("Payment duplicate orderId " + content);
+        _endWait(p, false);
+        return true;
+    }
+    const auto reward = _paymentRewardMap.find(p);
+    if (reward == _paymentRewardMap.end()) {
+        // Not recorded: the store keeps the purchase pending and delivers it again, by which
+        // time its routine may exist.
+        Engine::Debug::LogError("payment " + p + " no reward func");
+        _endWait(p, false);
+        return false;
+    }
+    if (!_addPayHistroy(content, p)) {
+        _endWait(p, false);
+        return true;
+    }
+    // A copy: the routine may register further routines.
+    const RewardFunc grant = reward->second;
+    grant(p);
+    MgrLog::LogPayment(p);
+    MgrServer::getInstance()->CommitAction("Payment_Rewarded", "");
+    _endWait(p, true);
+    return true;
+}
+
+std::string MgrPayment::_historyKey(int number) { return std::string(DataSaveTag) + std::to_string(number); }
+
+void MgrPayment::_loadHistory()
+{
+    if (_historyLoaded) {
+        return;
+    }
+    _historyLoaded = true;
+    for (int n = _payDataCount;; ++n) {
+        PaymentData* data = MgrData::getInstance()->RegisterSaveData<PaymentData>(_historyKey(n), [] { return PaymentData{}; });
+        if (data == nullptr) {
+            return;
+        }
+        if (!data->histroys) {
+            data->histroys.emplace();
+        }
+        for (const PaymentHistroy& entry : *data->histroys) {
+            _payOrderIdMap.insert(entry.orderId);
+        }
+        _payDataCount = n;
+        _payData = data;
+        if (static_cast<int>(data->histroys->size()) < DataSaveHistroyAmount) {
+            return;
+        }
+    }
+}
+
+bool MgrPayment::_isPayRewarded(const std::string& orderId)
+{
+    _loadHistory();
+    return _payOrderIdMap.count(orderId) != 0;
+}
+
+bool MgrPayment::_addPayHistroy(const std::string& orderId, const std::string& payId)
+{
+    _loadHistory();
+    if (_payData == nullptr) {
+        return false;
+    }
+    _payOrderIdMap.insert(orderId);
+    if (static_cast<int>(_payData->histroys->size()) >= DataSaveHistroyAmount) {
+        PaymentData* next =
+            MgrData::getInstance()->RegisterSaveData<PaymentData>(_historyKey(_payDataCount + 1), [] { return PaymentData{}; });
+        if (next == nullptr) {
+            return false;
+        }
+        ++_payDataCount;
+        _payData = next;
+        // Normally a new file; entries it already holds are kept and known.
+        if (!_payData->histroys) {
+            _payData->histroys.emplace();
+        }
+        for (const PaymentHistroy& entry : *_payData->histroys) {
+            _payOrderIdMap.insert(entry.orderId);
+        }
+    }
+    _payData->histroys->push_back(PaymentHistroy{orderId, payId});
+    MgrData::getInstance()->SetDirty(_historyKey(_payDataCount));
+    DataRoot& root = *MgrRoot::getInstance()->dataRoot;
+    const int32_t orders = static_cast<int32_t>(std::min<size_t>(_payOrderIdMap.size(), INT32_MAX));
+    if (root.paymentTimes < orders) {
+        root.paymentTimes = orders;
+        MgrRoot::SetDirty();
+        return true;
+    }
+    Engine::Debug::LogError("Payment _addPayHistroy failed histroy amount " + std::to_string(orders) + "/" +
+        std::to_string(root.paymentTimes));
+    return false;
+}
+
+} // namespace Game

@@ -1,0 +1,7 @@
+#include "engine/render/Light.h"
+
+namespace Engine {
+
+QV_REGISTER_TYPE(Light)
+
+} // namespace Engine

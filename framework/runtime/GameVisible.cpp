@@ -1,0 +1,17 @@
+#include "framework/runtime/GameVisible.h"
+
+namespace Utility {
+
+QV_REGISTER_TYPE(GameVisible)
+QV_REGISTER_METHODS(GameVisible, OnBecameVisible, OnBecameInvisible)
+
+void GameVisible::_setVisible(bool visible)
+{
+    if (visible == _isVisible) {
+        return;
+    }
+    _isVisible = visible;
+    changeListener.Invoke(visible);
+}
+
+} // namespace Utility
