@@ -37,7 +37,10 @@ private:
             return std::nullopt;
         }
         try {
-            return doc->get<T>();
+            // get_to rather than get<T>: clang rejects get<T> for some nested row types.
+            T value{};
+            doc->get_to(value);
+            return value;
         } catch (const std::exception& e) {
             Broken("config " + std::string(path) + " is broken: " + e.what());
             return std::nullopt;
