@@ -13,6 +13,7 @@
 #include "framework/run/GameLogicGlobal.h"
 #include "framework/core/QvMain.h"
 #include "framework/boot/SceneService.h"
+#include "framework/ui/GameUI.h"
 #include "hero/PlayerInfo.h"
 #include "hero/PlayerManager.h"
 #include "progression/ExtraDropMgr.h"
@@ -32,7 +33,7 @@ namespace {
 // ---- Calls into the account, analytics, the buffs, the squad and the technologies. Each one is
 // made only here, so that the managers behind them can be swapped in one place.
 
-void SetGreyMaterial(Engine::Material* /*material*/) {}
+void SetGreyMaterial(Engine::Material* material) { Utility::GameUI::greyMaterial = material; }
 void ClearDelayShow() { MgrRoot::getInstance()->ClearDelayShow(); }
 // Sets (not adds) the first stock when the account was never created; true when it did.
 bool GrantFirstRunStock(int now, int acPoint, int coin)

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/UiDriver.h"
+#include "framework/ui/ViewStack.h"
 
 #include <chrono>
 #include <cmath>
@@ -14,6 +15,16 @@
 namespace App {
 
 namespace {
+// The visible screen, then the layer of every view the main scene's view stack holds.
+std::string DumpUi()
+{
+    std::string out = Engine::UiDriver::Dump();
+    if (const Game::ViewStack* stack = Game::ViewStack::getInstance()) {
+        out += "view layers:\n" + stack->DescribeLayers();
+    }
+    return out;
+}
+
 bool ParseLong(const std::string& text, long& out)
 {
     try {
@@ -48,7 +59,8 @@ std::string Usage()
            "  --realtime       run on the wall clock instead of the simulated one\n"
            "  --seed N         seed of the engine's random source\n"
            "  --release        behave as a release build (the log goes quiet after start-up)\n"
-           "  --show-ui        print the visible user interface after each scene load and at the end\n"
+           "  --show-ui        print the visible user interface (and the layer of each open view)\n"
+           "                   after each scene load and at the end\n"
            "  --click PATH[@N] press the button at an object path after frame N (default 1); repeatable\n"
            "  --input FILE     play the touches and presses of a JSON input script (see the README)\n"
            "  --calendar-start UNIX  the device calendar starts at these Unix seconds and runs with\n"
@@ -230,7 +242,7 @@ int RunHost(const HostOptions& options)
             const std::string name = scene.name();
             Runtime::CallAtEndOfFrame([name] {
                 std::cout << "--- UI after loading " << name << " (frame " << Time::frameCount() << ") ---\n"
-                          << UiDriver::Dump();
+                          << DumpUi();
             });
         });
     }
@@ -286,7 +298,7 @@ int RunHost(const HostOptions& options)
         }
     }
     if (options.showUi) {
-        std::cout << "--- UI at the end (frame " << Time::frameCount() << ") ---\n" << UiDriver::Dump();
+        std::cout << "--- UI at the end (frame " << Time::frameCount() << ") ---\n" << DumpUi();
     }
     Runtime::SendApplicationQuit();
     Runtime::Shutdown();

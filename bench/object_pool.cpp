@@ -48,6 +48,13 @@ BENCHMARK(BM_WarmPoolFetchReturn);
 void BM_InstantiateDestroy(benchmark::State& state)
 {
     Engine::GameObject* bullet = BulletTemplate();
+    // Warm: a frame's worth of copies made, destroyed and freed, so their storage is kept.
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 256; ++i) {
+            Engine::Destroy(Engine::Instantiate(bullet));
+        }
+        Engine::Runtime::Frame(1.0 / 60.0);
+    }
     const size_t before = BenchAlloc::Count();
     int n = 0;
     for (auto _ : state) {

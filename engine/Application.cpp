@@ -113,7 +113,12 @@ void Application::Vibrate()
 }
 int Application::vibrationCount() { return S().vibrations; }
 
+namespace {
+uint64_t g_settingsRevision = 1; // outside AppState: a reset is a change too
+} // namespace
+
 const Json& Application::settings() { return S().settings; }
+uint64_t Application::settingsRevision() { return g_settingsRevision; }
 
 Json Application::Setting(std::string_view key)
 {
@@ -122,7 +127,11 @@ Json Application::Setting(std::string_view key)
     return it == all.end() ? Json() : *it;
 }
 
-void Application::SetSetting(std::string_view key, Json value) { S().settings[std::string(key)] = std::move(value); }
+void Application::SetSetting(std::string_view key, Json value)
+{
+    S().settings[std::string(key)] = std::move(value);
+    ++g_settingsRevision;
+}
 
 void Application::LoadSettings(const Json& settings)
 {
@@ -133,6 +142,7 @@ void Application::LoadSettings(const Json& settings)
     for (const auto& [key, value] : settings.items()) {
         s.settings[key] = value;
     }
+    ++g_settingsRevision;
     if (const auto v = Setting("version"); v.is_string()) {
         s.version = v.get<std::string>();
     }
@@ -148,6 +158,7 @@ void Application::Reset()
 {
     AppState& s = S();
     s = AppState{};
+    ++g_settingsRevision;
 }
 
 } // namespace Engine

@@ -4,6 +4,7 @@
 // settings (assets/ProjectSettings.json, overridden from the command line).
 #include "engine/Json.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,8 @@ public:
     static Json Setting(std::string_view key);
     static void SetSetting(std::string_view key, Json value);
     static void LoadSettings(const Json& settings);
+    // Moves on whenever the settings change, so readers can cache what they derive from them.
+    static uint64_t settingsRevision();
 
     // Back to a fresh start (tests).
     static void Reset();

@@ -1,11 +1,13 @@
 #include "engine/AsyncOperation.h"
 
+#include "engine/Runtime.h"
+
 namespace Engine {
 
 void AsyncOperation::OnCompleted(std::function<void(AsyncOperation&)> callback)
 {
     if (_isDone) {
-        callback(*this);
+        Runtime::RunGuarded("completion callback", [&] { callback(*this); });
         return;
     }
     _completed.Add(std::move(callback));
@@ -18,7 +20,8 @@ void AsyncOperation::Complete()
     }
     _progress = 1.0f;
     _isDone = true;
-    _completed.Invoke(*this);
+    // A throwing callback is logged and the others still run.
+    _completed.InvokeEach([](const auto& call) { Runtime::RunGuarded("completion callback", call); }, *this);
     _completed.Clear();
 }
 

@@ -18,6 +18,13 @@ const TypeInfo& Component::StaticType()
     return info;
 }
 
+Component::~Component()
+{
+    if (_listed != 0) {
+        Runtime::Unlist(this);
+    }
+}
+
 Transform* Component::transform() const { return _gameObject ? _gameObject->transform() : nullptr; }
 
 const std::string& Component::name() const
@@ -42,9 +49,11 @@ void Component::SetEnabled(bool enabled)
     }
     if (enabled && !_enableNotified) {
         _enableNotified = true;
+        Runtime::SyncDispatch(this);
         Runtime::RunGuarded("OnEnable", [this] { OnEnable(); });
     } else if (!enabled && _enableNotified) {
         _enableNotified = false;
+        Runtime::SyncDispatch(this);
         Runtime::RunGuarded("OnDisable", [this] { OnDisable(); });
     }
 }

@@ -61,6 +61,8 @@ public:
     // False for components that can never be switched off (the transform).
     virtual bool CanBeDisabled() const { return true; }
 
+    ~Component() override;
+
 protected:
     Component() = default;
 
@@ -73,7 +75,9 @@ private:
     bool _awoken = false;
     bool _enableNotified = false; // OnEnable ran and OnDisable has not
     bool _started = false;
+    uint8_t _listed = 0; // the dispatch lists holding it
     size_t _dispatchIndex = 0;
+    uint64_t _creationOrder = 0; // 0 until registered (templates never are)
 };
 
 } // namespace Engine

@@ -60,7 +60,15 @@ public:
     // A handler that throws ends this call; the event stays usable.
     void Invoke(Args... args)
     {
-        const DepthGuard guard(*this);
+        InvokeEach([](const auto& call) { call(); }, args...);
+    }
+
+    // Each handler runs through `guard(call)`, so the caller decides what a throwing handler
+    // does to the ones after it (the engine's events log it and go on).
+    template <class Guard>
+    void InvokeEach(const Guard& guard, Args... args)
+    {
+        const DepthGuard depth(*this);
         const size_t count = _handlers.size();
         for (size_t i = 0; i < count; ++i) {
             if (_handlers[i].id == 0) {
@@ -68,7 +76,7 @@ public:
             }
             // Copy: the handler may unsubscribe itself, which must not destroy the running callable.
             Handler handler = _handlers[i].handler;
-            handler(args...);
+            guard([&] { handler(args...); });
         }
     }
 

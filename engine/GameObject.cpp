@@ -17,8 +17,39 @@ const TypeInfo& GameObject::StaticType()
     return info;
 }
 
-GameObject::GameObject()
+namespace {
+// Emptied lists and names of freed objects, capacity kept, for the next objects built.
+template <class V>
+std::vector<V>& KeptBuffers()
 {
+    static auto* kept = new std::vector<V>();
+    return *kept;
+}
+template <class V>
+V TakeBuffer()
+{
+    auto& kept = KeptBuffers<V>();
+    if (kept.empty()) {
+        return V();
+    }
+    V v = std::move(kept.back());
+    kept.pop_back();
+    return v;
+}
+template <class V>
+void KeepBuffer(V& v, size_t worthKeeping)
+{
+    v.clear();
+    if (v.capacity() >= worthKeeping) {
+        KeptBuffers<V>().push_back(std::move(v));
+    }
+}
+} // namespace
+
+GameObject::GameObject()
+    : _components(TakeBuffer<std::vector<std::unique_ptr<Component>>>())
+{
+    _name = TakeBuffer<std::string>();
     auto t = std::unique_ptr<Component>(new Transform());
     _transform = static_cast<Transform*>(t.get());
     t->_gameObject = this;
@@ -30,6 +61,17 @@ GameObject::~GameObject()
     // Children first, then components, so nothing outlives what it points at.
     _children.clear();
     _components.clear();
+    KeepBuffer(_children, 1);
+    KeepBuffer(_components, 1);
+    KeepBuffer(_name, std::string().capacity() + 1); // only names too long for the string itself
+}
+
+void GameObject::AdoptChild(std::unique_ptr<GameObject> child)
+{
+    if (_children.capacity() == 0) {
+        _children = TakeBuffer<std::vector<std::unique_ptr<GameObject>>>();
+    }
+    _children.push_back(std::move(child));
 }
 
 GameObject* GameObject::Create(std::string name)
@@ -172,10 +214,10 @@ Component* GameObject::GetComponent(const TypeInfo& type) const
 bool GameObject::SendMessage(std::string_view method, const MessageArg& arg)
 {
     bool any = false;
-    // Components added by a receiver wait for the next message.
-    const size_t count = _components.size();
-    for (size_t i = 0; i < count && i < _components.size(); ++i) {
-        Component* c = _components[i].get();
+    // Components added by a receiver wait for the next message; one it destroys is skipped.
+    const Internal::ComponentSnapshot components(*this);
+    for (size_t i = 0; i < components.size(); ++i) {
+        Component* c = components[i];
         if (c->IsDestroyed() || c->GetType().FindMethod(method) == nullptr) {
             continue;
         }

@@ -80,6 +80,8 @@ private:
     friend class SceneManager;
     GameObject();
     Component* AttachComponent(std::unique_ptr<Component> component);
+    // Appends to the children (a kept list serves the first child; most objects have none).
+    void AdoptChild(std::unique_ptr<GameObject> child);
     template <class T, class F>
     bool VisitDepthFirst(bool includeInactive, F&& f) const;
 

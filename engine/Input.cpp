@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <bitset>
-#include <deque>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -29,7 +27,10 @@ struct InputState {
     std::bitset<kKeys> held;
     std::bitset<kKeys> previous;
     std::vector<Touch> touches;
-    std::deque<TouchCommand> touchQueue;
+    std::vector<TouchCommand> touchQueue;
+    // Kept between frames, so stepping the touches allocates nothing once warm.
+    std::vector<TouchCommand> laterScratch;
+    std::vector<int> steppedScratch;
     std::map<std::string, float, std::less<>> axes;
     std::map<std::string, ButtonState, std::less<>> buttons;
 };
@@ -92,16 +93,19 @@ void StepTouches(InputState& s)
         t.deltaPosition = Vector2(0.0f);
     }
     if (s.touchQueue.empty()) {
-        return; // a frame without touch input allocates nothing
+        return;
     }
-    std::set<int> stepped;
-    std::deque<TouchCommand> later;
+    // One command per finger and frame; the rest wait for the next frames in order.
+    std::vector<int>& stepped = s.steppedScratch;
+    std::vector<TouchCommand>& later = s.laterScratch;
+    stepped.clear();
+    later.clear();
     for (const TouchCommand& c : s.touchQueue) {
-        if (stepped.count(c.finger) != 0) {
+        if (std::find(stepped.begin(), stepped.end(), c.finger) != stepped.end()) {
             later.push_back(c);
             continue;
         }
-        stepped.insert(c.finger);
+        stepped.push_back(c.finger);
         auto it = std::find_if(s.touches.begin(), s.touches.end(), [&](const Touch& t) { return t.fingerId == c.finger; });
         if (c.kind == TouchCommand::Kind::Down && it == s.touches.end()) {
             Touch t;
@@ -116,7 +120,7 @@ void StepTouches(InputState& s)
             it->phase = TouchPhase::Ended;
         }
     }
-    s.touchQueue = std::move(later);
+    s.touchQueue.swap(later);
 }
 } // namespace
 

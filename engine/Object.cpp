@@ -1,5 +1,7 @@
 #include "engine/Object.h"
 
+#include "engine/ObjectStorage.h"
+
 #include <vector>
 
 namespace Engine {
@@ -96,6 +98,9 @@ bool Object::CallMethod(std::string_view method, const MessageArg& arg)
 }
 
 Object::~Object() { ObjectTable::Unregister(_id); }
+
+void* Object::operator new(std::size_t size) { return ObjectStorage::Take(size); }
+void Object::operator delete(void* memory, std::size_t size) noexcept { ObjectStorage::Keep(memory, size); }
 
 void Object::MarkAsset()
 {

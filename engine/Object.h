@@ -2,9 +2,12 @@
 // Base of every engine object (scene objects, components, templates and assets) and the
 // generational handles through which game code refers to them.
 #include "engine/Json.h"
+#include "engine/Math.h"
 #include "engine/TypeRegistry.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -53,6 +56,14 @@ public:
     // The fields set by name from templates and scenes; the registry's macros fill these in.
     virtual void ReadFields(const Json&) {}
     virtual void WriteFields(Json&) const {}
+    // Copies the fields from an object of the same type (Instantiate), references remapped into
+    // the copy as WriteFields and ReadFields would; false when the type copies through them
+    // instead. A class that reads its fields by hand copies them by hand too, or returns false.
+    virtual bool CopyFieldsFrom(const Object&) { return true; }
+
+    // Engine objects live in kept storage (see ObjectStorage).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size) noexcept;
     // Calls a method registered for data by its name; false when the type has none of that name.
     bool CallMethod(std::string_view method, const MessageArg& arg = MessageArg::None());
 
@@ -145,7 +156,62 @@ public:
     static Json Write(const Object* object);
     // wantSceneType: the field names a scene object or component type, so an asset path names a template.
     static Object* Read(const Json& j, bool wantSceneType, Object* (*loadAsset)(std::string_view path));
+    // While Instantiate copies fields: the copy of an object inside the copied hierarchy, the
+    // object itself otherwise.
+    static Object* Remap(Object* object);
 };
+
+namespace JsonDetail {
+// Field types a copy assigns as they are; any other type copies through its JSON form.
+template <class T>
+struct IsPlainField : std::bool_constant<std::is_arithmetic_v<T> || std::is_enum_v<T>> {};
+template <>
+struct IsPlainField<std::string> : std::true_type {};
+template <>
+struct IsPlainField<Color> : std::true_type {};
+template <glm::length_t L, class T, glm::qualifier Q>
+struct IsPlainField<glm::vec<L, T, Q>> : std::true_type {};
+template <class T, glm::qualifier Q>
+struct IsPlainField<glm::qua<T, Q>> : std::true_type {};
+template <class T>
+struct IsPlainField<std::vector<T>> : IsPlainField<T> {};
+template <class T>
+struct IsPlainField<std::optional<T>> : IsPlainField<T> {};
+
+template <class T>
+struct IsOptionalList : std::false_type {};
+template <class T>
+struct IsOptionalList<std::optional<T>> : IsVector<T> {};
+
+template <class T>
+void CopyField(const char* key, T& to, const T& from)
+{
+    if constexpr (IsOptionalList<T>::value) {
+        // As through the JSON form: an absent list arrives as an empty one.
+        if (from.has_value()) {
+            to = from;
+        } else {
+            to.emplace();
+        }
+    } else if constexpr (IsPlainField<T>::value) {
+        to = from;
+    } else {
+        Json j = Json::object();
+        WriteField(j, key, from);
+        ReadField(j, key, to);
+    }
+}
+template <class T>
+void CopyField(const char*, Ref<T>& to, const Ref<T>& from);
+template <class T>
+void CopyField(const char* key, std::vector<Ref<T>>& to, const std::vector<Ref<T>>& from)
+{
+    to.resize(from.size());
+    for (size_t i = 0; i < from.size(); ++i) {
+        CopyField(key, to[i], from[i]);
+    }
+}
+} // namespace JsonDetail
 
 namespace Detail {
 template <class T>
@@ -153,6 +219,16 @@ Object* LoadAssetFor(std::string_view path);
 } // namespace Detail
 
 } // namespace Engine
+
+namespace Engine::JsonDetail {
+template <class T>
+void CopyField(const char*, Ref<T>& to, const Ref<T>& from)
+{
+    T* p = from.get();
+    Object* o = p ? RefIO::Remap(const_cast<Object*>(Detail::AsObject(p))) : nullptr;
+    to.Reset(o ? Detail::ConvertRef<T>(o) : nullptr);
+}
+} // namespace Engine::JsonDetail
 
 NLOHMANN_JSON_NAMESPACE_BEGIN
 template <class T>

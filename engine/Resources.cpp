@@ -118,6 +118,10 @@ GameObject* Resources::LoadTemplate(std::string_view path)
         Debug::LogError("Template '" + std::string(path) + "' is not valid JSON");
         return nullptr;
     }
+    if (std::string error; !Serializer::CheckTemplate(doc, error)) {
+        Debug::LogError("Template '" + std::string(path) + "' cannot be built: " + error);
+        return nullptr;
+    }
     GameObject* result = nullptr;
     Serializer::BuildTemplate(doc, [&](std::unique_ptr<GameObject> root) {
         // Registered before its fields are read, so references back to it resolve.

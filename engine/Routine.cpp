@@ -105,10 +105,19 @@ void ResumePhase(Wait::Kind phase)
             e.done = true;
             continue;
         }
-        if (!WaitReady(e.current.promise().wait, phase)) {
+        Routine::promise_type& waiting = e.current.promise();
+        bool ready = false;
+        try {
+            ready = WaitReady(waiting.wait, phase);
+        } catch (...) {
+            // A throwing condition ends the routine as if the wait itself had thrown.
+            waiting.waitError = std::current_exception();
+            ready = true;
+        }
+        if (!ready) {
             continue;
         }
-        e.current.promise().wait = Wait{};
+        waiting.wait = Wait{};
         Step(e);
         if (e.stopRequested) {
             e.done = true;
@@ -231,6 +240,13 @@ std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept
 }
 
 void Routine::WaitAwaiter::await_suspend(std::coroutine_handle<>) noexcept { promise->wait = std::move(wait); }
+
+void Routine::WaitAwaiter::await_resume() const
+{
+    if (promise->waitError) {
+        std::rethrow_exception(std::exchange(promise->waitError, {}));
+    }
+}
 
 std::coroutine_handle<> Routine::ChildAwaiter::await_suspend(Handle parent) noexcept
 {

@@ -46,7 +46,8 @@ public:
         Wait wait;
         bool await_ready() const noexcept { return false; }
         void await_suspend(std::coroutine_handle<>) noexcept;
-        void await_resume() const noexcept {}
+        // Throws what the wait's condition threw, inside the routine.
+        void await_resume() const;
     };
 
     struct ChildAwaiter {
@@ -62,6 +63,7 @@ public:
         Handle parent;
         RoutineEntry* entry = nullptr;
         std::exception_ptr error;
+        std::exception_ptr waitError; // thrown by the condition of the current wait
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

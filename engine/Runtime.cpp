@@ -61,6 +61,21 @@ SceneData& ActiveScene()
     return active ? *active : *State().scenes.back();
 }
 
+namespace {
+std::vector<Component*>& Scratch()
+{
+    static std::vector<Component*>* store = new std::vector<Component*>();
+    return *store;
+}
+} // namespace
+
+ComponentSnapshot::ComponentSnapshot(const GameObject& go) : ScratchList<Component*>(Scratch())
+{
+    for (const auto& c : go.components()) {
+        Add(c.get());
+    }
+}
+
 } // namespace Internal
 
 using Internal::State;
@@ -70,37 +85,42 @@ namespace {
 template <class F>
 void Guarded(const F& f)
 {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Debug::LogError(e.what());
-    } catch (...) {
-        Debug::LogError("Unknown exception");
-    }
+    Runtime::RunGuarded("callback", f);
 }
 
 void RunHooks(HookPhase phase)
 {
-    // Hooks added while running wait for the next pass.
-    const auto hooks = State().hooks;
-    for (const auto& h : hooks) {
-        if (h.phase == phase) {
+    auto& s = State();
+    // In place: hooks added while the pass runs wait for the next one; hooks removed during it
+    // are skipped and leave the list when the outermost pass ends.
+    ++s.hookPasses;
+    const size_t count = s.hooks.size();
+    for (size_t i = 0; i < count; ++i) {
+        const Internal::Hook& h = *s.hooks[i];
+        if (h.id != 0 && h.phase == phase) {
             Guarded(h.fn);
         }
     }
+    if (--s.hookPasses == 0 && s.hooksRemoved) {
+        std::erase_if(s.hooks, [](const auto& h) { return h->id == 0; });
+        s.hooksRemoved = false;
+    }
 }
 
+// One phase's callback to the components listed for it (see DispatchList for what changes
+// during the walk do).
 template <class F>
-void Dispatch(F&& f)
+void Dispatch(DispatchList& list, F&& f)
 {
-    auto& all = State().dispatch;
-    const size_t n = all.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = all[i];
-        if (c != nullptr && c->isActiveAndEnabled() && c->started()) {
-            Guarded([&] { f(c); });
-        }
-    }
+    list.ForEach([&f](Component* c) { Guarded([&] { f(c); }); });
+}
+
+constexpr uint8_t kStartList = 16; // beside the FrameCallback bits
+
+std::vector<GameObject*>& SubtreeScratch()
+{
+    static std::vector<GameObject*>* store = new std::vector<GameObject*>();
+    return *store;
 }
 
 void CollectSubtree(GameObject* go, std::vector<GameObject*>& out)
@@ -142,16 +162,24 @@ void Runtime::CompactDispatch()
 void Runtime::Teardown()
 {
     auto& s = State();
-    // Destructors may destroy more; loop until nothing is left.
+    // Destructors may destroy more; loop until nothing is left. Both lists keep their capacity.
     while (!s.graveyard.empty()) {
-        auto dead = std::move(s.graveyard);
-        s.graveyard.clear();
-        dead.clear();
+        s.dying.swap(s.graveyard);
+        s.dying.clear();
     }
     CompactDispatch();
 }
 
-void Runtime::RunGuarded(const char*, const std::function<void()>& f) { Guarded(f); }
+void Runtime::LogCaughtException(const char*)
+{
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Debug::LogError(e.what());
+    } catch (...) {
+        Debug::LogError("Unknown exception");
+    }
+}
 
 void Runtime::Initialize(const Settings& settings)
 {
@@ -173,7 +201,55 @@ void Runtime::RegisterComponent(Component* c)
 {
     auto& s = State();
     c->_dispatchIndex = s.dispatch.size();
+    c->_creationOrder = s.nextCreationOrder++;
     s.dispatch.push_back(c);
+}
+
+namespace {
+template <class F>
+void ForEachList(uint8_t bits, F&& f)
+{
+    auto& s = State();
+    const std::pair<uint8_t, DispatchList*> lists[] = {{kStartList, &s.starts}, {kCallsFixedUpdate, &s.fixedUpdates},
+        {kCallsUpdate, &s.updates}, {kCallsLateUpdate, &s.lateUpdates}, {kCallsOnGUI, &s.guis}};
+    for (const auto& [bit, list] : lists) {
+        if ((bits & bit) != 0) {
+            f(bit, *list);
+        }
+    }
+}
+} // namespace
+
+// A registered component that is enabled on an active object (its OnEnable ran) waits in the
+// start list until its Start, then sits in the list of each frame callback its class has.
+// Called wherever one of those flags changes, before the callback that follows the change.
+void Runtime::SyncDispatch(Component* c)
+{
+    if (c->_creationOrder == 0) {
+        return;
+    }
+    uint8_t want = 0;
+    if (c->_enableNotified && !c->IsDestroyed()) {
+        want = c->_started ? c->GetType().frameCallbacks : kStartList;
+    }
+    const uint8_t change = static_cast<uint8_t>(want ^ c->_listed);
+    if (change == 0) {
+        return;
+    }
+    ForEachList(change, [c, want](uint8_t bit, DispatchList& list) {
+        if ((want & bit) != 0) {
+            list.Add(c, c->_creationOrder);
+        } else {
+            list.Remove(c, c->_creationOrder);
+        }
+    });
+    c->_listed = want;
+}
+
+void Runtime::Unlist(Component* c)
+{
+    ForEachList(c->_listed, [c](uint8_t, DispatchList& list) { list.Remove(c, c->_creationOrder); });
+    c->_listed = 0;
 }
 
 void Runtime::NotifyAttached(Component* c)
@@ -188,6 +264,7 @@ void Runtime::NotifyAttached(Component* c)
     }
     if (go->activeInHierarchy() && !c->IsDestroyed() && c->_enabled && !c->_enableNotified) {
         c->_enableNotified = true;
+        SyncDispatch(c);
         Guarded([c] { c->OnEnable(); });
     }
 }
@@ -238,16 +315,24 @@ void Runtime::RefreshActiveMany(std::span<GameObject* const> objects)
             continue;
         }
         const bool active = go->_activeInHierarchy;
-        for (size_t i = 0; i < go->_components.size(); ++i) {
-            Component* c = go->_components[i].get();
+        // Destroyed components stay in the graveyard until the frame ends, so the snapshot's
+        // pointers hold while a callback destroys a neighbour; components added meanwhile got
+        // their steps from AddComponent.
+        const Internal::ComponentSnapshot components(*go);
+        for (size_t i = 0; i < components.size(); ++i) {
+            Component* c = components[i];
             if (c->IsDestroyed() || go->_activeInHierarchy != active) {
                 continue;
             }
             if (active) {
                 NotifyAttached(c);
-            } else if (c->_enableNotified) {
+                continue;
+            }
+            // Deactivation ends the routines even of a component disabled earlier.
+            RoutineScheduler::StopAll(c);
+            if (c->_enableNotified) {
                 c->_enableNotified = false;
-                RoutineScheduler::StopAll(c);
+                SyncDispatch(c);
                 Guarded([c] { c->OnDisable(); });
             }
         }
@@ -298,15 +383,26 @@ void Runtime::DestroyNow(Object* object)
     }
     auto& s = State();
     if (auto* go = dynamic_cast<GameObject*>(object)) {
-        std::vector<GameObject*> subtree;
-        CollectSubtree(go, subtree);
-        for (GameObject* o : subtree) {
+        // The subtree on the tail of a shared list: callbacks below may destroy more.
+        std::vector<GameObject*>& store = SubtreeScratch();
+        const size_t base = store.size();
+        struct Release {
+            std::vector<GameObject*>& store;
+            size_t base;
+            ~Release() { store.resize(base); }
+        } release{store, base};
+        CollectSubtree(go, store);
+        const size_t end = store.size();
+        for (size_t i = base; i < end; ++i) {
+            GameObject* o = store[i];
             o->_destroyed = true;
             for (auto& c : o->_components) {
                 c->_destroyed = true;
+                SyncDispatch(c.get());
             }
         }
-        for (GameObject* o : subtree) {
+        for (size_t i = base; i < end; ++i) {
+            GameObject* o = store[i];
             for (auto& c : o->_components) {
                 if (c->_enableNotified) {
                     c->_enableNotified = false;
@@ -317,7 +413,8 @@ void Runtime::DestroyNow(Object* object)
             }
             o->_activeInHierarchy = false;
         }
-        for (GameObject* o : subtree) {
+        for (size_t i = base; i < end; ++i) {
+            GameObject* o = store[i];
             for (auto& c : o->_components) {
                 RoutineScheduler::StopAll(c.get());
                 if (c->_awoken) {
@@ -342,6 +439,7 @@ void Runtime::DestroyNow(Object* object)
             return;
         }
         c->_destroyed = true;
+        SyncDispatch(c);
         if (c->_enableNotified) {
             c->_enableNotified = false;
             Guarded([c] { c->OnDisable(); });
@@ -380,15 +478,16 @@ void Runtime::Destroy(Object* object, float delaySeconds)
 
 void Runtime::RunStarts()
 {
-    auto& all = State().dispatch;
-    // Components created by a Start get theirs in the same pass.
-    for (size_t i = 0; i < all.size(); ++i) {
-        Component* c = all[i];
-        if (c != nullptr && !c->_started && c->_enableNotified && c->isActiveAndEnabled()) {
-            c->_started = true;
-            Guarded([c] { c->Start(); });
+    // In creation order; components created (or enabled) by a Start after it in that order get
+    // theirs in the same pass.
+    State().starts.ForEach([](Component* c) {
+        if (c->_started || !c->isActiveAndEnabled()) {
+            return;
         }
-    }
+        c->_started = true;
+        SyncDispatch(c);
+        Guarded([c] { c->Start(); });
+    });
 }
 
 void Runtime::Frame(double unscaledDeltaSeconds)
@@ -402,36 +501,41 @@ void Runtime::Frame(double unscaledDeltaSeconds)
 
     while (Time::TakeFixedStep()) {
         RunStarts();
-        Dispatch([](Component* c) { c->FixedUpdate(); });
+        Dispatch(s.fixedUpdates, [](Component* c) { c->FixedUpdate(); });
         RunHooks(HookPhase::FixedStep);
         RoutineScheduler::ResumeFixedUpdate();
         Time::EndFixedStep();
     }
 
     RunStarts();
-    Dispatch([](Component* c) { c->Update(); });
+    Dispatch(s.updates, [](Component* c) { c->Update(); });
     RoutineScheduler::ResumeFrame();
     TaskScheduler::ResumeFrame();
     RunHooks(HookPhase::AfterUpdate);
-    Dispatch([](Component* c) { c->LateUpdate(); });
-    Dispatch([](Component* c) { c->OnGUI(); });
+    Dispatch(s.lateUpdates, [](Component* c) { c->LateUpdate(); });
+    Dispatch(s.guis, [](Component* c) { c->OnGUI(); });
 
     RoutineScheduler::ResumeEndOfFrame();
     RunHooks(HookPhase::EndOfFrame);
     if (!s.endOfFrame.empty()) {
-        auto callbacks = std::move(s.endOfFrame);
-        s.endOfFrame.clear();
-        for (auto& cb : callbacks) {
+        // Callbacks added meanwhile wait for the next frame's end.
+        s.endOfFrameRunning.swap(s.endOfFrame);
+        for (auto& cb : s.endOfFrameRunning) {
             Guarded(cb);
         }
+        s.endOfFrameRunning.clear();
     }
     if (!s.delayed.empty()) {
         const double now = Time::timeAsDouble();
-        std::vector<Internal::DelayedDestroy> due;
-        auto it = std::stable_partition(
-            s.delayed.begin(), s.delayed.end(), [now](const Internal::DelayedDestroy& d) { return d.due > now; });
-        due.assign(it, s.delayed.end());
-        s.delayed.erase(it, s.delayed.end());
+        std::vector<Internal::DelayedDestroy>& due = s.dueScratch;
+        due.clear();
+        std::erase_if(s.delayed, [now, &due](const Internal::DelayedDestroy& d) {
+            if (d.due > now) {
+                return false;
+            }
+            due.push_back(d);
+            return true;
+        });
         for (const auto& d : due) {
             DestroyNow(ObjectTable::Resolve(d.id));
         }
@@ -510,15 +614,27 @@ int Runtime::AddHook(HookPhase phase, std::function<void()> hook)
 {
     auto& s = State();
     const int id = s.nextHookId++;
-    s.hooks.push_back({id, phase, std::move(hook)});
+    s.hooks.push_back(std::make_unique<Internal::Hook>(Internal::Hook{id, phase, std::move(hook)}));
     return id;
 }
 
 void Runtime::RemoveHook(int id)
 {
-    auto& hooks = State().hooks;
-    hooks.erase(std::remove_if(hooks.begin(), hooks.end(), [id](const Internal::Hook& h) { return h.id == id; }),
-        hooks.end());
+    auto& s = State();
+    if (id == 0) {
+        return;
+    }
+    if (s.hookPasses > 0) {
+        // The running pass may be inside this very hook: it goes when the pass ends.
+        for (auto& h : s.hooks) {
+            if (h->id == id) {
+                h->id = 0;
+                s.hooksRemoved = true;
+            }
+        }
+        return;
+    }
+    std::erase_if(s.hooks, [id](const auto& h) { return h->id == id; });
 }
 
 void Runtime::CallAtEndOfFrame(std::function<void()> callback) { State().endOfFrame.push_back(std::move(callback)); }
@@ -536,13 +652,13 @@ GameObject* Runtime::Instantiate(const GameObject* original, Transform* parent, 
         return nullptr;
     }
     GameObject* go = copy.get();
-    go->SetName(original->name() + "(Clone)");
+    go->_name.assign(original->name()).append("(Clone)"); // in the kept name's storage
     const Vector3 sourceWorldPos = original->transform()->position();
     const Quaternion sourceWorldRot = original->transform()->rotation();
     const Vector3 sourceWorldScale = original->transform()->lossyScale();
     if (parent != nullptr && !parent->gameObject()->IsTemplate() && !parent->gameObject()->IsDestroyed()) {
         go->_parent = parent->gameObject();
-        parent->gameObject()->_children.push_back(std::move(copy));
+        parent->gameObject()->AdoptChild(std::move(copy));
     } else {
         AdoptRoot(std::move(copy), State().activeScene);
     }

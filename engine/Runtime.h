@@ -54,7 +54,11 @@ public:
     static void Destroy(Object* object, float delaySeconds = 0.0f);
     static GameObject* Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays,
         const Vector3* position, const Quaternion* rotation);
-    static void RunGuarded(const char* what, const std::function<void()>& f);
+    // Runs f; a throw is logged as an error with its message and ends only f.
+    template <class F>
+    static void RunGuarded(const char* what, F&& f);
+    // Logs the exception being handled (inside a catch block).
+    static void LogCaughtException(const char* what);
 
 private:
     friend class GameObject;
@@ -65,6 +69,9 @@ private:
     friend class Scene;
     friend void MarkPersistent(GameObject* object);
     static void RegisterComponent(Component* c);
+    // Puts the component in, or takes it out of, the dispatch lists its state calls for.
+    static void SyncDispatch(Component* c);
+    static void Unlist(Component* c);
     static void NotifyAttached(Component* c);
     static void RefreshActive(GameObject* object);
     static void RefreshActiveMany(std::span<GameObject* const> objects);
@@ -75,6 +82,16 @@ private:
     static void AdoptRoot(std::unique_ptr<GameObject> root, int scene);
     static std::unique_ptr<GameObject> DetachFromOwner(GameObject* object);
 };
+
+template <class F>
+void Runtime::RunGuarded(const char* what, F&& f)
+{
+    try {
+        f();
+    } catch (...) {
+        LogCaughtException(what);
+    }
+}
 
 template <class F>
 void Runtime::ForEachComponent(F&& f)

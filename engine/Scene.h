@@ -53,7 +53,9 @@ public:
     static void ProcessAsyncLoads();
 
 private:
-    static void LoadNow(std::string_view name);
+    // False when the scene could not be loaded, or waits for the load under way.
+    static bool LoadNow(std::string_view name);
+    static void RunQueuedLoads();
 };
 
 // Keeps a root object (and its children) alive across scene loads.

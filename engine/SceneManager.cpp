@@ -53,10 +53,16 @@ std::optional<std::filesystem::path> SceneFile(std::string_view name)
 
 } // namespace
 
-void SceneManager::LoadNow(std::string_view name)
+bool SceneManager::LoadNow(std::string_view name)
 {
     auto& s = State();
     Internal::EnsureScenes();
+    if (s.sceneLoadBusy) {
+        // Asked from the teardown or the build of another load (OnDisable, OnDestroy, an unload
+        // handler, Awake): running it now would free the scene being torn down or built.
+        s.queuedLoads.emplace_back(name);
+        return false;
+    }
     const auto file = SceneFile(name);
     Json doc;
     if (file) {
@@ -64,11 +70,17 @@ void SceneManager::LoadNow(std::string_view name)
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         doc = ParseJson(text);
     }
-    if (!file || doc.is_discarded() || !doc.is_object()) {
-        Debug::LogError("Scene '" + std::string(name) + "' couldn't be loaded");
-        return;
+    std::string error;
+    if (file && !doc.is_discarded() && !Serializer::CheckScene(doc, error)) {
+        Debug::LogError("Scene '" + std::string(name) + "' cannot be built: " + error);
     }
+    if (!file || doc.is_discarded() || !error.empty()) {
+        Debug::LogError("Scene '" + std::string(name) + "' couldn't be loaded");
+        return false;
+    }
+    const auto logThrow = [](const auto& call) { Runtime::RunGuarded("scene event", call); };
 
+    s.sceneLoadBusy = true;
     // The new scene becomes active first, so objects made while the old one goes land in it.
     auto next = std::make_unique<Internal::SceneData>();
     next->handle = s.nextSceneHandle++;
@@ -96,7 +108,7 @@ void SceneManager::LoadNow(std::string_view name)
             }
         }
         const Scene gone(raw->handle);
-        s.sceneUnloaded.Invoke(gone);
+        s.sceneUnloaded.InvokeEach(logThrow, gone);
         // Objects made by the unload handlers into the old scene move to the new one.
         for (size_t i = 0; i < s.scenes.size(); ++i) {
             if (s.scenes[i].get() == raw) {
@@ -111,12 +123,28 @@ void SceneManager::LoadNow(std::string_view name)
     }
 
     Serializer::BuildScene(doc, nextHandle);
-    s.sceneLoaded.Invoke(Scene(nextHandle), LoadSceneMode::Single);
+    s.sceneLoadBusy = false;
+    s.sceneLoaded.InvokeEach(logThrow, Scene(nextHandle), LoadSceneMode::Single);
+    return true;
+}
+
+void SceneManager::RunQueuedLoads()
+{
+    auto& s = State();
+    while (!s.sceneLoadBusy && !s.queuedLoads.empty()) {
+        const std::string name = std::move(s.queuedLoads.front());
+        s.queuedLoads.pop_front();
+        LoadNow(name);
+    }
 }
 
 bool SceneManager::Exists(std::string_view name) { return SceneFile(name).has_value(); }
 
-void SceneManager::LoadScene(std::string_view name) { LoadNow(name); }
+void SceneManager::LoadScene(std::string_view name)
+{
+    LoadNow(name);
+    RunQueuedLoads();
+}
 
 AsyncOperationPtr SceneManager::LoadSceneAsync(std::string_view name)
 {
@@ -153,6 +181,7 @@ void SceneManager::ProcessAsyncLoads()
     s.loads.pop_front();
     LoadNow(done.name);
     done.operation->Complete();
+    RunQueuedLoads();
 }
 
 void MarkPersistent(GameObject* object)

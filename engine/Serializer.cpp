@@ -82,7 +82,93 @@ GameObject* ResolveNamePath(const RefContext& ctx, std::string_view path)
     return nullptr;
 }
 
+// Objects nested deeper than this are refused: building, copying and walking them recurse.
+constexpr int kMaxObjectDepth = 256;
+
+bool HasWrongType(const Json& node, const char* key, bool (Json::*isType)() const)
+{
+    const auto it = node.find(key);
+    return it != node.end() && !((*it).*isType)();
+}
+
+// Whether a node and its children can be built: the keys the builder reads have their types.
+bool CheckNode(const Json& node, int depth, std::string& error)
+{
+    if (!node.is_object()) {
+        error = "an object node is not a JSON object";
+        return false;
+    }
+    if (depth > kMaxObjectDepth) {
+        error = "objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels";
+        return false;
+    }
+    const std::string name = node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : "";
+    for (const char* key : {"name", "tag"}) {
+        if (HasWrongType(node, key, &Json::is_string)) {
+            error = "'" + std::string(key) + "' of '" + name + "' is not a text";
+            return false;
+        }
+    }
+    if (HasWrongType(node, "active", &Json::is_boolean)) {
+        error = "'active' of '" + name + "' is not true or false";
+        return false;
+    }
+    if (const auto it = node.find("layer"); it != node.end()) {
+        if (!it->is_number_integer() || it->get<int64_t>() < 0 || it->get<int64_t>() > 31) {
+            error = "'layer' of '" + name + "' is not a layer from 0 to 31";
+            return false;
+        }
+    }
+    if (HasWrongType(node, "components", &Json::is_array)) {
+        error = "'components' of '" + name + "' is not a list";
+        return false;
+    }
+    if (const auto it = node.find("components"); it != node.end()) {
+        for (const Json& entry : *it) {
+            if (!entry.is_object() || HasWrongType(entry, "type", &Json::is_string) ||
+                HasWrongType(entry, "enabled", &Json::is_boolean)) {
+                error = "a component of '" + name + "' is not an object with a text type";
+                return false;
+            }
+        }
+    }
+    if (HasWrongType(node, "children", &Json::is_array)) {
+        error = "'children' of '" + name + "' is not a list";
+        return false;
+    }
+    if (const auto it = node.find("children"); it != node.end()) {
+        for (const Json& child : *it) {
+            if (!CheckNode(child, depth + 1, error)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 } // namespace
+
+bool Serializer::CheckTemplate(const Json& doc, std::string& error) { return CheckNode(doc, 1, error); }
+
+bool Serializer::CheckScene(const Json& doc, std::string& error)
+{
+    if (!doc.is_object()) {
+        error = "the scene is not a JSON object";
+        return false;
+    }
+    if (HasWrongType(doc, "objects", &Json::is_array)) {
+        error = "'objects' is not a list";
+        return false;
+    }
+    if (const auto it = doc.find("objects"); it != doc.end()) {
+        for (const Json& node : *it) {
+            if (!CheckNode(node, 1, error)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
 
 // Builds one node and its children; components wait in `pending` for their fields.
 std::unique_ptr<GameObject> Serializer::BuildNode(const Json& node, bool asTemplate, std::vector<PendingFields>& pending)
@@ -140,7 +226,7 @@ std::unique_ptr<GameObject> Serializer::BuildNode(const Json& node, bool asTempl
         for (const Json& childNode : *it) {
             std::unique_ptr<GameObject> child = BuildNode(childNode, asTemplate, pending);
             child->_parent = go;
-            go->_children.push_back(std::move(child));
+            go->AdoptChild(std::move(child));
         }
     }
     return owned;
@@ -149,8 +235,8 @@ std::unique_ptr<GameObject> Serializer::BuildNode(const Json& node, bool asTempl
 void Serializer::CloneNode(
     const GameObject& src, GameObject& dst, std::vector<std::pair<const Component*, Component*>>& pairs)
 {
-    dst.SetName(src.name());
-    dst.SetTag(src.tag());
+    dst._name.assign(src.name());
+    dst._tag.assign(src.tag());
     dst.SetLayer(src.layer());
     dst._activeSelf = src.activeSelf();
     if (&src.transform()->GetType() != &Transform::StaticType()) {
@@ -175,7 +261,7 @@ void Serializer::CloneNode(
         auto copy = std::unique_ptr<GameObject>(new GameObject());
         GameObject* raw = copy.get();
         raw->_parent = &dst;
-        dst._children.push_back(std::move(copy));
+        dst.AdoptChild(std::move(copy));
         CloneNode(*child, *raw, pairs);
     }
 }
@@ -230,6 +316,54 @@ Json RefIO::Write(const Object* object)
     return Json{{"id", {object->objectId().index, object->objectId().generation}}};
 }
 
+Object* RefIO::Remap(Object* object)
+{
+    if (object == nullptr || g_context == nullptr || g_context->cloneSource == nullptr) {
+        return object;
+    }
+    auto* go = dynamic_cast<GameObject*>(object);
+    auto* component = go == nullptr ? dynamic_cast<Component*>(object) : nullptr;
+    if (component != nullptr) {
+        go = component->gameObject();
+    }
+    if (go == nullptr) {
+        return object;
+    }
+    // The child indices from the copied root down to the object, deepest last.
+    constexpr size_t kMaxDepth = 256;
+    size_t indices[kMaxDepth];
+    size_t depth = 0;
+    const GameObject* walk = go;
+    while (walk != g_context->cloneSource) {
+        const GameObject* parent = walk->parentObject();
+        if (parent == nullptr || depth == kMaxDepth) {
+            return object; // outside the copied hierarchy
+        }
+        const auto& siblings = parent->children();
+        size_t index = 0;
+        while (index < siblings.size() && siblings[index].get() != walk) {
+            ++index;
+        }
+        indices[depth++] = index;
+        walk = parent;
+    }
+    GameObject* copy = g_context->cloneDest;
+    while (depth > 0 && copy != nullptr) {
+        const size_t index = indices[--depth];
+        copy = index < copy->children().size() ? copy->children()[index].get() : nullptr;
+    }
+    if (copy == nullptr || component == nullptr) {
+        return copy;
+    }
+    const auto& list = go->components();
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i].get() == component) {
+            return i < copy->components().size() ? copy->components()[i].get() : nullptr;
+        }
+    }
+    return nullptr;
+}
+
 Object* RefIO::Read(const Json& j, bool /*wantSceneType*/, Object* (*loadAsset)(std::string_view path))
 {
     if (j.is_null()) {
@@ -274,8 +408,13 @@ Object* RefIO::Read(const Json& j, bool /*wantSceneType*/, Object* (*loadAsset)(
     return target;
 }
 
-void Serializer::BuildTemplate(const Json& doc, const std::function<void(std::unique_ptr<GameObject>)>& adopt)
+bool Serializer::BuildTemplate(const Json& doc, const std::function<void(std::unique_ptr<GameObject>)>& adopt)
 {
+    std::string error;
+    if (!CheckTemplate(doc, error)) {
+        Debug::LogError("A template cannot be built: " + error);
+        return false;
+    }
     std::vector<PendingFields> pending;
     std::unique_ptr<GameObject> root = BuildNode(doc, true, pending);
     RefContext ctx;
@@ -286,6 +425,7 @@ void Serializer::BuildTemplate(const Json& doc, const std::function<void(std::un
     for (const auto& p : pending) {
         ReadGuarded(*p.component, p.fields, raw->name());
     }
+    return true;
 }
 
 void Serializer::BuildScene(const Json& doc, int sceneHandle)
@@ -316,14 +456,25 @@ void Serializer::BuildScene(const Json& doc, int sceneHandle)
 
 std::unique_ptr<GameObject> Serializer::Clone(const GameObject& source)
 {
-    std::vector<std::pair<const Component*, Component*>> pairs;
+    // Kept between copies; a copy made while fields are copied (a field's reader may
+    // instantiate) works on its own tail.
+    static auto* store = new std::vector<std::pair<const Component*, Component*>>();
+    const size_t base = store->size();
+    struct Release {
+        size_t base;
+        ~Release() { store->resize(base); }
+    } release{base};
     auto root = std::unique_ptr<GameObject>(new GameObject());
-    CloneNode(source, *root, pairs);
+    CloneNode(source, *root, *store);
     RefContext ctx;
     ctx.cloneSource = &source;
     ctx.cloneDest = root.get();
     ContextScope scope(&ctx);
-    for (const auto& [from, to] : pairs) {
+    for (size_t i = base; i < store->size(); ++i) {
+        const auto [from, to] = (*store)[i];
+        if (&from->GetType() == &to->GetType() && to->CopyFieldsFrom(*from)) {
+            continue;
+        }
         Json fields = Json::object();
         try {
             from->WriteFields(fields);

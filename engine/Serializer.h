@@ -27,9 +27,14 @@ namespace Engine {
 
 class Serializer {
 public:
+    // Whether a document can be built (the keys the builder reads have their types, nesting is
+    // bounded); `error` says why not.
+    static bool CheckTemplate(const Json& doc, std::string& error);
+    static bool CheckScene(const Json& doc, std::string& error);
     // `adopt` takes the root before any field is read, so references back to the template resolve.
-    static void BuildTemplate(const Json& doc, const std::function<void(std::unique_ptr<GameObject>)>& adopt);
-    // Builds the scene's roots into the scene, reads every field, then activates them in order.
+    // A document CheckTemplate refuses is logged and gives false.
+    static bool BuildTemplate(const Json& doc, const std::function<void(std::unique_ptr<GameObject>)>& adopt);
+    // Builds the scene's roots into the scene (a document CheckScene accepted), reads every field, then activates them in order.
     static void BuildScene(const Json& doc, int sceneHandle);
     // A live copy outside every scene, inactive until placed; its components are registered.
     static std::unique_ptr<GameObject> Clone(const GameObject& source);

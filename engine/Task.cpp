@@ -11,11 +11,13 @@ namespace Engine {
 namespace {
 struct Pending {
     std::coroutine_handle<> handle;
+    Detail::TaskPromiseBase* promise = nullptr;
     Wait wait;
 };
 struct TaskState {
     std::list<std::coroutine_handle<>> live; // every sequence frame not yet freed
     std::vector<Pending> pending;
+    std::vector<Pending> ready; // kept between frames
 };
 TaskState& S()
 {
@@ -48,7 +50,15 @@ TaskPromiseBase::~TaskPromiseBase() { S().live.erase(registryIt); }
 
 void TaskPromiseBase::WaitAwaiter::await_suspend(std::coroutine_handle<> h)
 {
-    S().pending.push_back({h, std::move(wait)});
+    promise->suspended = true;
+    S().pending.push_back({h, promise, std::move(wait)});
+}
+
+void TaskPromiseBase::WaitAwaiter::await_resume() const
+{
+    if (promise->waitError) {
+        std::rethrow_exception(std::exchange(promise->waitError, {}));
+    }
 }
 
 TaskPromiseBase::WaitAwaiter TaskPromiseBase::await_transform(const Delay& d)
@@ -56,19 +66,19 @@ TaskPromiseBase::WaitAwaiter TaskPromiseBase::await_transform(const Delay& d)
     Wait w;
     w.kind = Wait::Kind::RealTime;
     w.until = Time::realtimeSinceStartupAsDouble() + static_cast<double>(d.milliseconds) / 1000.0;
-    return WaitAwaiter{std::move(w)};
+    return WaitAwaiter{this, std::move(w)};
 }
 
 TaskPromiseBase::WaitAwaiter TaskPromiseBase::await_transform(const NextFrameAsync&)
 {
-    return WaitAwaiter{MakeWait(NextFrame{})};
+    return WaitAwaiter{this, MakeWait(NextFrame{})};
 }
 
-TaskPromiseBase::WaitAwaiter TaskPromiseBase::await_transform(const WaitUntil& u) { return WaitAwaiter{MakeWait(u)}; }
+TaskPromiseBase::WaitAwaiter TaskPromiseBase::await_transform(const WaitUntil& u) { return WaitAwaiter{this, MakeWait(u)}; }
 
 TaskPromiseBase::WaitAwaiter TaskPromiseBase::await_transform(const AsyncOperationPtr& op)
 {
-    return WaitAwaiter{MakeWait(op)};
+    return WaitAwaiter{this, MakeWait(op)};
 }
 
 std::coroutine_handle<> TaskFinalAwaiter::Finish(TaskPromiseBase& p, std::coroutine_handle<> h) noexcept
@@ -76,9 +86,16 @@ std::coroutine_handle<> TaskFinalAwaiter::Finish(TaskPromiseBase& p, std::corout
     p.done = true;
     const std::coroutine_handle<> next = p.continuation;
     if (p.error && !next) {
-        LogTaskError(p.error);
+        if (p.suspended) {
+            LogTaskError(p.error);
+        } else {
+            p.failureUnseen = true;
+        }
     }
     if (--p.refs == 0) {
+        if (p.failureUnseen) {
+            LogTaskError(p.error);
+        }
         h.destroy();
     }
     return next ? next : std::noop_coroutine();
@@ -87,6 +104,9 @@ std::coroutine_handle<> TaskFinalAwaiter::Finish(TaskPromiseBase& p, std::corout
 void ReleaseTask(TaskPromiseBase& p, std::coroutine_handle<> h)
 {
     if (--p.refs == 0) {
+        if (p.failureUnseen) {
+            LogTaskError(p.error);
+        }
         h.destroy();
     }
 }
@@ -97,14 +117,28 @@ void TaskScheduler::ResumeFrame()
 {
     TaskState& s = S();
     // Sequences resumed here may wait again; those new waits are for a later pass.
-    std::vector<Pending> ready;
-    auto it = std::stable_partition(
-        s.pending.begin(), s.pending.end(), [](const Pending& p) { return !p.wait.ReadyInFrame(); });
-    ready.assign(std::make_move_iterator(it), std::make_move_iterator(s.pending.end()));
-    s.pending.erase(it, s.pending.end());
-    for (Pending& p : ready) {
+    size_t kept = 0;
+    for (size_t i = 0; i < s.pending.size(); ++i) {
+        Pending& p = s.pending[i];
+        bool ready = false;
+        try {
+            ready = p.wait.ReadyInFrame();
+        } catch (...) {
+            // A throwing condition ends the sequence as if the wait itself had thrown.
+            p.promise->waitError = std::current_exception();
+            ready = true;
+        }
+        if (ready) {
+            s.ready.push_back(std::move(p));
+        } else if (kept++ != i) {
+            s.pending[kept - 1] = std::move(p);
+        }
+    }
+    s.pending.erase(s.pending.begin() + static_cast<std::ptrdiff_t>(kept), s.pending.end());
+    for (Pending& p : s.ready) {
         p.handle.resume();
     }
+    s.ready.clear();
 }
 
 size_t TaskScheduler::PendingCount() { return S().pending.size(); }

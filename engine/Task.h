@@ -11,6 +11,7 @@
 #include <exception>
 #include <list>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 namespace Engine {
@@ -26,28 +27,49 @@ struct TaskPromiseBase {
     int refs = 1; // the running sequence itself, plus every Task object
     bool done = false;
     std::exception_ptr error;
+    std::exception_ptr waitError; // thrown by the condition of the current wait
     std::coroutine_handle<> continuation;
     std::list<std::coroutine_handle<>>::iterator registryIt;
+    bool suspended = false; // has waited at least once
+    // Failed before its first wait: the caller may still await it, so the failure is logged
+    // only if the last handle goes without anyone having awaited it.
+    bool failureUnseen = false;
 
     TaskPromiseBase();
     ~TaskPromiseBase();
 
     struct WaitAwaiter {
+        TaskPromiseBase* promise;
         Wait wait;
         bool await_ready() const noexcept { return false; }
         void await_suspend(std::coroutine_handle<> h);
-        void await_resume() const noexcept {}
+        // Throws what the wait's condition threw, inside the sequence.
+        void await_resume() const;
     };
 
     WaitAwaiter await_transform(const Delay& d);
     WaitAwaiter await_transform(const NextFrameAsync&);
     WaitAwaiter await_transform(const WaitUntil& u);
     WaitAwaiter await_transform(const AsyncOperationPtr& op);
+    // Another sequence (or any awaitable): noted when it suspends this one.
+    template <class A>
+    struct SuspendNote {
+        TaskPromiseBase* promise;
+        A* inner;
+        bool await_ready() { return inner->await_ready(); }
+        template <class H>
+        auto await_suspend(H h)
+        {
+            promise->suspended = true;
+            return inner->await_suspend(h);
+        }
+        decltype(auto) await_resume() { return inner->await_resume(); }
+    };
     template <class A>
         requires requires(A& a) { a.await_ready(); }
-    A&& await_transform(A&& awaitable)
+    SuspendNote<std::remove_reference_t<A>> await_transform(A&& awaitable)
     {
-        return std::forward<A>(awaitable);
+        return {this, &awaitable};
     }
 
     std::suspend_never initial_suspend() noexcept { return {}; }
@@ -130,6 +152,7 @@ protected:
     void RethrowIfFailed() const
     {
         if (_h && _h.promise().error) {
+            _h.promise().failureUnseen = false;
             std::rethrow_exception(_h.promise().error);
         }
     }

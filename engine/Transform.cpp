@@ -275,7 +275,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays)
     if (newParent != nullptr) {
         GameObject* p = newParent->gameObject();
         go->_parent = p;
-        p->_children.push_back(std::move(owned));
+        p->AdoptChild(std::move(owned));
     } else {
         go->_parent = nullptr;
         Runtime::AdoptRoot(std::move(owned), oldScene);
@@ -312,6 +312,16 @@ void Transform::ReadFields(const Json& j)
         it->get_to(_localScale);
     }
     Changed();
+}
+
+bool Transform::CopyFieldsFrom(const Object& source)
+{
+    const auto& from = static_cast<const Transform&>(source);
+    _localPosition = from._localPosition;
+    _localRotation = from._localRotation;
+    _localScale = from._localScale;
+    Changed();
+    return true;
 }
 
 void Transform::WriteFields(Json& j) const

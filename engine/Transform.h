@@ -89,6 +89,7 @@ public:
 
     void ReadFields(const Json& j) override;
     void WriteFields(Json& j) const override;
+    bool CopyFieldsFrom(const Object& source) override;
     // Copies the placement of another transform (used when an object takes a new kind of transform).
     virtual void CopyFrom(const Transform& other);
     // After the object moved to another parent (kinds of transform that lay out against it).

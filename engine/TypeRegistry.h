@@ -5,6 +5,7 @@
 #include "engine/Json.h"
 #include "engine/TypeName.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -33,6 +34,15 @@ struct MessageArg {
     static MessageArg ObjectRef(Object* v) { MessageArg a; a.kind = Kind::Object; a.objectValue = v; return a; }
 };
 
+// The frame callbacks a component class has, so the frame loop lists only what it calls.
+enum FrameCallback : uint8_t {
+    kCallsFixedUpdate = 1,
+    kCallsUpdate = 2,
+    kCallsLateUpdate = 4,
+    kCallsOnGUI = 8,
+    kCallsEveryFrameCallback = 15,
+};
+
 class TypeInfo {
 public:
     using Invoker = std::function<void(Object&, const MessageArg&)>;
@@ -42,6 +52,8 @@ public:
     const TypeInfo* base = nullptr;
     std::function<std::unique_ptr<Object>()> create; // absent for abstract types
     std::map<std::string, Invoker, std::less<>> methods;
+    // FrameCallback bits; a type registered by hand is taken to have them all.
+    uint8_t frameCallbacks = kCallsEveryFrameCallback;
 
     bool IsA(const TypeInfo& other) const;
     const Invoker* FindMethod(std::string_view name) const;
@@ -79,6 +91,32 @@ void InvokeMethod(Object& target, const MessageArg& arg)
     }
 }
 
+// Whether T (or a base between it and Component) declares the callback; an overloaded or
+// hidden name counts as declared, which only costs a visit.
+#define QV_DECLARES_CALLBACK(Callback)                                                                         \
+    template <class T>                                                                                         \
+    constexpr bool Declares##Callback()                                                                        \
+    {                                                                                                          \
+        if constexpr (requires { &T::Callback; }) {                                                            \
+            return !std::is_same_v<decltype(&T::Callback), void (Component::*)()>;                              \
+        } else {                                                                                               \
+            return true;                                                                                       \
+        }                                                                                                      \
+    }
+QV_DECLARES_CALLBACK(FixedUpdate)
+QV_DECLARES_CALLBACK(Update)
+QV_DECLARES_CALLBACK(LateUpdate)
+QV_DECLARES_CALLBACK(OnGUI)
+#undef QV_DECLARES_CALLBACK
+
+template <class T>
+constexpr uint8_t FrameCallbacksOf()
+{
+    return static_cast<uint8_t>((DeclaresFixedUpdate<T>() ? kCallsFixedUpdate : 0) |
+        (DeclaresUpdate<T>() ? kCallsUpdate : 0) | (DeclaresLateUpdate<T>() ? kCallsLateUpdate : 0) |
+        (DeclaresOnGUI<T>() ? kCallsOnGUI : 0));
+}
+
 template <class T>
 TypeInfo MakeTypeInfo(const TypeInfo* base)
 {
@@ -88,6 +126,9 @@ TypeInfo MakeTypeInfo(const TypeInfo* base)
     info.base = base;
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
         info.create = [] { return std::unique_ptr<Object>(new T()); };
+    }
+    if constexpr (std::is_base_of_v<Component, T>) {
+        info.frameCallbacks = FrameCallbacksOf<T>();
     }
     return info;
 }
@@ -110,6 +151,7 @@ public:                                                                         
 
 #define QV_FIELD_READ_ONE(field) ::Engine::JsonDetail::ReadField(qv_j, #field, this->field);
 #define QV_FIELD_WRITE_ONE(field) ::Engine::JsonDetail::WriteField(qv_j, #field, this->field);
+#define QV_FIELD_COPY_ONE(field) ::Engine::JsonDetail::CopyField(#field, this->field, qv_from.field);
 
 // Inside the class body: the fields that templates and scenes set by name (and Instantiate copies).
 #define QV_FIELDS(...)                                                                                          \
@@ -122,6 +164,15 @@ public:                                                                         
     {                                                                                                          \
         Super::WriteFields(qv_j);                                                                              \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(QV_FIELD_WRITE_ONE, __VA_ARGS__))                             \
+    }                                                                                                          \
+    bool CopyFieldsFrom(const ::Engine::Object& qv_source) override                                            \
+    {                                                                                                          \
+        if (!Super::CopyFieldsFrom(qv_source)) {                                                               \
+            return false;                                                                                      \
+        }                                                                                                      \
+        const auto& qv_from = static_cast<const std::remove_cvref_t<decltype(*this)>&>(qv_source);            \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(QV_FIELD_COPY_ONE, __VA_ARGS__))                              \
+        return true;                                                                                           \
     }
 
 // In one source file: registers the type so that data can create it by name.

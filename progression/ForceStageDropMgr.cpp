@@ -1,7 +1,7 @@
 #include "progression/ForceStageDropMgr.h"
 
 #include "battle/stage/RoomScene.h"
-#include "enemy/EnemyAttack.h"
+#include "enemy/attack/EnemyAttack.h"
 #include "engine/Log.h"
 #include "framework/container/Int32.h"
 #include "framework/run/GameLogicGlobal.h"

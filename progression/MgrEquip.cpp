@@ -3,11 +3,13 @@
 #include "account/MgrLang.h"
 #include "account/MgrMagicPower.h"
 #include "account/MgrRoot.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "framework/container/Int32.h"
 #include "framework/config/ConfigTable.h"
 #include "framework/config/ResLoader.h"
 #include "framework/config/TextFormat.h"
+#include "framework/ui/GameUI.h"
 #include "progression/EquipData.h"
 #include "skill/skill/Skill.h"
 
@@ -142,6 +144,24 @@ bool MgrEquip::EquipFuseTemplate::FuseQualityTemplate::IsEquipMatch(
     default:
         return false;
     }
+}
+
+void MgrEquip::EquipTemplate::ShowEquipTag(Engine::Image* image, const EquipTemplate& tmpl)
+{
+    Utility::GameUI::SetSprite(image, Utility::TextFormat::Format("MainScene/Equip/eqType{0}", {tmpl.type}));
+}
+
+void MgrEquip::EquipTemplate::ShowSubTypeTag(Engine::Image* image) const
+{
+    if (image == nullptr) {
+        return;
+    }
+    if (subType <= 0) {
+        image->gameObject()->SetActive(false);
+        return;
+    }
+    image->gameObject()->SetActive(true);
+    Utility::GameUI::SetSprite(image, Utility::TextFormat::Format("MainScene/Equip/eqSubType{0}", {subType}));
 }
 
 int32_t MgrEquip::EquipTemplate::GetQualityMaxLevel(int32_t quality) const

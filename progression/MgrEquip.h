@@ -4,6 +4,7 @@
 #include "engine/Json.h"
 #include "engine/Math.h"
 #include "engine/TypeName.h"
+#include "engine/ui/Image.h"
 #include "framework/core/Singleton.h"
 
 #include <array>
@@ -169,6 +170,10 @@ public:
         const EquipDismantleTemplate* dismantleTmpl = nullptr;
 
         int32_t GetQualityMaxLevel(int32_t quality) const;
+        // The type tag of the template's type.
+        static void ShowEquipTag(Engine::Image* image, const EquipTemplate& tmpl);
+        // The sub-type tag, hidden for equipment any hero wears; nothing without an image.
+        void ShowSubTypeTag(Engine::Image* image) const;
 
         QV_JSON(EquipTemplate, id, type, subType, name, desc, icon, baseAttrIds, extraAttrIds, upgradeTmplId,
             fuseTmplId, dismantleTmplId)

@@ -2,7 +2,7 @@
 // A room's enemy controller: the spawners of the room. How it collects and releases them comes
 // with the battle's waves.
 #include "engine/Component.h"
-#include "enemy/EnemySpawn.h"
+#include "enemy/spawn/EnemySpawn.h"
 
 #include <string>
 #include <vector>

@@ -32,6 +32,7 @@ public:
     void OnDisable() override;
     void ReadFields(const Json& j) override;
     void WriteFields(Json& j) const override;
+    bool CopyFieldsFrom(const Object&) override { return false; }
 
 protected:
     Collider() = default;

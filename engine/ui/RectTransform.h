@@ -41,6 +41,7 @@ public:
 
     void ReadFields(const Json& j) override;
     void WriteFields(Json& j) const override;
+    bool CopyFieldsFrom(const Object&) override { return false; }
     void CopyFrom(const Transform& other) override;
     void OnTransformParentChanged() override;
 

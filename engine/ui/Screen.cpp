@@ -9,15 +9,32 @@ int PositiveSetting(const char* key, int fallback)
 {
     const Json v = Application::Setting(key);
     if (v.is_number()) {
-        const int n = v.get<int>();
-        return n > 0 ? n : fallback;
+        const double n = v.get<double>();
+        return n >= 1.0 && n <= 1e6 ? static_cast<int>(n) : fallback;
     }
     return fallback;
 }
+
+// Read every frame by the canvases: looked up again only when the settings change.
+struct ScreenSize {
+    uint64_t revision = 0;
+    int width = 0;
+    int height = 0;
+};
+const ScreenSize& CachedSize()
+{
+    static ScreenSize size;
+    if (size.revision != Application::settingsRevision()) {
+        size.width = PositiveSetting("screenWidth", Screen::kDefaultWidth);
+        size.height = PositiveSetting("screenHeight", Screen::kDefaultHeight);
+        size.revision = Application::settingsRevision();
+    }
+    return size;
+}
 } // namespace
 
-int Screen::width() { return PositiveSetting("screenWidth", kDefaultWidth); }
-int Screen::height() { return PositiveSetting("screenHeight", kDefaultHeight); }
+int Screen::width() { return CachedSize().width; }
+int Screen::height() { return CachedSize().height; }
 
 Rect Screen::safeArea()
 {

@@ -8,6 +8,7 @@
 #include "framework/core/QvMain.h"
 #include "framework/boot/SceneService.h"
 #include "framework/config/TextFormat.h"
+#include "framework/ui/MainCanvas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,6 +38,7 @@ void LoadView::Awake()
 void LoadView::LoadSceneAsync(const std::string& sceneName)
 {
     gameObject()->SetActive(true);
+    Game::MainCanvas::OnObjectDirty();
     Engine::Time::SetTimeScale(0.0f);
     static_cast<void>(LoadScene(sceneName));
 }

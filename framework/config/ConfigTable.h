@@ -46,7 +46,10 @@ private:
             return std::nullopt;
         }
         try {
-            return doc->get<T>();
+            // get_to rather than get<T>: clang rejects get<T> for some nested row types.
+            T value{};
+            doc->get_to(value);
+            return value;
         } catch (const std::exception& e) {
             _unreadable("config " + std::string(path) + " is broken: " + e.what(), fatal);
             return std::nullopt;

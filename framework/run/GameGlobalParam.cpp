@@ -1,7 +1,7 @@
 #include "framework/run/GameGlobalParam.h"
 
 #include "battle/room/RoomParam.h"
-#include "enemy/EnemyRun.h"
+#include "enemy/move/EnemyRun.h"
 #include "framework/container/Int32.h"
 
 #include <algorithm>

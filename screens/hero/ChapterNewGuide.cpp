@@ -1,11 +1,18 @@
 #include "screens/hero/ChapterNewGuide.h"
 
 #include "engine/Runtime.h"
+#include "framework/config/TextFormat.h"
+#include "framework/ui/GameUI.h"
+#include "framework/ui/MainCanvas.h"
+#include "framework/ui/ViewStack.h"
 #include "progression/MgrChapter.h"
+
+#include <string>
 
 namespace Game {
 
 QV_REGISTER_TYPE(ChapterNewGuide)
+QV_REGISTER_METHODS(ChapterNewGuide, DoClose)
 
 void ChapterNewGuide::CheckGuideNewChapter(const Engine::GameObject* prefab)
 {
@@ -21,14 +28,37 @@ void ChapterNewGuide::CheckGuideNewChapter(const Engine::GameObject* prefab)
     if (_guideChapterId == 0 || prefab == nullptr) {
         return;
     }
-    Engine::Instantiate(prefab)->SetName("ChapterNewGuide");
+    if (ViewStack* stack = ViewStack::getInstance()) {
+        stack->CreatePopupView(ViewName, prefab, false);
+    } else if (MainCanvas* canvas = MainCanvas::getInstance()) {
+        MainCanvas::GameInstantiate(prefab, canvas->transform())->SetName(ViewName);
+    } else {
+        Engine::Instantiate(prefab)->SetName(ViewName);
+    }
+}
+
+void ChapterNewGuide::Awake()
+{
+    if (_guideChapterId == 0) {
+        return;
+    }
+    Utility::GameUI::SetSprite(
+        imgIcon.get(), Utility::TextFormat::Format("MainScene/Chapter/{0}", {_guideChapterId}));
+    if (const MgrChapter::ChapterTemplate* tmpl = MgrChapter::getInstance()->GetChapterTemplate(_guideChapterId)) {
+        Utility::GameUI::SetText(txtDesc.get(), tmpl->desc);
+    }
 }
 
 void ChapterNewGuide::DoClose()
 {
     MgrChapter::getInstance()->SetChapterNewGuide(_guideChapterId);
     _guideChapterId = 0;
-    Engine::Destroy(gameObject());
+    if (ViewStack* stack = ViewStack::getInstance()) {
+        stack->DestroyPopupView(std::string(ViewName));
+    }
+    if (Engine::IsAlive(gameObject())) {
+        Engine::Destroy(gameObject());
+    }
 }
 
 } // namespace Game

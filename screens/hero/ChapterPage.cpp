@@ -9,6 +9,7 @@
 #include "framework/config/GameDate.h"
 #include "framework/run/GameGlobalParam.h"
 #include "framework/run/GameLogicGlobal.h"
+#include "framework/ui/StageAlert.h"
 #include "hero/PlayerManager.h"
 #include "progression/ExtraDropMgr.h"
 #include "screens/hero/ChapterNewGuide.h"
@@ -35,9 +36,10 @@ void ClearGlobalBuffs()
     Skill::BuffGlobalValueMgr::getInstance()->Clear();
     Skill::BuffGlobalEffectMgr::getInstance()->Clear();
 }
-void ShowContinueAlert(const MgrChapter::ChapterPauseData& /*data*/)
+void ShowContinueAlert(const MgrChapter::ChapterPauseData& data)
 {
-    Engine::Debug::Log("ContinueTitle ContinueDesc");
+    StageAlert::internalShow("ContinueTitle", "ContinueDesc", "ContinueOk", "ContinueCancel", true, true, false,
+        [data] { ChapterPage::ContinueChapterPause(data); }, [data] { ChapterPage::AbandonChapterPause(data); });
 }
 
 // ---- End of the outside calls.

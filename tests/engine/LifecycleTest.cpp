@@ -12,6 +12,30 @@ namespace {
 
 class LifecycleTest : public TestSupport::EngineTest {};
 
+// Destroys a component of its object when it wakes: itself, or the one at `victim`.
+class Destroyer : public Component {
+    QV_COMPONENT(Destroyer, Component, "Test.Destroyer")
+public:
+    int victim = -1; // index on the object; -1 is itself
+    void Awake() override
+    {
+        Trace().push_back("Destroyer:Awake");
+        const auto& list = gameObject()->components();
+        Destroy(victim < 0 ? static_cast<Component*>(this) : list[static_cast<size_t>(victim)].get());
+    }
+    void Ping() { Destroy(this); }
+};
+QV_REGISTER_TYPE(Destroyer)
+QV_REGISTER_METHODS(Destroyer, Ping)
+
+Routine Ticking(int* counter)
+{
+    while (true) {
+        ++*counter;
+        co_await NextFrame{};
+    }
+}
+
 Routine Stepper(Recorder* r)
 {
     r->Note("routine 1");
@@ -133,13 +157,7 @@ TEST_F(LifecycleTest, RoutinesStopWhenTheirObjectIsDeactivated)
     GameObject* go = GameObject::Create("Obj");
     auto* r = go->AddComponent<Recorder>();
     int ticks = 0;
-    auto loop = [](int* counter) -> Routine {
-        while (true) {
-            ++*counter;
-            co_await NextFrame{};
-        }
-    };
-    const Coroutine c = r->StartCoroutine(loop(&ticks));
+    const Coroutine c = r->StartCoroutine(Ticking(&ticks));
     Frames(3);
     EXPECT_EQ(ticks, 4);
     EXPECT_TRUE(c.IsRunning());
@@ -150,8 +168,59 @@ TEST_F(LifecycleTest, RoutinesStopWhenTheirObjectIsDeactivated)
     EXPECT_EQ(ticks, 4);
     // A routine cannot start on an inactive object.
     go->SetActive(false);
-    EXPECT_FALSE(r->StartCoroutine(loop(&ticks)));
+    EXPECT_FALSE(r->StartCoroutine(Ticking(&ticks)));
     EXPECT_TRUE(log.ContainsAt(LogLevel::Error, "A routine cannot start on the inactive object"));
+}
+
+TEST_F(LifecycleTest, AComponentDestroyedDuringTheActivationWalkLeavesTheOthersTheirSteps)
+{
+    // The destroyer sits between two recorders; it destroys itself or the recorder before it.
+    for (const int victim : {-1, 1}) {
+        SCOPED_TRACE(victim);
+        Trace().clear();
+        GameObject* go = GameObject::Create("Obj");
+        go->SetActive(false);
+        go->AddComponent<Recorder>()->label = "first";
+        go->AddComponent<Destroyer>()->victim = victim;
+        go->AddComponent<Recorder>()->label = "last";
+        go->SetActive(true);
+        Frames(1);
+        const auto& t = Trace();
+        EXPECT_EQ(std::count(t.begin(), t.end(), "last:Awake"), 1);
+        EXPECT_EQ(std::count(t.begin(), t.end(), "last:OnEnable"), 1);
+        EXPECT_EQ(std::count(t.begin(), t.end(), "last:Start"), 1);
+        EXPECT_EQ(std::count(t.begin(), t.end(), "first:Start"), victim == 1 ? 0 : 1);
+        Destroy(go);
+    }
+}
+
+TEST_F(LifecycleTest, AMessageReachesEveryReceiverWhenOneDestroysItself)
+{
+    GameObject* go = GameObject::Create("Obj");
+    go->SetActive(false); // no creation step, so the destroyer waits for the message
+    go->AddComponent<Destroyer>();
+    go->AddComponent<Recorder>()->label = "after";
+    Trace().clear();
+    EXPECT_TRUE(go->SendMessage("Ping"));
+    EXPECT_THAT(Trace(), ElementsAre("after:Ping"));
+    EXPECT_EQ(go->GetComponent<Destroyer>(), nullptr);
+}
+
+TEST_F(LifecycleTest, DeactivationStopsTheRoutinesOfADisabledComponent)
+{
+    GameObject* go = GameObject::Create("Obj");
+    auto* r = go->AddComponent<Recorder>();
+    int ticks = 0;
+    const Coroutine c = r->StartCoroutine(Ticking(&ticks));
+    r->SetEnabled(false);
+    Frames(2);
+    EXPECT_EQ(ticks, 3); // disabling the component alone leaves it running
+    go->SetActive(false);
+    EXPECT_FALSE(c.IsRunning());
+    go->SetActive(true);
+    r->SetEnabled(true);
+    Frames(2);
+    EXPECT_EQ(ticks, 3);
 }
 
 TEST_F(LifecycleTest, ComponentLookupAndMethodsByName)

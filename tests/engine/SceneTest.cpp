@@ -1,7 +1,10 @@
+#include "engine/Serializer.h"
 #include "engine/TestComponents.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
+
+#include <fstream>
 
 using namespace Engine;
 using EngineTests::Recorder;
@@ -19,7 +22,38 @@ public:
 };
 QV_REGISTER_TYPE(Finder)
 
-class SceneTest : public TestSupport::EngineTest {};
+class SceneTest : public TestSupport::EngineTest {
+protected:
+    // A content folder of its own holding one scene or template file.
+    std::filesystem::path WriteAsset(const std::string& relative, const std::string& text)
+    {
+        const std::filesystem::path root = saveDir() / "assets";
+        std::filesystem::create_directories((root / relative).parent_path());
+        std::ofstream(root / relative) << text;
+        return root;
+    }
+};
+
+class LoadOnDestroy : public Component {
+    QV_COMPONENT(LoadOnDestroy, Component, "Test.LoadOnDestroy")
+public:
+    std::string next;
+    void OnDestroy() override { SceneManager::LoadScene(next); }
+};
+QV_REGISTER_TYPE(LoadOnDestroy)
+
+// A node nested `depth` objects deep.
+std::string NestedNode(int depth)
+{
+    std::string text;
+    for (int i = 0; i < depth; ++i) {
+        text += R"({ "name": "N", "children": [ )";
+    }
+    for (int i = 0; i < depth; ++i) {
+        text += " ] }";
+    }
+    return text;
+}
 
 TEST_F(SceneTest, SingleLoadReplacesTheSceneAndKeepsPersistentObjects)
 {
@@ -86,6 +120,91 @@ TEST_F(SceneTest, MissingSceneIsLoggedAndNothingChanges)
     EXPECT_TRUE(log.ContainsAt(LogLevel::Error, "Scene 'NoSuchScene' couldn't be loaded"));
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "SceneA");
     EXPECT_NE(GameObject::Find("AObj"), nullptr);
+}
+
+TEST_F(SceneTest, ALoadAskedForDuringATeardownWaitsForThatLoad)
+{
+    SceneManager::LoadScene("SceneA");
+    GameObject::Create("Loader")->AddComponent<LoadOnDestroy>()->next = "SceneC";
+    bool once = false;
+    SceneManager::sceneUnloaded().Add([&once](Scene s) {
+        if (s.name() == "SceneC" && !once) {
+            once = true;
+            SceneManager::LoadScene("SceneB");
+        }
+    });
+    std::vector<std::string> loaded;
+    SceneManager::sceneLoaded().Add([&loaded](Scene s, LoadSceneMode) { loaded.push_back(s.name()); });
+
+    SceneManager::LoadScene("SceneB"); // tears A down: the loader asks for C, which comes after B
+    EXPECT_THAT(loaded, ElementsAre("SceneB", "SceneC"));
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "SceneC");
+    SceneManager::LoadScene("SceneA"); // tears C down: the handler asks for B, which comes after A
+    EXPECT_THAT(loaded, ElementsAre("SceneB", "SceneC", "SceneA", "SceneB"));
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "SceneB");
+    EXPECT_NE(GameObject::Find("BObj"), nullptr);
+    EXPECT_EQ(GameObject::Find("AObj"), nullptr);
+}
+
+TEST_F(SceneTest, ALoadCompletesBeforeTheNewSceneStarts)
+{
+    AsyncOperationPtr op = SceneManager::LoadSceneAsync("SceneB");
+    op->OnCompleted([](AsyncOperation&) { Trace().push_back("completed"); });
+    Trace().clear();
+    Frames(5);
+    const auto& t = Trace();
+    ASSERT_GE(t.size(), 4u);
+    EXPECT_THAT(std::vector<std::string>(t.begin(), t.begin() + 4),
+        ElementsAre("B:Awake", "B:OnEnable", "completed", "B:Start"));
+}
+
+TEST_F(SceneTest, ASceneWithAWrongTypedNodeIsNotLoaded)
+{
+    const std::vector<std::string> nodes = {
+        R"({ "name": 5 })",
+        R"({ "name": "T", "tag": null })",
+        R"({ "name": "L", "layer": "x" })",
+        R"({ "name": "L", "layer": 1e300 })",
+        R"({ "name": "A", "active": "yes" })",
+        R"({ "name": "P", "children": [ { "name": "C", "active": null } ] })",
+        R"({ "name": "K", "children": { } })",
+        R"({ "name": "K", "components": [ 3 ] })",
+        R"({ "name": "K", "components": [ { "type": "Test.Recorder", "enabled": 1 } ] })",
+    };
+    GameObject::Create("Kept");
+    for (const std::string& node : nodes) {
+        SCOPED_TRACE(node);
+        log.Clear();
+        UseAssets(WriteAsset("Scenes/Broken.scene", R"({ "name": "Broken", "objects": [ )" + node + " ] }"));
+        SceneManager::LoadScene("Broken");
+        EXPECT_TRUE(log.ContainsAt(LogLevel::Error, "Scene 'Broken' couldn't be loaded"));
+        EXPECT_NE(GameObject::Find("Kept"), nullptr);
+    }
+    // A template with the same fault is refused alike.
+    UseAssets(WriteAsset("Broken.prefab", nodes.front()));
+    EXPECT_EQ(Resources::LoadTemplate("Broken"), nullptr);
+    EXPECT_TRUE(log.ContainsAt(LogLevel::Error, "Template 'Broken' cannot be built"));
+}
+
+TEST_F(SceneTest, NestingIsBoundedInTheReaderAndTheBuilder)
+{
+    UseAssets(WriteAsset("Scenes/Deep.scene", R"({ "name": "Deep", "objects": [ )" + NestedNode(20000) + " ] }"));
+    SceneManager::LoadScene("Deep");
+    EXPECT_TRUE(log.ContainsAt(LogLevel::Error, "Scene 'Deep' couldn't be loaded"));
+    UseAssets(WriteAsset("Deep.prefab", NestedNode(20000)));
+    EXPECT_EQ(Resources::LoadTemplate("Deep"), nullptr);
+
+    // A hierarchy well inside the bound loads; one built in code past it is refused.
+    UseAssets(WriteAsset("Scenes/Fine.scene", R"({ "name": "Fine", "objects": [ )" + NestedNode(200) + " ] }"));
+    SceneManager::LoadScene("Fine");
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Fine");
+    Json deep = Json::object();
+    for (int i = 0; i < 300; ++i) {
+        deep = Json{{"name", "N"}, {"children", Json::array({deep})}};
+    }
+    std::string error;
+    EXPECT_FALSE(Serializer::CheckScene(Json{{"objects", Json::array({deep})}}, error));
+    EXPECT_THAT(error, testing::HasSubstr("nested deeper"));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "battle/stage/RoomScene.h"
-#include "enemy/EnemyAttack.h"
+#include "enemy/attack/EnemyAttack.h"
 #include "engine/Engine.h"
 #include "framework/run/GameLogicGlobal.h"
 #include "framework/run/GameRandom.h"

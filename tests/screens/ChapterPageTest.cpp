@@ -3,11 +3,14 @@
 #include "battle/mission/MissionManager.h"
 #include "battle/room/RoomParam.h"
 #include "engine/Engine.h"
+#include "engine/ui/Canvas.h"
 #include "framework/run/GameGlobalParam.h"
 #include "framework/run/GameLogicGlobal.h"
 #include "progression/ExtraDropMgr.h"
 #include "progression/MgrChapter.h"
 #include "screens/hero/ChapterNewGuide.h"
+#include "framework/ui/MainCanvas.h"
+#include "framework/ui/StageAlert.h"
 #include "screens/hero/ChapterPage.h"
 #include "support/EngineTest.h"
 
@@ -21,7 +24,14 @@ protected:
     {
         EngineTest::SetUp();
         UseAssets(TestSupport::FixturesPath() / "chapter");
+        // The continue offer opens as the shared alert under the canvas.
+        Engine::GameObject* canvas = Engine::GameObject::Create("Canvas");
+        canvas->AddComponent<Engine::RectTransform>();
+        canvas->AddComponent<Engine::Canvas>();
+        canvas->AddComponent<MainCanvas>();
     }
+
+    static std::vector<StageAlert*> Alerts() { return Engine::FindObjectsOfType<StageAlert>(); }
 
     // A run of chapter 3 interrupted in room 2 of stage 2, with loot and spent loot diamonds.
     void InterruptARun()
@@ -62,13 +72,14 @@ TEST_F(ChapterPageTest, ADeclinedResumeEndsTheRunAsAbortedAndLeavesNothingBehind
     InterruptARun();
     MakePage();
     Frames(1);
-    EXPECT_TRUE(log.Contains("ContinueTitle"));
+    ASSERT_EQ(Alerts().size(), 1u);
+    EXPECT_FALSE(Alerts().front()->isHideCancel());
 
-    const std::optional<MgrChapter::ChapterPauseData> pause = MgrChapter::LoadChapterPauseData();
-    ASSERT_TRUE(pause.has_value());
     MgrChapter::ChapterResultValue = MgrChapter::ChapterResult_Win;
     const DataRoot before = *MgrRoot::getInstance()->dataRoot;
-    ChapterPage::AbandonChapterPause(*pause);
+    // A tap outside the alert declines, as its cancel button does.
+    Alerts().front()->DoClose(false);
+    EXPECT_TRUE(Alerts().empty());
     EXPECT_EQ(MgrRoot::getInstance()->dataRoot->diamond, before.diamond);
     EXPECT_EQ(MgrRoot::getInstance()->dataRoot->coin, before.coin);
 
@@ -91,7 +102,7 @@ TEST_F(ChapterPageTest, ADeclinedResumeEndsTheRunAsAbortedAndLeavesNothingBehind
     log.Clear();
     MakePage();
     Frames(1);
-    EXPECT_FALSE(log.Contains("ContinueTitle"));
+    EXPECT_TRUE(Alerts().empty());
 }
 
 TEST_F(ChapterPageTest, ContinuingResumesTheRunInItsChapter)
@@ -99,7 +110,10 @@ TEST_F(ChapterPageTest, ContinuingResumesTheRunInItsChapter)
     InterruptARun();
     run.lootDrops.clear();
     run.chapterId = 1;
-    ChapterPage::ContinueChapterPause(*MgrChapter::LoadChapterPauseData());
+    MakePage();
+    Frames(1);
+    ASSERT_EQ(Alerts().size(), 1u);
+    Alerts().front()->DoOk();
     EXPECT_TRUE(log.Contains("ReOpenChapter 3"));
     EXPECT_EQ(run.chapterId, 3);
     EXPECT_EQ(run.missionCount, 2);
@@ -133,7 +147,7 @@ TEST_F(ChapterPageTest, WithoutASnapshotEachOpenedChapterIsIntroducedOnce)
     MakePage();
     Frames(1);
     EXPECT_EQ(ChapterNewGuide::guideChapterId(), 2);
-    Engine::GameObject* popupObj = Engine::GameObject::Find("ChapterNewGuide");
+    Engine::GameObject* popupObj = Engine::GameObject::Find("Canvas/ChapterNewGuide");
     ASSERT_NE(popupObj, nullptr);
     popupObj->AddComponent<ChapterNewGuide>()->DoClose();
     EXPECT_EQ(ChapterNewGuide::guideChapterId(), 0);

@@ -1,6 +1,6 @@
 #include "battle/drop/DropInfoArray.h"
 #include "battle/drop/ExtraDropInfo.h"
-#include "enemy/EnemyAttack.h"
+#include "enemy/attack/EnemyAttack.h"
 #include "framework/run/GameGlobalParam.h"
 #include "framework/run/GameLogicGlobal.h"
 #include "framework/run/GameRandom.h"

@@ -1,5 +1,5 @@
 #include "battle/room/RoomParam.h"
-#include "enemy/EnemyRun.h"
+#include "enemy/move/EnemyRun.h"
 #include "framework/run/GameGlobalParam.h"
 #include "support/EngineTest.h"
 

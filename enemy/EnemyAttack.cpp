@@ -1,3 +1,0 @@
-#include "enemy/EnemyAttack.h"
-
-QV_REGISTER_TYPE(EnemyAttack)

@@ -1,3 +1,0 @@
-#include "enemy/EnemyRun.h"
-
-QV_REGISTER_TYPE(EnemyRun)

@@ -1,3 +1,0 @@
-#include "enemy/EnemySpawn.h"
-
-QV_REGISTER_TYPE(EnemySpawn)

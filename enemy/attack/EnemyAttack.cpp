@@ -1,0 +1,3 @@
+#include "enemy/attack/EnemyAttack.h"
+
+QV_REGISTER_TYPE(EnemyAttack)

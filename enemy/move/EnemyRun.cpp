@@ -1,0 +1,3 @@
+#include "enemy/move/EnemyRun.h"
+
+QV_REGISTER_TYPE(EnemyRun)

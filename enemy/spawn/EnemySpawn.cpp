@@ -1,0 +1,3 @@
+#include "enemy/spawn/EnemySpawn.h"
+
+QV_REGISTER_TYPE(EnemySpawn)

@@ -1,0 +1,137 @@
+// A warm frame allocates nothing: heap allocations are counted through the global operator
+// new, in a test program of its own so the count sees only this scene.
+#include "support/EngineTest.h"
+
+#include "engine/ui/Canvas.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+std::atomic<size_t> g_allocations{0};
+}
+
+void* operator new(std::size_t size)
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+using namespace Engine;
+
+namespace {
+
+class Busy : public Component {
+    QV_COMPONENT(Busy, Component, "Test.Busy")
+public:
+    int calls = 0;
+    void Start() override { ++calls; }
+    void FixedUpdate() override { ++calls; }
+    void Update() override { ++calls; }
+    void LateUpdate() override { ++calls; }
+    void OnGUI() override { ++calls; }
+};
+QV_REGISTER_TYPE(Busy)
+
+// Switches a pooled object on and off every frame, as a pool's take and return do.
+class Toggler : public Component {
+    QV_COMPONENT(Toggler, Component, "Test.Toggler")
+public:
+    Ref<GameObject> target;
+    void Update() override { target->SetActive(!target->activeSelf()); }
+};
+QV_REGISTER_TYPE(Toggler)
+
+Routine EveryKindOfWait(int* laps)
+{
+    while (true) {
+        co_await NextFrame{};
+        co_await WaitForFixedUpdate{};
+        co_await WaitForEndOfFrame{};
+        co_await WaitForSeconds{0.01f};
+        co_await WaitForSecondsRealtime{0.01f};
+        ++*laps;
+    }
+}
+
+Task<> Polling(int* laps)
+{
+    while (true) {
+        co_await Delay{10};
+        co_await NextFrameAsync{};
+        ++*laps;
+    }
+}
+
+class WarmFrameAllocationTest : public TestSupport::EngineTest {};
+
+TEST_F(WarmFrameAllocationTest, AWarmFrameAllocatesNothing)
+{
+    int routineLaps = 0;
+    int sequenceLaps = 0;
+    int hookCalls = 0;
+    std::vector<Busy*> busy;
+    for (int i = 0; i < 50; ++i) {
+        GameObject* go = GameObject::Create("Busy");
+        busy.push_back(go->AddComponent<Busy>());
+        if (i % 5 == 0) {
+            go->SetActive(false);
+        }
+    }
+    busy[1]->StartCoroutine(EveryKindOfWait(&routineLaps));
+    GameObject* pooled = GameObject::Create("Pooled");
+    pooled->AddComponent<Busy>();
+    GameObject::Create("Switch")->AddComponent<Toggler>()->target = pooled;
+    GameObject::Create("Canvas")->AddComponent<Canvas>();
+    const Task<> sequence = Polling(&sequenceLaps);
+    const int hook = Runtime::AddHook(HookPhase::AfterUpdate, [&hookCalls] { ++hookCalls; });
+    Runtime::CallAtEndOfFrame([] {});
+
+    Frames(30); // warm: every list and scratch buffer has grown to its size
+    const size_t before = g_allocations.load();
+    const int callsBefore = busy[1]->calls;
+    Frames(120);
+    EXPECT_EQ(g_allocations.load() - before, 0u);
+    // The frames did their work.
+    EXPECT_GT(busy[1]->calls - callsBefore, 400);
+    EXPECT_GT(routineLaps, 10);
+    EXPECT_GT(sequenceLaps, 10);
+    EXPECT_GE(hookCalls, 150);
+    Runtime::RemoveHook(hook);
+}
+
+
+TEST_F(WarmFrameAllocationTest, AWarmInstantiateAndDestroyAllocatesNothing)
+{
+    GameObject* source = GameObject::Create("Bullet");
+    for (const char* name : {"Body", "Hit"}) {
+        GameObject::Create(name)->transform()->SetParent(source->transform());
+    }
+    GameObject::Create("Trail")->transform()->SetParent(source->transform()->Find("Body"));
+    source->AddComponent<Busy>();
+    const auto round = [this, source] {
+        for (int i = 0; i < 20; ++i) {
+            Destroy(Instantiate(source, Vector3(1, 2, 3), Math::Identity()));
+        }
+        Frames(1);
+    };
+    for (int i = 0; i < 3; ++i) {
+        round(); // warm: the kept storage grows to what the copies use
+    }
+    const size_t before = g_allocations.load();
+    for (int i = 0; i < 5; ++i) {
+        round();
+    }
+    EXPECT_EQ(g_allocations.load() - before, 0u);
+}
+
+} // namespace
