@@ -9,6 +9,7 @@
 #include "battle/mission/MissionManager.h"
 #include "battle/room/RoomParam.h"
 #include "engine/Log.h"
+#include "framework/container/Int32.h"
 #include "framework/config/ConfigTable.h"
 #include "framework/config/GameDate.h"
 #include "framework/run/GameGlobalParam.h"
@@ -92,11 +93,12 @@ void RebuildSquad(const std::vector<int>& heroIds, const std::vector<int>* hps)
         squad->AddPlayer(std::move(info));
     }
 }
-// The squad manager is a fresh one here (its launch destroyed the previous one): the skills that
-// load are added in order, then each group's skill in force is settled.
+// The rebuilt heroes have pushed their star and equipment skills by now; the snapshot's list is the
+// whole truth, so it replaces them in its own order, then each group's skill in force is settled.
 void RebuildSquadSkills(const std::vector<std::string>& skillPaths)
 {
     PlayerManager* squad = PlayerManager::getInstance();
+    squad->ClearSkills();
     for (const std::string& skillPath : skillPaths) {
         if (PlayerManager::SkillPtr skill = ResLoader::LoadSkill(skillPath)) {
             squad->AddSkill(std::move(skill));
@@ -405,7 +407,8 @@ int MgrChapter::GetMaxCompleteChapter()
 void MgrChapter::DoLogChapterGameEnd()
 {
     GameLogicGlobal* g = GameLogicGlobal::getInstance();
-    g->gameTimeCount += Utility::GameDate::GetUnixTime() - g->gameTimeTick;
+    g->gameTimeCount = Utility::SaturatingCountAdd(
+        g->gameTimeCount, Utility::SaturatingSub(Utility::GameDate::GetUnixTime(), g->gameTimeTick));
     ReportRunEnd(ChapterResultValue);
 }
 
@@ -519,6 +522,10 @@ void MgrChapter::GatherChapterPauseData(ChapterPauseData& data)
     }
     data.gameTimeCount = g->gameTimeCount;
     data.logicLogCount = g->logicLogCount;
+    data.missionStageBits.emplace();
+    for (const auto& [bitId, count] : g->missionStageBits) {
+        data.missionStageBits->push_back(count.Clone());
+    }
 }
 
 void MgrChapter::GatherChapterPauseTinyData(ChapterPauseTinyData& data)
@@ -605,7 +612,7 @@ void MgrChapter::ApplyChapterPauseData(const ChapterPauseData& data)
         mission->SetMissionParam(param.key, param.value);
     }
 
-    g->roomCount = data.roomCompleteAmount + 1;
+    g->roomCount = Utility::SaturatingAdd(data.roomCompleteAmount, 1);
     GameGlobalParam* global = GameGlobalParam::getInstance();
     if (data.roomDatas.has_value()) {
         for (size_t index = 0; index < data.roomDatas->size(); ++index) {
@@ -635,6 +642,12 @@ void MgrChapter::ApplyChapterPauseData(const ChapterPauseData& data)
     g->stageBits.Clear();
     for (const auto& count : data.stageBits.value_or(std::vector<ChapterTemplate::StageBitCount>{})) {
         g->stageBits.Set(count.bitId, count);
+    }
+    // Kept bits spare the resumed stage its bit draw; an older snapshot draws them again.
+    g->missionStageBits.Clear();
+    g->missionStageBitsKept = data.missionStageBits.has_value();
+    for (const auto& count : data.missionStageBits.value_or(std::vector<ChapterTemplate::StageBitCount>{})) {
+        g->missionStageBits.Set(count.bitId, count);
     }
 
     // The file is outside input: hero ids must name hero slots.

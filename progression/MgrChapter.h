@@ -245,11 +245,13 @@ public:
         std::optional<std::vector<ForceStageDrop>> forceStageDrops;
         int gameTimeCount = 0;
         std::optional<std::vector<int>> logicLogCount;
+        // The current stage's switched-on bits; absent in snapshots of older versions.
+        std::optional<std::vector<ChapterTemplate::StageBitCount>> missionStageBits;
 
         QV_JSON(ChapterPauseData, chapterId, randSeed, missionCompleteAmount, missionTemplateAmount,
             missionConfigIndex, bestMissionCompleteAmount, missionRandSeed, roomCompleteAmount, roomAppears,
             roomPrefabAppears, stageBits, roomDatas, missionParams, playerIdList, skillPathList, lootDrops, dropLimits,
-            forceStageDrops, gameTimeCount, logicLogCount)
+            forceStageDrops, gameTimeCount, logicLogCount, missionStageBits)
     };
 
     // Hero health and the death and revive counts, file "chapterPauseTiny".

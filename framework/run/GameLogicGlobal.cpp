@@ -48,6 +48,11 @@ void GameLogicGlobal::ResetRunState(int newChapterId, int newBestMissionComplete
     roomAppears.Clear();
     roomPrefabAppears.Clear();
     stageBits.Clear();
+    // A new run must not inherit the last stage of an earlier one.
+    missionRoomPrefabAppears.Clear();
+    missionStageBits.Clear();
+    missionStageBitsKept = false;
+    missionStageBit = 0;
     seedSelled.Clear();
     logicLogCount.clear();
 }

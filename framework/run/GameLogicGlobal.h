@@ -63,8 +63,10 @@ public:
     // Stage bit id to the stages of the run given that bit.
     Utility::OrderedMap<int, MgrChapter::ChapterTemplate::StageBitCount> stageBits;
     Utility::OrderedSet<std::string> missionRoomPrefabAppears;
-    // The stage bits drawn for the current stage; emptied and redrawn at each stage set-up.
+    // Bits switched on in the current stage; they join stageBits when the next stage is set up.
     Utility::OrderedMap<int, MgrChapter::ChapterTemplate::StageBitCount> missionStageBits;
+    // Set by a resume whose snapshot kept missionStageBits: the stage set-up draws no bits then.
+    bool missionStageBitsKept = false;
     int missionStageBit = 0;
     Utility::OrderedMap<std::string, uint32_t> seedSelled;
     int diamondUsed = 0;

@@ -102,6 +102,20 @@ void PlayerManager::_doRealSkillAdd(const SkillPtr& skill)
     _realSkillGrpMap[group] = skill;
 }
 
+void PlayerManager::ClearSkills()
+{
+    for (const SkillPtr& skill : _skills) {
+        if (skill->groupId() <= 0) {
+            DoSkillRemove(skill);
+        }
+    }
+    for (const auto& [group, skill] : _realSkillGrpMap) {
+        DoSkillRemove(skill);
+    }
+    _skills.clear();
+    _realSkillGrpMap.clear();
+}
+
 void PlayerManager::caculateRealSkillGrp()
 {
     std::map<int, SkillPtr> real;

@@ -36,6 +36,8 @@ public:
     // A run skill; of a skill group only the highest level held is kept and applied.
     void AddSkill(SkillPtr skill);
     const std::vector<SkillPtr>& skills() const { return _skills; }
+    // Drops every run skill and the group map, removing the applied ones first.
+    void ClearSkills();
     // Re-derives the applied skill of every group from the run skills.
     void caculateRealSkillGrp();
     // Apply or remove one skill on the squad of the battle scene; nothing outside battle.

@@ -1,6 +1,6 @@
 #include "enemy/attack/EnemyAttack.h"
 #include "framework/run/GameLogicGlobal.h"
-#include "hero/PlayerInfo.h"
+#include "hero/roster/PlayerInfo.h"
 #include "support/BuffTest.h"
 
 namespace {

@@ -1,0 +1,50 @@
+#include "battle/mission/TriggerCondition.h"
+
+#include "battle/mission/MissionAwakeParam.h"
+#include "battle/mission/MissionManager.h"
+#include "battle/room/RoomParam.h"
+#include "battle/stage/RoomSceneCustomConfig.h"
+#include "enemy/spawn/EnemyController.h"
+#include "framework/run/GameGlobalParam.h"
+#include "framework/run/GameLogicGlobal.h"
+
+namespace Game {
+
+void TriggerCondition::DoAwake()
+{
+    if (conditionType == Type_RoomParam) {
+        _runTimeParam = MissionAwakeParam::getInstance()->GetParam(MissionAwakeParam::RoomSeqId);
+    }
+}
+
+bool TriggerCondition::IsConditionMatch() const
+{
+    switch (conditionType) {
+    case Type_ActiveEnemy: {
+        const EnemyController* enemies = EnemyController::getInstance();
+        return (enemies ? enemies->enemyAmountActive() : 0) <= value;
+    }
+    case Type_MissionParam:
+        return Mission::MissionManager::getInstance()->GetMissionParam(param) == value;
+    case Type_CanUseMP:
+        // The squad MP gauge is not in the battle scene yet.
+        return false;
+    case Type_RoomParam: {
+        const RoomParam* room = GameGlobalParam::getInstance()->roomParams.get();
+        return room != nullptr && room->GetParam(_runTimeParam, param) == value;
+    }
+    case Type_RoomCustomConfig: {
+        const std::optional<std::string> config = RoomSceneCustomConfig::getInstance()->GetCustomConfig(configKey);
+        // An unset value stands for the empty text on both sides.
+        return config.value_or(std::string()) == stringParam;
+    }
+    case Type_ActiveStageRoom: {
+        const GameLogicGlobal* g = GameLogicGlobal::getInstance();
+        return (param == 0 || param == g->missionCount) && (value == 0 || value == g->roomCount);
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace Game

@@ -1,0 +1,3 @@
+#include "enemy/spawn/EnemyPool.h"
+
+QV_REGISTER_TYPE(EnemyPool)

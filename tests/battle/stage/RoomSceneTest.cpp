@@ -1,0 +1,334 @@
+#include "battle/logic/LogicMgr.h"
+#include "battle/room/RoomCtrl.h"
+#include "battle/room/RoomDoor.h"
+#include "battle/stage/RoomScene.h"
+#include "enemy/spawn/EnemyController.h"
+#include "engine/Engine.h"
+#include "framework/run/GameLogicGlobal.h"
+#include "hero/squad/PlayerController.h"
+#include "progression/MgrChapter.h"
+#include "support/ContentTest.h"
+#include "support/EngineTest.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace Game;
+
+namespace {
+
+constexpr const char* kTutorialStage1 = "Stages/Chapter10000/Stage1";
+
+struct StageShape {
+    int configIndex = 0;
+    std::vector<std::string> rooms;
+    std::vector<std::string> monsters;
+    bool operator==(const StageShape&) const = default;
+};
+
+// The demo content's battle scene and the tutorial chapter's stages.
+class RoomSceneTest : public TestSupport::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        UseAssets(TestSupport::DemoAssetsPath());
+    }
+
+    // A fresh run of the tutorial chapter entering its first stage.
+    void BuildFirstStage(uint32_t seed)
+    {
+        run.ResetRunState(MgrChapter::GuideChapterId, 0);
+        run.initEnd = nullptr;
+        run.missionRandSeed = seed;
+        run.rand->SetRandSeed(seed);
+        RoomScene::RoomSceneConfigPath = kTutorialStage1;
+        Engine::SceneManager::LoadScene("ChapterBattle");
+    }
+
+    StageShape Shape() const
+    {
+        StageShape shape;
+        const RoomScene* scene = RoomScene::getInstance();
+        shape.configIndex = run.missionConfigIndex;
+        for (int r = 1; r <= scene->roomAmount(); ++r) {
+            shape.rooms.push_back(scene->GetRoomPrefabName(r));
+            shape.monsters.push_back(scene->GetMonsterPrefabName(r));
+        }
+        return shape;
+    }
+
+    GameLogicGlobal& run = *GameLogicGlobal::getInstance();
+};
+
+TEST_F(RoomSceneTest, StageIsChainedDoorToDoorAndTheSameSeedBuildsTheSameStage)
+{
+    BuildFirstStage(4242);
+    const RoomScene* scene = RoomScene::getInstance();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(scene->roomAmount(), 3);
+    EXPECT_EQ(run.missionCount, 1);
+    EXPECT_GE(run.missionConfigIndex, 1);
+    EXPECT_EQ(scene->GetRoomCtrl(0), nullptr);
+    EXPECT_EQ(scene->GetRoomCtrl(4), nullptr);
+    EXPECT_EQ(scene->GetRoomPrefabName(4), "");
+    for (int r = 2; r <= 3; ++r) {
+        const RoomCtrl* room = scene->GetRoomCtrl(r);
+        const RoomCtrl* previous = scene->GetRoomCtrl(r - 1);
+        EXPECT_EQ(room->prevRoom.get(), previous);
+        EXPECT_EQ(previous->nextRoom.get(), room);
+        EXPECT_EQ(room->inDoorNode->transform()->position(), previous->outDoor->originalWorldPosition());
+        EXPECT_EQ(room->enemyCtrl.get(), scene->GetMonsterCtrl(r));
+    }
+    // A room is never drawn twice in a stage while its group has fresh ones.
+    const StageShape first = Shape();
+    EXPECT_NE(first.rooms[0], first.rooms[1]);
+    EXPECT_TRUE(log.Contains("RoomScene stage 1 config Stages/Chapter10000/Stage1"));
+
+    BuildFirstStage(4242);
+    EXPECT_EQ(Shape(), first);
+}
+
+TEST_F(RoomSceneTest, ResumedStageRebuildsTheInterruptedRoomsAndGoesOnInItsRoom)
+{
+    BuildFirstStage(9001);
+    Frames(5);
+    // Rooms without enemies clear at once: the snapshot now stands in room 3.
+    ASSERT_EQ(run.roomCount, 3);
+    EXPECT_TRUE(log.Contains("CommitAction Chapter_Progress 10000,1,1"));
+    EXPECT_TRUE(log.Contains("CommitAction Chapter_Progress 10000,1,2"));
+    EXPECT_TRUE(log.Contains("CommitAction Chapter_Progress 10000,1,3"));
+    const StageShape interrupted = Shape();
+    const std::optional<MgrChapter::ChapterPauseData> saved = MgrChapter::LoadChapterPauseData();
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->roomCompleteAmount, 2);
+
+    // The chapter resume runs between the battle clean-up and the next scene's creation.
+    auto subscription = std::make_shared<Engine::Event<Engine::Scene>::Id>(0);
+    *subscription = Engine::SceneManager::sceneUnloaded().Add([subscription, &saved](Engine::Scene) {
+        Engine::SceneManager::sceneUnloaded().Remove(*subscription);
+        MgrChapter::ApplyChapterPauseData(*saved);
+        RoomScene::RoomSceneConfigPath = kTutorialStage1;
+        GameLogicGlobal::getInstance()->initEnd = [] {};
+    });
+    run.missionRandSeed = 1;
+    run.missionConfigIndex = 0;
+    log.Clear();
+    Engine::SceneManager::LoadScene("ChapterBattle");
+    EXPECT_EQ(Shape(), interrupted);
+    EXPECT_EQ(run.missionCount, 1);
+    EXPECT_EQ(run.roomCount, 3);
+    EXPECT_FALSE(run.initEnd);
+    const RoomScene* scene = RoomScene::getInstance();
+    for (int r = 1; r <= 2; ++r) {
+        const RoomCtrl* passed = scene->GetRoomCtrl(r);
+        EXPECT_TRUE(passed->isRoomActive && passed->isRoomDrop);
+        EXPECT_TRUE(passed->outDoor->isDoorOpen);
+        EXPECT_EQ(passed->outDoor->transform()->position(), passed->outDoor->openWorldPosition());
+    }
+    EXPECT_EQ(PlayerController::getInstance()->transform()->position(),
+        scene->GetRoomCtrl(2)->outDoor->originalWorldPosition());
+    Frames(2);
+    EXPECT_FALSE(log.Contains("Room 1 active"));
+    EXPECT_FALSE(log.Contains("Room 2 active"));
+    EXPECT_TRUE(log.Contains("Room 3 active"));
+    EXPECT_FALSE(PlayerController::getInstance()->isStageBegin());
+    // Only the enemy controller of the current room was started.
+    const size_t started = scene->GetMonsterCtrl(3) ? scene->GetMonsterCtrl(3)->GetSpawns().size() : 0;
+    EXPECT_EQ(EnemyController::getInstance()->spawns().size(), started);
+}
+
+TEST_F(RoomSceneTest, LastRoomLoadsTheNextStageAndUnflaggedTimersRunOn)
+{
+    BuildFirstStage(31337);
+    const StageShape stage1 = Shape();
+    int kept = 0;
+    int dropped = 0;
+    run.timer.AddConstTimer(run.timeCount, 100, [&](int) { return ++kept > 0; }, false);
+    run.timer.AddConstTimer(run.timeCount, 100, [&](int) { return ++dropped > 0; }, true);
+    for (int frame = 0; frame < 600 && run.missionCount < 2; ++frame) {
+        Frames(1);
+    }
+    ASSERT_EQ(run.missionCount, 2);
+    EXPECT_TRUE(log.Contains("RoomScene stage 2 config Stages/Chapter10000/Stage2"));
+    const int droppedAtUnload = dropped;
+    const int keptAtUnload = kept;
+    Seconds(1.0);
+    EXPECT_EQ(dropped, droppedAtUnload);
+    EXPECT_GT(kept, keptAtUnload);
+    EXPECT_TRUE(log.Contains("CommitAction Chapter_Progress 10000,2,1"));
+
+    // Stage 2 prefers the battle room stage 1 left unused.
+    EXPECT_TRUE(run.roomPrefabAppears.Contains(stage1.rooms[0].substr(0, stage1.rooms[0].find('('))));
+    const StageShape stage2 = Shape();
+    int fresh = 0;
+    for (const std::string name : {"RoomCourtyard(Clone)", "RoomHall(Clone)", "RoomCrossing(Clone)"}) {
+        const bool inStage1 = std::find(stage1.rooms.begin(), stage1.rooms.end(), name) != stage1.rooms.end();
+        const bool inStage2 = std::find(stage2.rooms.begin(), stage2.rooms.end(), name) != stage2.rooms.end();
+        fresh += !inStage1 && inStage2 ? 1 : 0;
+    }
+    EXPECT_EQ(fresh, 1);
+}
+
+TEST_F(RoomSceneTest, AlternativesArePickedByWeightAmongTheEligible)
+{
+    run.rand->SetRandSeed(555);
+    RoomSceneConfig::AppearCondition bitOn;
+    bitOn.type = RoomSceneConfig::AppearCondition::Tp_StageBit;
+    bitOn.param = 2;
+    bitOn.value = 1;
+    RoomSceneConfig blocked;
+    blocked.appearConditions = std::vector<RoomSceneConfig::AppearCondition>{bitOn};
+    RoomSceneConfig light;
+    light.appearWeight = -3;
+
+    std::vector<RoomSceneConfig> none{blocked};
+    EXPECT_EQ(RoomScene::RandConfig(none).index, 0);
+    // A single eligible alternative is taken without a draw.
+    std::vector<RoomSceneConfig> one{blocked, light};
+    const uint32_t before = run.rand->randSeed();
+    const RoomScene::ConfigPick pick = RoomScene::RandConfig(one);
+    EXPECT_EQ(pick.index, 2);
+    EXPECT_EQ(run.rand->randSeed(), before);
+    EXPECT_EQ(one[1].appearWeight, 1);
+    // With bit 2 on, both are eligible; the zero-weight alternative counts as 1 of 2.
+    run.missionStageBit = 0b10;
+    int picksOfFirst = 0;
+    for (int i = 0; i < 200; ++i) {
+        std::vector<RoomSceneConfig> two{blocked, light};
+        picksOfFirst += RoomScene::RandConfig(two).index == 1 ? 1 : 0;
+    }
+    EXPECT_GT(picksOfFirst, 60);
+    EXPECT_LT(picksOfFirst, 140);
+}
+
+// Broken stage files stop the set-up and quit the game.
+class RoomSceneFatalTest : public TestSupport::ContentTest {
+protected:
+    RoomSceneFatalTest() : ContentTest("chapter") {}
+};
+
+TEST_F(RoomSceneFatalTest, BrokenConfigurationsQuitAndBuildNothing)
+{
+    const std::string room = R"("roomList":[{"roomGroupTags":["Nowhere"]}])";
+    WriteTable("Stages/NoCustom", "{" + room + "}");
+    WriteTable("Stages/Repeated",
+        "{" + room + R"(,"customConfigs":[{"configKey":"A","configValue":"1"},{"configKey":"A","configValue":"2"}]})");
+    WriteTable("Stages/NoneEligible", R"({"rand":[{"appearConditions":[{"type":9}],"customConfigs":[]}]})");
+    WriteTable("Stages/NoGroup", "{" + room + R"(,"customConfigs":[]})");
+    WriteTable("Stages/BadShape", R"({"roomList":"three"})");
+    struct Case {
+        const char* path;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"Stages/Missing", "unreadable"},
+        {"Stages/NoCustom", "customConfigs missing"},
+        {"Stages/Repeated", "key A repeated"},
+        {"Stages/NoneEligible", "no eligible alternative"},
+        {"Stages/NoGroup", "RoomScene _randRoom group Nowhere not exist"},
+        {"Stages/BadShape", "broken"},
+    };
+    GameLogicGlobal& run = *GameLogicGlobal::getInstance();
+    for (const Case& c : cases) {
+        run.ResetRunState(1, 0);
+        run.initEnd = nullptr;
+        RoomScene::RoomSceneConfigPath = c.path;
+        log.Clear();
+        Engine::GameObject* obj = Engine::GameObject::Create("RoomScene");
+        RoomScene* scene = obj->AddComponent<RoomScene>();
+        EXPECT_TRUE(log.ContainsAt(Engine::LogLevel::Error, c.error)) << c.path;
+        EXPECT_EQ(scene->GetRoomCtrl(1), nullptr) << c.path;
+        EXPECT_TRUE(Engine::Application::quitRequested());
+        EXPECT_FALSE(RoomScene::RoomSceneConfigPath.has_value());
+        Engine::Destroy(obj);
+        Frames(1);
+    }
+}
+
+// Stage bits of a chapter whose stages carry bit styles.
+class RoomSceneBitsTest : public TestSupport::ContentTest {
+protected:
+    RoomSceneBitsTest() : ContentTest("chapter") {}
+
+    void SetUp() override
+    {
+        ContentTest::SetUp();
+        WriteTable("Stages/Empty", R"({"roomList":[],"customConfigs":[]})");
+    }
+
+    void WriteChapter(int limitOfBit2)
+    {
+        WriteTable("Config/Chapter", R"({"tmpls":[{"chapterId":7,"sceneName":"ChapterBattle",
+            "stages":[{"configPath":"Stages/Empty","bitStyle":3},{"configPath":"Stages/Empty","bitStyle":2}],
+            "stageBitLimits":[{"bitId":2,"countLimit":)" + std::to_string(limitOfBit2) + R"(,"countLimitRand":0}]}]})");
+    }
+
+    // A stage set-up of the chapter's first stage; `resumed` as after a chapter resume.
+    void SetUpStage(bool resumed)
+    {
+        run.initEnd = resumed ? std::function<void()>([] {}) : nullptr;
+        RoomScene::RoomSceneConfigPath = "Stages/Empty";
+        Engine::GameObject* obj = Engine::GameObject::Create("RoomScene");
+        obj->AddComponent<RoomScene>();
+        Engine::Destroy(obj);
+        Frames(1);
+    }
+
+    void NewRun(uint32_t seed)
+    {
+        run.ResetRunState(7, 0);
+        run.missionRandSeed = seed;
+    }
+
+    GameLogicGlobal& run = *GameLogicGlobal::getInstance();
+};
+
+TEST_F(RoomSceneBitsTest, UnlimitedBitsAreAlwaysOnAndAnEmptyBudgetAlwaysOff)
+{
+    WriteChapter(0);
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+        NewRun(seed);
+        SetUpStage(false);
+        EXPECT_EQ(run.missionStageBit, 0b01) << seed;
+        EXPECT_TRUE(run.missionStageBits.empty());
+    }
+}
+
+TEST_F(RoomSceneBitsTest, ResumedStageKeepsItsBitsWithoutDrawingThemAgain)
+{
+    WriteChapter(1);
+    // A seed whose first stage got the limited bit.
+    uint32_t seed = 1;
+    for (; seed < 200; ++seed) {
+        NewRun(seed);
+        SetUpStage(false);
+        if (run.missionStageBit == 0b11) {
+            break;
+        }
+    }
+    ASSERT_EQ(run.missionStageBit, 0b11);
+    ASSERT_NE(run.missionStageBits.Find(2), nullptr);
+    MgrChapter::SaveChapterPauseData();
+    const std::optional<MgrChapter::ChapterPauseData> saved = MgrChapter::LoadChapterPauseData();
+    ASSERT_TRUE(saved.has_value() && saved->missionStageBits.has_value());
+
+    // Drawn again, the bit would now be off: its budget is spent.
+    MgrChapter::ApplyChapterPauseData(*saved);
+    run.stageBits.Find(2)->countLimit = 0;
+    SetUpStage(true);
+    EXPECT_EQ(run.missionStageBit, 0b11);
+
+    // A snapshot of an older version has no such field: the bits are drawn as before.
+    MgrChapter::ChapterPauseData older = *saved;
+    older.missionStageBits.reset();
+    MgrChapter::ApplyChapterPauseData(older);
+    run.stageBits.Find(2)->countLimit = 0;
+    SetUpStage(true);
+    EXPECT_EQ(run.missionStageBit, 0b01);
+}
+
+} // namespace
