@@ -11,8 +11,8 @@
 #include "framework/sdk/SdkService.h"
 #include "framework/config/TextFormat.h"
 #include "framework/container/Int32.h"
-#include "hero/PlayerInfo.h"
-#include "hero/PlayerManager.h"
+#include "hero/roster/PlayerInfo.h"
+#include "hero/roster/PlayerManager.h"
 #include "progression/MgrChapter.h"
 
 #include <cstdint>

@@ -5,9 +5,10 @@
 #include "account/MgrPlayer.h"
 #include "account/MgrRoot.h"
 #include "engine/Log.h"
+#include "framework/container/Int32.h"
 #include "framework/run/GameLogicGlobal.h"
 #include "hero/squad/PlayerController.h"
-#include "hero/PlayerCtrl.h"
+#include "hero/body/PlayerCtrl.h"
 #include "progression/MgrChapter.h"
 #include "progression/MgrChapterStar.h"
 #include "progression/MgrEquip.h"
@@ -161,7 +162,7 @@ void ExtraDropMgr::CostDiamond(int needDiamond)
 {
     GameLogicGlobal* run = GameLogicGlobal::getInstance();
     if (const ExtraDropInstance* diamond = _lootDiamond()) {
-        const int free = diamond->paramA - run->diamondUsed;
+        const int free = Utility::SaturatingSub(diamond->paramA, run->diamondUsed);
         if (free >= 1) {
             if (free < needDiamond) {
                 run->diamondUsed = diamond->paramA;
@@ -187,13 +188,13 @@ int ChapterCoinWithBonuses(int coin, int chapterId)
 {
     const int withPower = MgrMagicPower::getInstance()->ApplyMagicPower(MgrMagicPower::Tp_ChapterCoin_Add, coin);
     const int withStars = MgrChapterStar::getInstance()->ApplyThisChapterCoinAdd(chapterId, coin);
-    return withPower + withStars - coin;
+    return Utility::SaturateToCount(int64_t{withPower} + withStars - coin);
 }
 
 void AddToRoot(int32_t DataRoot::*field, int amount)
 {
     DataRoot& root = *MgrRoot::getInstance()->dataRoot;
-    root.*field += amount;
+    root.*field = Utility::SaturatingCountAdd(root.*field, amount);
     MgrRoot::SetDirty();
 }
 
@@ -251,7 +252,7 @@ void ExtraDropMgr::ApplyGameDrop()
         if (drop.type == ExtraDropInstance::Tp_Coin) {
             AddToRoot(&DataRoot::coin, ChapterCoinWithBonuses(drop.paramA, run->chapterId));
         } else if (drop.type == ExtraDropInstance::Tp_Diamond) {
-            const int unspent = drop.paramA - run->diamondUsed;
+            const int unspent = Utility::SaturatingSub(drop.paramA, run->diamondUsed);
             if (unspent >= 1) {
                 AddToRoot(&DataRoot::diamond, unspent);
             }

@@ -3,6 +3,7 @@
 #include "battle/stage/RoomScene.h"
 #include "enemy/attack/EnemyAttack.h"
 #include "engine/Log.h"
+#include "framework/container/Int32.h"
 #include "framework/run/GameLogicGlobal.h"
 #include "progression/ExtraDropMgr.h"
 
@@ -39,7 +40,7 @@ void ForceStageDropMgr::InitializeForceStageDrop(int forceStageDropId)
             if (made.count(key) != 0) {
                 for (ForceStageDrop& record : *g->forceStageDrops[static_cast<size_t>(stageId - 1)].Find(withDropId)) {
                     if (record.forceDropId == forceDropId) {
-                        ++record.forceDropTimes;
+                        record.forceDropTimes = Utility::SaturatingAdd(record.forceDropTimes, 1);
                         break;
                     }
                 }
@@ -90,7 +91,7 @@ void ForceStageDropMgr::PrepareForceStageDrop(const RoomScene& rScene)
                     continue;
                 }
                 for (const ExtraDropContainer::TemplatePtr& tmpl : *gathered) {
-                    counts[tmpl->id] += spawn->enemyAmount;
+                    counts[tmpl->id] = Utility::SaturatingAdd(counts[tmpl->id], spawn->enemyAmount);
                 }
             }
         }
@@ -128,7 +129,7 @@ void ForceStageDropMgr::CaculateForceStageDrop(int withDropId, const std::functi
                 dropFunc((*records)[i].forceDropId);
             }
         }
-        --(*records)[i].withDropAmount;
+        (*records)[i].withDropAmount = Utility::SaturatingSub((*records)[i].withDropAmount, 1);
     }
 }
 

@@ -9,13 +9,14 @@
 #include "battle/mission/MissionManager.h"
 #include "battle/room/RoomParam.h"
 #include "engine/Log.h"
+#include "framework/container/Int32.h"
 #include "framework/config/ConfigTable.h"
 #include "framework/config/GameDate.h"
 #include "framework/run/GameGlobalParam.h"
 #include "framework/run/GameLogicGlobal.h"
 #include "framework/config/ResLoader.h"
 #include "skill/skill/Skill.h"
-#include "hero/PlayerManager.h"
+#include "hero/roster/PlayerManager.h"
 #include "progression/ExtraDropMgr.h"
 #include "progression/MgrHero.h"
 #include "progression/MgrExtraDropReplace.h"
@@ -92,11 +93,12 @@ void RebuildSquad(const std::vector<int>& heroIds, const std::vector<int>* hps)
         squad->AddPlayer(std::move(info));
     }
 }
-// The squad manager is a fresh one here (its launch destroyed the previous one): the skills that
-// load are added in order, then each group's skill in force is settled.
+// The rebuilt heroes have pushed their star and equipment skills by now; the snapshot's list is the
+// whole truth, so it replaces them in its own order, then each group's skill in force is settled.
 void RebuildSquadSkills(const std::vector<std::string>& skillPaths)
 {
     PlayerManager* squad = PlayerManager::getInstance();
+    squad->ClearSkills();
     for (const std::string& skillPath : skillPaths) {
         if (PlayerManager::SkillPtr skill = ResLoader::LoadSkill(skillPath)) {
             squad->AddSkill(std::move(skill));
@@ -405,7 +407,8 @@ int MgrChapter::GetMaxCompleteChapter()
 void MgrChapter::DoLogChapterGameEnd()
 {
     GameLogicGlobal* g = GameLogicGlobal::getInstance();
-    g->gameTimeCount += Utility::GameDate::GetUnixTime() - g->gameTimeTick;
+    g->gameTimeCount = Utility::SaturatingCountAdd(
+        g->gameTimeCount, Utility::SaturatingSub(Utility::GameDate::GetUnixTime(), g->gameTimeTick));
     ReportRunEnd(ChapterResultValue);
 }
 
@@ -609,7 +612,7 @@ void MgrChapter::ApplyChapterPauseData(const ChapterPauseData& data)
         mission->SetMissionParam(param.key, param.value);
     }
 
-    g->roomCount = data.roomCompleteAmount + 1;
+    g->roomCount = Utility::SaturatingAdd(data.roomCompleteAmount, 1);
     GameGlobalParam* global = GameGlobalParam::getInstance();
     if (data.roomDatas.has_value()) {
         for (size_t index = 0; index < data.roomDatas->size(); ++index) {

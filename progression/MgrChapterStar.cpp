@@ -3,6 +3,7 @@
 #include "account/MgrData.h"
 #include "account/MgrMagicPower.h"
 #include "engine/Log.h"
+#include "framework/container/Int32.h"
 #include "framework/run/GameLogicGlobal.h"
 #include "framework/config/ConfigTable.h"
 #include "progression/MgrChapter.h"
@@ -91,13 +92,13 @@ int MgrChapterStar::ApplyThisChapterCoinAdd(int chapterId, int coin)
     int sum = 0;
     _iterEarned(*data, *tmpl, [&sum](const RewardInfo& rwd) {
         if (rwd.type == RewardInfo::Tp_ThisChapterCoin_Add) {
-            sum += rwd.value;
+            sum = Utility::SaturatingAdd(sum, rwd.value);
         }
     });
     if (sum <= 0) {
         return coin;
     }
-    return coin + MgrMagicPower::TenThousandthOf(coin, sum);
+    return Utility::SaturatingAdd(coin, MgrMagicPower::TenThousandthOf(coin, sum));
 }
 
 int MgrChapterStar::GetChapterWinStar()
@@ -146,7 +147,7 @@ void MgrChapterStar::_initTmpl()
         return;
     }
     _chapterStarTmplMap.emplace();
-    const std::optional<ConfigChapterStar> config = ConfigTable::TryLoad<ConfigChapterStar>(kConfigPath);
+    const std::optional<ConfigChapterStar> config = ConfigTable::LoadOptional<ConfigChapterStar>(kConfigPath);
     if (!config || !config->tmpls) {
         return;
     }

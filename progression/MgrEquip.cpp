@@ -5,6 +5,7 @@
 #include "account/MgrRoot.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "framework/container/Int32.h"
 #include "framework/config/ConfigTable.h"
 #include "framework/config/ResLoader.h"
 #include "framework/config/TextFormat.h"
@@ -13,6 +14,7 @@
 #include "skill/skill/Skill.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Game {
 
@@ -35,7 +37,9 @@ const std::array<std::string, 2> MgrEquip::EquipAttributeTemplate::AttrName{"Max
 
 int32_t MgrEquip::EquipAttributeTemplate::GetQualityLevel(int32_t quality) const
 {
-    for (int32_t q = quality; q >= 1; --q) {
+    // A stored quality may lie far past the table's highest.
+    const int32_t highest = static_cast<int32_t>(std::min<size_t>(qualityLevelMap.size(), std::numeric_limits<int32_t>::max()));
+    for (int32_t q = std::min(quality, highest); q >= 1; --q) {
         if (static_cast<size_t>(q) > qualityLevelMap.size() || qualityLevelMap[static_cast<size_t>(q) - 1].empty()) {
             continue;
         }
@@ -244,7 +248,7 @@ bool Prepare(MgrEquip::EquipUpgradeTemplate& table)
     table.costTotalCoins.assign(table.costCoins.size(), 0);
     int32_t sum = 0;
     for (size_t j = MgrEquip::EquipDefaultLevel; j < table.costCoins.size(); ++j) {
-        sum += table.costCoins[j];
+        sum = Utility::SaturatingAdd(sum, table.costCoins[j]);
         table.costTotalCoins[j] = sum;
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include "account/MgrData.h"
 #include "account/MgrPlayer.h"
+#include "framework/container/Int32.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "progression/MgrHero.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <limits>
 
 namespace Game {
 
@@ -136,6 +138,11 @@ std::shared_ptr<EquipData> MgrEquipData::CreateEquipData(
     const MgrEquip::EquipTemplate& tmpl, int32_t initLv, int32_t initQuality)
 {
     _load();
+    // A stored id at the top of the range leaves no new id to hand out.
+    if (_equipIdSeq == std::numeric_limits<int32_t>::max()) {
+        Engine::Debug::LogError("equip id sequence exhausted, equip " + std::to_string(tmpl.id) + " not created");
+        return nullptr;
+    }
     auto piece = std::make_shared<EquipData>();
     piece->id = ++_equipIdSeq;
     piece->tmplId = tmpl.id;

@@ -3,10 +3,12 @@
 #include "account/MgrData.h"
 #include "account/MgrLog.h"
 #include "account/MgrMagicPower.h"
+#include "account/MgrRoot.h"
 #include "engine/Log.h"
+#include "framework/container/Int32.h"
 #include "framework/config/ConfigTable.h"
 #include "framework/config/ResLoader.h"
-#include "hero/PlayerManager.h"
+#include "hero/roster/PlayerManager.h"
 #include "skill/skill/Skill.h"
 
 #include <cmath>
@@ -117,6 +119,31 @@ int MgrTechnology::GetCurrentTotalCount(int type)
     return _currentTotalCount[static_cast<size_t>(type) - 1];
 }
 
+MgrTechnology::UpgradeGate MgrTechnology::GetTechnologyUpgradeGate()
+{
+    const TechnologyTemplate* next = GetTechnologyTemplate(currentTechnologyId() + 1);
+    if (next == nullptr) {
+        return UpgradeGate::ChainEnd;
+    }
+    const MgrRoot& root = *MgrRoot::getInstance();
+    if (next->costCoin > 0 && !root.IsCoinEnough(next->GetRealCostCoin())) {
+        return UpgradeGate::NotEnoughCoin;
+    }
+    if (next->costAether > 0 && !root.IsAetherEnough(next->GetRealCostAether())) {
+        return UpgradeGate::NotEnoughAether;
+    }
+    if (next->costDiamond > 0 && !root.IsDiamondEnough(next->costDiamond)) {
+        return UpgradeGate::NotEnoughDiamond;
+    }
+    if (next->gameLevel == -1) {
+        return UpgradeGate::GameLevelLimit;
+    }
+    if (next->gameLevel > 0 && !root.IsGameLevelEnough(next->gameLevel)) {
+        return UpgradeGate::GameLevelNotEnough;
+    }
+    return UpgradeGate::Open;
+}
+
 void MgrTechnology::TechnologyUpgrade()
 {
     const int next = currentTechnologyId() + 1;
@@ -149,7 +176,7 @@ void MgrTechnology::_initTmpl()
         return;
     }
     _technologyTmpls.emplace();
-    std::optional<ConfigTechnology> config = ConfigTable::TryLoad<ConfigTechnology>(kConfigPath);
+    std::optional<ConfigTechnology> config = ConfigTable::LoadOptional<ConfigTechnology>(kConfigPath);
     if (!config) {
         return;
     }
@@ -202,7 +229,7 @@ void MgrTechnology::_addTotal(const TechnologyTemplate& tmpl)
         return;
     }
     int& total = _currentTotalCount[static_cast<size_t>(attr->type) - 1];
-    total += attr->amount();
+    total = Utility::SaturatingAdd(total, attr->amount());
 }
 
 } // namespace Game

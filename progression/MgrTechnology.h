@@ -98,6 +98,18 @@ public:
     const TechnologyAttribute* GetTechnologyAttribute(int attributeId);
     // The total of effect type 1 to 5; 0 for any other type.
     int GetCurrentTotalCount(int type);
+    // Why the next technology cannot be bought now, in the order the screen refuses.
+    enum class UpgradeGate {
+        Open,
+        ChainEnd,
+        NotEnoughCoin,
+        NotEnoughAether,
+        NotEnoughDiamond,
+        GameLevelLimit,
+        GameLevelNotEnough,
+    };
+    // The price gates first, then the account level gate; the notification dot asks the same.
+    UpgradeGate GetTechnologyUpgradeGate();
     // Researches the next technology; the caller has checked and taken its price.
     void TechnologyUpgrade();
     // Gives the rebuilt squad the skill of every researched skill technology, in chain order.

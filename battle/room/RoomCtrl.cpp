@@ -5,7 +5,7 @@
 #include "battle/mission/MissionObject.h"
 #include "battle/room/RoomParam.h"
 #include "battle/stage/RoomScene.h"
-#include "enemy/spawn/EnemyController.h"
+#include "enemy/registry/EnemyController.h"
 #include "engine/Log.h"
 #include "framework/config/GameDate.h"
 #include "framework/container/Int32.h"

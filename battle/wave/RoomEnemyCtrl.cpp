@@ -1,7 +1,7 @@
 #include "battle/wave/RoomEnemyCtrl.h"
 
 #include "battle/wave/RoomEnemyPool.h"
-#include "enemy/spawn/EnemyController.h"
+#include "enemy/registry/EnemyController.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 

@@ -1,6 +1,6 @@
 #include "battle/wave/RoomWaveCtrl.h"
 
-#include "enemy/spawn/EnemyController.h"
+#include "enemy/registry/EnemyController.h"
 #include "framework/container/Int32.h"
 #include "framework/run/GameLogicGlobal.h"
 

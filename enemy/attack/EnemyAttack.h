@@ -1,9 +1,14 @@
 #pragma once
 // A monster's brain, found on its template or among the template's children: its record, its
-// drops, and what happens to the monster itself when the registry hurts or kills it.
+// drops, its buff owner with the special-effect channels the buffs act through, and what happens
+// to the monster itself when the registry hurts or kills it.
 #include "battle/drop/DropInfoArray.h"
 #include "engine/Component.h"
 #include "enemy/registry/EnemyInfo.h"
+#include "skill/channel/BuffSpEffect.h"
+#include "skill/owner/BuffOwner.h"
+
+#include <memory>
 
 class EnemyAttack : public Engine::Component {
     QV_COMPONENT(EnemyAttack, Engine::Component, "EnemyAttack")
@@ -12,6 +17,12 @@ class EnemyAttack : public Engine::Component {
 public:
     Game::DropInfoArray drop;
     EnemyInfo info;
+    // Made with the brain; the channel components of the object register in bfSpEffect.
+    std::shared_ptr<Skill::BuffOwner> buffOwner;
+    std::unique_ptr<Skill::BuffSpEffect> bfSpEffect;
+
+    void Awake() override;
+
     // Seconds the body stays after its death before the root object goes.
     float deadShowTime = 0.0f;
 

@@ -2,7 +2,7 @@
 
 #include "battle/mission/MissionManager.h"
 #include "battle/mission/MissionObject.h"
-#include "enemy/spawn/EnemyController.h"
+#include "enemy/registry/EnemyController.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"

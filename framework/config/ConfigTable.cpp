@@ -11,11 +11,20 @@ void ConfigTable::Broken(const std::string& why)
     QV::QvMain::QuitGame(why);
 }
 
-std::optional<Engine::Json> ConfigTable::_read(std::string_view path, bool required)
+void ConfigTable::_unreadable(const std::string& why, bool fatal)
+{
+    if (fatal) {
+        Broken(why);
+    } else {
+        Engine::Debug::LogError(why);
+    }
+}
+
+std::optional<Engine::Json> ConfigTable::_read(std::string_view path, Need need)
 {
     const std::optional<std::string> text = ResLoader::TryLoadJsonTemplate(path);
     if (!text) {
-        if (required) {
+        if (need == Need::Required) {
             Broken("config " + std::string(path) + " not exist");
         } else {
             Engine::Debug::LogError("config " + std::string(path) + " not exist");
@@ -24,7 +33,7 @@ std::optional<Engine::Json> ConfigTable::_read(std::string_view path, bool requi
     }
     Engine::Json doc = Engine::ParseJson(*text);
     if (doc.is_discarded() || !doc.is_object()) {
-        Broken("config " + std::string(path) + " is not a JSON object");
+        _unreadable("config " + std::string(path) + " is not a JSON object", need != Need::Optional);
         return std::nullopt;
     }
     return doc;

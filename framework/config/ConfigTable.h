@@ -15,31 +15,43 @@ public:
     template <class T>
     static std::optional<T> Load(std::string_view path)
     {
-        return _map<T>(path, _read(path, true));
+        return _map<T>(path, _read(path, Need::Required), true);
     }
 
     // The same, but a missing table only answers nothing (a row another table names wrongly).
     template <class T>
     static std::optional<T> TryLoad(std::string_view path)
     {
-        return _map<T>(path, _read(path, false));
+        return _map<T>(path, _read(path, Need::MayBeMissing), true);
+    }
+
+    // A table the game runs without: missing or unreadable, it is logged and answers nothing.
+    template <class T>
+    static std::optional<T> LoadOptional(std::string_view path)
+    {
+        return _map<T>(path, _read(path, Need::Optional), false);
     }
 
     static void Broken(const std::string& why);
 
 private:
-    static std::optional<Engine::Json> _read(std::string_view path, bool required);
+    enum class Need { Required, MayBeMissing, Optional };
+    static std::optional<Engine::Json> _read(std::string_view path, Need need);
+    static void _unreadable(const std::string& why, bool fatal);
 
     template <class T>
-    static std::optional<T> _map(std::string_view path, const std::optional<Engine::Json>& doc)
+    static std::optional<T> _map(std::string_view path, const std::optional<Engine::Json>& doc, bool fatal)
     {
         if (!doc) {
             return std::nullopt;
         }
         try {
-            return doc->get<T>();
+            // get_to rather than get<T>: clang rejects get<T> for some nested row types.
+            T value{};
+            doc->get_to(value);
+            return value;
         } catch (const std::exception& e) {
-            Broken("config " + std::string(path) + " is broken: " + e.what());
+            _unreadable("config " + std::string(path) + " is broken: " + e.what(), fatal);
             return std::nullopt;
         }
     }

@@ -3,7 +3,7 @@
 #include "battle/mission/MissionManager.h"
 #include "framework/core/SingletonApplicationQuit.h"
 #include "hero/squad/PlayerController.h"
-#include "hero/PlayerManager.h"
+#include "hero/roster/PlayerManager.h"
 
 QV_REGISTER_TYPE(UILockPlayerOnActive)
 

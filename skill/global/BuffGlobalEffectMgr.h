@@ -1,9 +1,13 @@
 #pragma once
 // Effects of global effect buffs by kind: every enemy carrying a buff of the entry's group takes
-// extra damage. The per-target sum needs the buff owners and comes with them.
+// extra damage.
 #include "framework/core/Singleton.h"
 
 #include <map>
+
+namespace Skill {
+class BuffOwner;
+}
 
 namespace Skill {
 
@@ -23,6 +27,8 @@ public:
     void RemoveEffect(EffectType eftType, int buffId);
     // The info of a kind, absent before its first effect.
     const BuffGroupEffectInfo* GetEffectInfo(EffectType eftType) const;
+    // The sum of the entries whose group the target counts at least one buff of; 0 without any.
+    int CaculateEffect(EffectType eftType, const BuffOwner& target) const;
     void Clear();
 
 private:

@@ -25,6 +25,7 @@ public:
     const std::string& skillDescription() const { return _tmpl->skillDescription; }
     int skillIcon() const { return _tmpl->skillIcon; }
     bool deadClear() const { return _tmpl->deadClear; }
+    const std::vector<BuffTmplData>& buffs() const { return _tmpl->buffs; }
 
     // Unique in the process, from 1, fixed at the first call.
     int GetInstanceID();

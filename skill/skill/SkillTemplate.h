@@ -1,8 +1,10 @@
 #pragma once
 // The authored skill: a named, illustrated bundle of buff templates, loaded by resource path.
 #include "framework/run/GameScriptable.h"
+#include "skill/buff/BuffTmplData.h"
 
 #include <string>
+#include <vector>
 
 namespace Skill {
 
@@ -18,12 +20,14 @@ public:
     std::string skillDescription;
     int skillIcon = 0;
     bool deadClear = true;
+    // Created in order when the skill is added to a hero.
+    std::vector<BuffTmplData> buffs;
     // Written by the authoring tool; a skill instance carries its own.
     std::string skillPath;
     int playerSourceId = 0;
 
-    QV_FIELDS(groupId, groupLevel, playerTmplId, skillName, skillDescription, skillIcon, deadClear, skillPath,
-        playerSourceId)
+    QV_FIELDS(groupId, groupLevel, playerTmplId, skillName, skillDescription, skillIcon, deadClear, buffs,
+        skillPath, playerSourceId)
 };
 
 } // namespace Skill

@@ -2,7 +2,7 @@
 #include "account/MgrLog.h"
 #include "account/MgrPlayer.h"
 #include "account/MgrRoot.h"
-#include "hero/PlayerInfo.h"
+#include "hero/roster/PlayerInfo.h"
 #include "support/AssetFiles.h"
 #include "engine/Application.h"
 #include "framework/run/GameLogicGlobal.h"

@@ -3,7 +3,7 @@
 #include "account/MgrRoot.h"
 #include "framework/run/GameLogicGlobal.h"
 #include "hero/squad/PlayerController.h"
-#include "hero/PlayerCtrl.h"
+#include "hero/body/PlayerCtrl.h"
 #include "progression/ExtraDropMgr.h"
 #include "progression/MgrChapter.h"
 #include "progression/MgrEquipData.h"
@@ -105,6 +105,26 @@ TEST_F(ExtraDropMgrRewardTest, SingleRewardsOutsideBattleCreditAtOnce)
     EXPECT_EQ(Root().coin, 40);
     EXPECT_EQ(Game::MgrPlayer::getInstance()->GetHeroSoul(4), 3);
     EXPECT_TRUE(Run().lootDrops.empty());
+}
+
+TEST_F(ExtraDropMgrRewardTest, CreditsStopAtTheTopOfTheRange)
+{
+    Root().coin = 2147483000;
+    Root().diamond = 2147483000;
+    ExtraDropMgr::ApplyGameCommonDrop({ExtraDropInstance::Tp_Coin, 1000, 0, 0});
+    ExtraDropMgr::ApplyGameCommonDrop({ExtraDropInstance::Tp_Diamond, 1000, 0, 0});
+    EXPECT_EQ(Root().coin, 2147483647);
+    EXPECT_EQ(Root().diamond, 2147483647);
+
+    // Run loot: the coin with its bonuses, the diamonds past a stored spending far below zero.
+    Root().coin = 0;
+    Root().diamond = 0;
+    Run().lootDrops = {ExtraDropInstance::Create(ExtraDropInstance::Tp_Coin, 2147483647, 0, 0),
+        ExtraDropInstance::Create(ExtraDropInstance::Tp_Diamond, 2147483647, 0, 0)};
+    Run().diamondUsed = -2147483647;
+    ExtraDropMgr::ApplyGameDrop();
+    EXPECT_EQ(Root().coin, 2147483647);
+    EXPECT_EQ(Root().diamond, 2147483647);
 }
 
 TEST_F(ExtraDropMgrRewardTest, ConditionsOnHeroesAndTheWeakestHero)

@@ -2,6 +2,7 @@
 #include "enemy/attack/EnemyAttack.h"
 #include "engine/Engine.h"
 #include "framework/run/GameLogicGlobal.h"
+#include "framework/run/GameRandom.h"
 #include "progression/ExtraDropMgr.h"
 #include "progression/ForceStageDropMgr.h"
 #include "progression/MgrChapter.h"
@@ -111,6 +112,37 @@ TEST_F(ForceStageDropMgrTest, EveryForcedDropFallsExactlyOnceByTheLastCountedEve
     run.missionCount = 4;
     ForceStageDropMgr::CaculateForceStageDrop(5, drop);
     EXPECT_EQ(dropped.size(), 2u);
+}
+
+TEST_F(ForceStageDropMgrTest, EachEventDrawsFromTheRunGeneratorOverTheEventsStillToCome)
+{
+    ForceStageDropMgr::InitializeForceStageDrop(20);
+    run.missionCount = 2;
+    std::vector<ForceStageDrop>& records = *Records(2, 5);
+    records.resize(1);
+    records[0].forceDropTimes = 2;
+    records[0].withDropAmount = 6;
+    GameRandom reference;
+    reference.SetRandSeed(run.rand->randSeed());
+    int times = 2;
+    std::vector<bool> expected;
+    std::vector<bool> dropped;
+    for (int amount = 6; amount >= 1; --amount) {
+        // The draw comes first, over 1 .. the events left including this one.
+        if (times < 1) {
+            expected.push_back(false);
+        } else {
+            const bool falls = times >= reference.Range(1, amount);
+            times -= falls ? 1 : 0;
+            expected.push_back(falls);
+        }
+        bool fell = false;
+        ForceStageDropMgr::CaculateForceStageDrop(5, [&fell](int) { fell = true; });
+        dropped.push_back(fell);
+    }
+    EXPECT_EQ(dropped, expected);
+    EXPECT_EQ(run.rand->randSeed(), reference.randSeed());
+    EXPECT_EQ(records[0].forceDropTimes, 0);
 }
 
 TEST_F(ForceStageDropMgrTest, StageStartCountsTheConstantDropsOfTheRemainingRooms)

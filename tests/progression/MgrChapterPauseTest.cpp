@@ -7,8 +7,8 @@
 #include "framework/run/GameLogicGlobal.h"
 #include "framework/config/ResLoader.h"
 #include "skill/skill/Skill.h"
-#include "hero/PlayerInfo.h"
-#include "hero/PlayerManager.h"
+#include "hero/roster/PlayerInfo.h"
+#include "hero/roster/PlayerManager.h"
 #include "progression/MgrChapter.h"
 #include "support/EngineTest.h"
 
@@ -285,6 +285,38 @@ TEST_F(MgrChapterPauseTest, BadEntriesOfAReadBackSnapshotAreSkipped)
     EXPECT_EQ(log.Count("refused, skipped"), 3);
     // A path that no longer loads is left out.
     EXPECT_TRUE(PlayerManager::getInstance()->skills().empty());
+}
+
+TEST_F(MgrChapterPauseTest, ARoomCountAtTheTopOfTheRangeStaysThere)
+{
+    PauseData data;
+    data.chapterId = 1;
+    data.missionTemplateAmount = 3;
+    data.roomCompleteAmount = 2147483647;
+    MgrChapter::ApplyChapterPauseData(data);
+    EXPECT_EQ(run.roomCount, 2147483647);
+}
+
+TEST_F(MgrChapterPauseTest, AResumedSquadHoldsExactlyTheSnapshotSkillsInItsOrder)
+{
+    // Hero 1 at star 3 brings "Skills/Star" (group 5) when the squad is rebuilt.
+    PlayerData hero = MgrPlayer::CreatePlayerData(1);
+    hero.star = 3;
+    MgrPlayer::getInstance()->OpenPlayer(hero);
+    PlayerManager::getInstance()->AddSkill(ResLoader::LoadSkill("Skills/Plain@4"));
+    PauseData data;
+    data.chapterId = 1;
+    data.missionTemplateAmount = 3;
+    data.playerIdList = std::vector<int>{1};
+    data.skillPathList = std::vector<std::string>{"Skills/Plain@2", "Skills/Star@1"};
+    MgrChapter::ApplyChapterPauseData(data);
+
+    std::vector<std::string> paths;
+    for (const auto& skill : PlayerManager::getInstance()->skills()) {
+        paths.push_back(skill->skillPath);
+    }
+    EXPECT_EQ(paths, (std::vector<std::string>{"Skills/Plain@2", "Skills/Star@1"}));
+    EXPECT_EQ(log.Count("duplicate AddSkill"), 0);
 }
 
 } // namespace

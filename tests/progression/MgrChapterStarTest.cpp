@@ -2,8 +2,11 @@
 #include "account/MgrMagicPower.h"
 #include "engine/Application.h"
 #include "framework/run/GameLogicGlobal.h"
+#include "progression/ExtraDropMgr.h"
 #include "progression/MgrChapterStar.h"
+#include "account/MgrRoot.h"
 #include "support/AssetFiles.h"
+#include "support/ContentTest.h"
 #include "support/EngineTest.h"
 #include "support/ProgressionTables.h"
 #include "progression/MgrChapter.h"
@@ -219,6 +222,46 @@ TEST_F(MgrChapterStarTest, WithoutTheTableRecordsKeepTheirStarsButGiveNothing)
     EXPECT_EQ(stars.ApplyThisChapterCoinAdd(1, 1000), 1000);
     EXPECT_EQ(MgrMagicPower::getInstance()->GetMagicPower(MgrMagicPower::Tp_AcPointMax_Add), 0);
     EXPECT_FALSE(Engine::Application::quitRequested());
+}
+
+TEST_F(MgrChapterStarTest, ChapterEndCoinTakesBothBonusesOnTheBaseCoin)
+{
+    WriteAsset(root, "Config/ChapterStar.json", R"({"tmpls":[{"id":9,"starInfos":[
+      {"conditionType":0,"rwdInfos":[{"type":2,"value":2000}]}]}]})");
+    SaveStars({{9, 1}});
+    MgrMagicPower& magic = *MgrMagicPower::getInstance();
+    magic.GetMagicPower(MgrMagicPower::Tp_ChapterCoin_Add);
+    magic.ChangeMagicPower(MgrMagicPower::Tp_ChapterCoin_Add, 1000);
+    MgrRoot::getInstance()->dataRoot->coin = 0;
+    run.chapterId = 9;
+    run.lootDrops = {ExtraDropInstance::Create(ExtraDropInstance::Tp_Coin, 100, 0, 0)};
+    ExtraDropMgr::ApplyGameDrop();
+    // 100 + 10 % + 20 %, each of the base coin.
+    EXPECT_EQ(MgrRoot::getInstance()->dataRoot->coin, 130);
+}
+
+TEST_F(MgrChapterStarTest, AnUnreadableTableLeavesEveryChapterWithoutATemplate)
+{
+    // Each in a fresh process: the table is read once per session.
+    for (const char* text : {"not json", "[1]", R"({"tmpls":5})", R"({"tmpls":[{"id":"one"}]})"}) {
+        EXPECT_TRUE(TestSupport::RunInChildProcess([&] {
+            WriteAsset(root, "Config/ChapterStar.json", text);
+            SaveStars({{1, 2}});
+            EXPECT_EQ(stars.GetChapterStarTemplate(1), nullptr);
+            EXPECT_EQ(stars.ApplyThisChapterCoinAdd(1, 1000), 1000);
+            EXPECT_EQ(log.Count("config Config/ChapterStar"), 1);
+            EXPECT_FALSE(Engine::Application::quitRequested());
+        })) << text;
+    }
+}
+
+TEST_F(MgrChapterStarTest, TheCoinBonusStopsAtTheTopOfTheRange)
+{
+    WriteAsset(root, "Config/ChapterStar.json", R"({"tmpls":[{"id":1,"starInfos":[
+      {"conditionType":0,"rwdInfos":[{"type":2,"value":2147483647}]},
+      {"conditionType":0,"rwdInfos":[{"type":2,"value":2147483647}]}]}]})");
+    SaveStars({{1, 2}});
+    EXPECT_EQ(stars.ApplyThisChapterCoinAdd(1, 2000000000), 2147483647);
 }
 
 TEST_F(MgrChapterStarTest, AChapterListedTwiceIsABrokenTable)

@@ -128,6 +128,19 @@ TEST_F(MgrEquipDataTest, ReloadKeepsOrderWornPiecesAndTheIdSequence)
     EXPECT_EQ(Make(1, 1)->id, 4);
 }
 
+TEST_F(MgrEquipDataTest, NoPieceIsMadeOnceTheStoredIdsReachTheTopOfTheRange)
+{
+    ASSERT_TRUE(TestSupport::RunInChildProcess([this] {
+        const auto piece = Make(1, 1);
+        piece->id = 2147483647;
+        MgrEquipData::getInstance()->DirtyEquipData(*piece);
+        Frames(1);
+    }));
+    EXPECT_EQ(Make(1, 1), nullptr);
+    EXPECT_TRUE(log.Contains("equip id sequence exhausted"));
+    EXPECT_EQ(Order(), (std::vector<int32_t>{2147483647}));
+}
+
 TEST_F(MgrEquipDataTest, UnreadableFileIsKeptAsideAndItsNumberStaysTaken)
 {
     ASSERT_TRUE(TestSupport::RunInChildProcess([this] {

@@ -66,6 +66,7 @@ TEST_F(MgrEquipTest, AttributeLevelsAndValuesByQuality)
     EXPECT_EQ(attack.GetQualityLevel(1), 3);  // limit 5, top level 3
     EXPECT_EQ(attack.GetQualityLevel(2), 6);  // limit 6 of 10
     EXPECT_EQ(attack.GetQualityLevel(3), 6);  // answered by quality 2 with its limit
+    EXPECT_EQ(attack.GetQualityLevel(2147483647), 6); // a stored quality far past the table's highest
     EXPECT_EQ(attack.GetAttrValueMinQuality(), 1);
     EXPECT_EQ(attack.GetAttrValue(2, 10)->value, 31); // the later value of a cell wins
     EXPECT_EQ(attack.GetAttrValue(3, 4)->value, 24);

@@ -8,10 +8,11 @@
 #include "progression/MgrTechnology.h"
 #include "account/MgrPlayer.h"
 #include "account/MgrRoot.h"
-#include "hero/PlayerInfo.h"
-#include "hero/PlayerManager.h"
+#include "hero/roster/PlayerInfo.h"
+#include "hero/roster/PlayerManager.h"
 #include "skill/skill/Skill.h"
 #include "support/AssetFiles.h"
+#include "support/ContentTest.h"
 #include "support/EngineTest.h"
 #include "support/ProgressionTables.h"
 
@@ -129,6 +130,7 @@ TEST_F(MgrTechnologyTest, APositionBeyondTheChainAddsNothingMore)
 {
     SaveResearched(9);
     EXPECT_EQ(tech.GetCurrentTotalCount(Tech::TechnologyAttribute::Tp_MaxHp), 70);
+    EXPECT_EQ(tech.GetTechnologyUpgradeGate(), Tech::UpgradeGate::ChainEnd);
     tech.TechnologyUpgrade();
     EXPECT_EQ(tech.currentTechnologyId(), 9);
     EXPECT_EQ(UpgradeEvents(), 0);
@@ -155,34 +157,35 @@ TEST_F(MgrTechnologyTest, ResearchPaidFromTheAccountRaisesEveryHero)
     const PlayerData& hero = *MgrPlayer::getInstance()->GetPlayerData(1);
     const int bareHp = PlayerInfo::Create(hero, false)->maxHp;
 
-    // The screen's purchase: the price first, then the level gate, then the research.
+    // The screen's purchase: ask the gate, then take the prices and research.
     DataRoot& account = *MgrRoot::getInstance()->dataRoot;
     MgrRoot& root = *MgrRoot::getInstance();
-    account.coin = 1300;
-    account.aether = 50;
+    using Gate = Tech::UpgradeGate;
     const auto buyNext = [&]() {
-        const Tech::TechnologyTemplate& next = *tech.GetTechnologyTemplate(tech.currentTechnologyId() + 1);
-        if ((next.costCoin > 0 && !root.IsCoinEnough(next.GetRealCostCoin())) ||
-            (next.costAether > 0 && !root.IsAetherEnough(next.GetRealCostAether())) ||
-            (next.costDiamond > 0 && !root.IsDiamondEnough(next.costDiamond)) || next.gameLevel == -1 ||
-            (next.gameLevel > 0 && !root.IsGameLevelEnough(next.gameLevel))) {
-            return false;
+        const Gate gate = tech.GetTechnologyUpgradeGate();
+        if (gate == Gate::Open) {
+            const Tech::TechnologyTemplate& next = *tech.GetTechnologyTemplate(tech.currentTechnologyId() + 1);
+            root.CostCoin(next.GetRealCostCoin());
+            root.CostAether(next.GetRealCostAether());
+            root.CostDiamond(next.costDiamond);
+            tech.TechnologyUpgrade();
         }
-        root.CostCoin(next.GetRealCostCoin());
-        root.CostAether(next.GetRealCostAether());
-        root.CostDiamond(next.costDiamond);
-        tech.TechnologyUpgrade();
-        return true;
+        return gate;
     };
-    EXPECT_TRUE(buyNext());
+    EXPECT_EQ(buyNext(), Gate::NotEnoughCoin);
+    account.coin = 1300;
+    EXPECT_EQ(buyNext(), Gate::Open);
     EXPECT_EQ(account.coin, 1000);
-    EXPECT_FALSE(buyNext()); // level 3 needed
+    EXPECT_EQ(buyNext(), Gate::NotEnoughAether);
+    account.aether = 50;
+    EXPECT_EQ(buyNext(), Gate::GameLevelNotEnough); // prices are met, level 3 is not
     account.level = 3;
-    EXPECT_TRUE(buyNext());
+    EXPECT_EQ(buyNext(), Gate::Open);
     EXPECT_EQ(account.coin, 0);
     EXPECT_EQ(account.aether, 0);
+    EXPECT_EQ(buyNext(), Gate::NotEnoughDiamond);
     account.diamond = 100;
-    EXPECT_FALSE(buyNext()); // never researchable
+    EXPECT_EQ(buyNext(), Gate::GameLevelLimit); // never researchable
     EXPECT_EQ(tech.currentTechnologyId(), 2);
 
     EXPECT_EQ(PlayerInfo::Create(hero, false)->maxHp, bareHp + 70);
@@ -208,6 +211,27 @@ TEST_F(MgrTechnologyTest, DescriptionParameters)
     EXPECT_FLOAT_EQ(plain.floatValue(), 0.05f);
     EXPECT_FLOAT_EQ(attr.GetDescParam(3).floatValue(), 0.0f);
     EXPECT_EQ(attr.amount(), 0);
+}
+
+TEST_F(MgrTechnologyTest, AnUnreadableTableLeavesTheChainEmpty)
+{
+    // Each in a fresh process: the table is read once per session.
+    for (const char* text : {"not json", "[1]", R"({"tmpls":{"a":1}})", R"({"attrs":[{"id":"x"}]})"}) {
+        EXPECT_TRUE(TestSupport::RunInChildProcess([&] {
+            WriteAsset(root, "Config/Technology.json", text);
+            EXPECT_EQ(tech.MaxTechnologyId(), 0);
+            EXPECT_EQ(log.Count("config Config/Technology"), 1);
+            EXPECT_FALSE(Engine::Application::quitRequested());
+        })) << text;
+    }
+}
+
+TEST_F(MgrTechnologyTest, TotalsStopAtTheTopOfTheRange)
+{
+    WriteAsset(root, "Config/Technology.json", R"({"attrs":[{"id":1,"type":1,"descParams":[2147483647]}],
+      "tmpls":[{"attributeId":1},{"attributeId":1}]})");
+    SaveResearched(2);
+    EXPECT_EQ(tech.GetCurrentTotalCount(Tech::TechnologyAttribute::Tp_MaxHp), 2147483647);
 }
 
 TEST_F(MgrTechnologyTest, ATemplateNamingAMissingEffectEndsTheGame)

@@ -5,7 +5,7 @@
 #include "battle/mission/TriggerCondition.h"
 #include "battle/room/RoomParam.h"
 #include "battle/stage/RoomSceneCustomConfig.h"
-#include "enemy/spawn/EnemyController.h"
+#include "enemy/registry/EnemyController.h"
 #include "engine/Engine.h"
 #include "framework/run/GameGlobalParam.h"
 #include "framework/run/GameLogicGlobal.h"

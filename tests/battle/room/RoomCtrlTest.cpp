@@ -4,7 +4,7 @@
 #include "battle/room/RoomCtrl.h"
 #include "battle/room/RoomDoor.h"
 #include "battle/room/RoomParam.h"
-#include "enemy/spawn/EnemyController.h"
+#include "enemy/registry/EnemyController.h"
 #include "engine/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "framework/run/GameGlobalParam.h"

@@ -2,7 +2,7 @@
 #include "battle/room/RoomCtrl.h"
 #include "battle/room/RoomDoor.h"
 #include "battle/stage/RoomScene.h"
-#include "enemy/spawn/EnemyController.h"
+#include "enemy/registry/EnemyController.h"
 #include "engine/Engine.h"
 #include "framework/run/GameLogicGlobal.h"
 #include "hero/squad/PlayerController.h"

@@ -1,7 +1,7 @@
 #include "battle/wave/RoomEnemyGroupCtrl.h"
 #include "battle/wave/RoomEnemyRandCtrl.h"
 #include "battle/wave/RoomWaveCtrl.h"
-#include "enemy/spawn/EnemyController.h"
+#include "enemy/registry/EnemyController.h"
 #include "enemy/spawn/EnemySpawn.h"
 #include "engine/Engine.h"
 #include "framework/run/GameLogicGlobal.h"

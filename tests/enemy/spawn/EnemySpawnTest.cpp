@@ -1,6 +1,6 @@
 #include "battle/mission/MissionManager.h"
 #include "enemy/attack/EnemyAttack.h"
-#include "enemy/spawn/EnemyController.h"
+#include "enemy/registry/EnemyController.h"
 #include "enemy/spawn/EnemySpawn.h"
 #include "engine/Engine.h"
 #include "framework/run/GameLogicGlobal.h"

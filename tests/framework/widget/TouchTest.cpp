@@ -5,7 +5,7 @@
 #include "framework/widget/TouchMaskMgr.h"
 #include "framework/widget/UILockPlayerOnActive.h"
 #include "hero/squad/PlayerController.h"
-#include "hero/PlayerManager.h"
+#include "hero/roster/PlayerManager.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;

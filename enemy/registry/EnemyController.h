@@ -1,0 +1,86 @@
+#pragma once
+// The battle scene's enemy registry and the one damage entry for enemies: the enemies alive or
+// announced, the counts rooms and waves read, the amount budgets spawners share, and the binding
+// of spawners.
+#include "engine/GameObject.h"
+#include "engine/TypeName.h"
+#include "framework/core/GameSingleton.h"
+
+#include <map>
+#include <vector>
+
+class EnemyAttack;
+class EnemyAttackSkill;
+class EnemySpawn;
+
+class EnemyController : public GameSingleton::SingletonBehaviour<EnemyController> {
+    QV_COMPONENT(EnemyController, GameSingleton::SingletonBehaviour<EnemyController>, "EnemyController")
+
+public:
+    class EnemyAmountLimitInfo {
+        QV_TYPE_NAME("EnemyController.EnemyAmountLimitInfo")
+
+    public:
+        int enemyAmountLimit = 0;
+        // Above 0.
+        int enemyAmountLimitKey = 0;
+        int realLeftEnemyAmount = 0;
+
+        QV_JSON(EnemyAmountLimitInfo, enemyAmountLimit, enemyAmountLimitKey)
+    };
+
+    // Shared enemy budgets, set in the scene.
+    std::vector<EnemyAmountLimitInfo> amountLimits;
+    QV_FIELDS(amountLimits)
+
+    // Enemies the scene expects in all.
+    int enemyAmountTotal = 0;
+    // Enemies still to appear or die.
+    int enemyAmountLeft = 0;
+
+    void Awake() override;
+
+    // Registered enemies plus enemies announced but not yet appeared.
+    int enemyAmountActive() const;
+
+    // Binds a spawner and, when it has no budget key, counts its enemies.
+    void AddExtraEnemySpawn(EnemySpawn* spawn);
+
+    // A freshly built enemy enters the registry (its brain gets an id).
+    void OnEnemyAppear(Engine::GameObject* enemy, int bossHpTmplId);
+    // The damage entry of the scene's registry. style bit 0: critical, bit 1: super-critical;
+    // accuracy is not used; the killer (a hero, or none) is credited with a kill. The damage is
+    // scaled by the enemy's damage reduction and the global extra damage of its buff groups.
+    static void OnEnemyDamage(Engine::GameObject* enemy, float damage, int accuracy, int style, Engine::GameObject* killer);
+    // A living monster leaves without a kill.
+    void OnEnemyDisappear(Engine::GameObject* enemy);
+    // True when the object has no monster brain or its brain is not registered.
+    bool IsEnemyDead(const Engine::GameObject* object) const;
+
+    // Budgets: key 0 is never limited, an unknown key always is.
+    bool IsEnemyLimited(int limitKey) const;
+    void ConsumeEnemyLimit(int limitKey);
+    // Enemies that will appear later (summons, enemies made by a death) count as active from now.
+    void AddEnemyAmountPreActive(int amount);
+    void AnnounceEnemy() { AddEnemyAmountPreActive(1); }
+
+    // An enemy object entering the registry's live list, and leaving it at its death.
+    void RegisterEnemy(Engine::GameObject* enemy);
+    void UnregisterEnemy(Engine::GameObject* enemy);
+
+    const std::vector<Engine::Ref<EnemySpawn>>& spawns() const { return _spawns; }
+
+private:
+    bool _isRegistered(const EnemyAttack* brain) const;
+    bool _isRegistered(const EnemyAttackSkill* brain) const;
+    void _onEnemyDamage(Engine::GameObject* enemy, float damage, int style, Engine::GameObject* killer);
+
+    std::map<int, EnemyAmountLimitInfo> _amountLimitMap;
+    // The registry: enemy id to the brain holding the record (a monster's or a boss's).
+    std::map<int, Engine::Ref<EnemyAttack>> _enemyInfoMap;
+    std::map<int, Engine::Ref<EnemyAttackSkill>> _bossInfoMap;
+    int _enemyIdSequence = 0;
+    std::vector<Engine::Ref<Engine::GameObject>> _enemies;
+    std::vector<Engine::Ref<EnemySpawn>> _spawns;
+    int _enemyAmountPreActive = 0;
+};

@@ -1,7 +1,0 @@
-#include "hero/PlayerCtrl.h"
-
-namespace Game {
-
-QV_REGISTER_TYPE(PlayerCtrl)
-
-} // namespace Game

@@ -1,0 +1,255 @@
+#include "hero/body/PlayerCtrl.h"
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/Time.h"
+#include "engine/anim/AnimatorController.h"
+#include "framework/run/GameGlobalParam.h"
+#include "framework/run/GameLogicGlobal.h"
+#include "framework/runtime/GameCustomEvent.h"
+#include "hero/buff/PlayerBuffs.h"
+#include "hero/move/PlayerRun.h"
+#include "hero/roster/PlayerManager.h"
+#include "hero/squad/PlayerController.h"
+
+#include <cmath>
+
+namespace Game {
+
+QV_REGISTER_TYPE(PlayerCtrl)
+
+namespace {
+
+// The death state's length, for the clean-up fallback when its event never comes.
+int DeathLengthMs(const Engine::Animator* anim)
+{
+    float longest = 0.0f;
+    if (anim != nullptr && anim->runtimeAnimatorController() != nullptr) {
+        for (const auto& clip : anim->runtimeAnimatorController()->animationClips()) {
+            if (clip.name == "dead" || clip.name == "death") {
+                longest = std::max(longest, clip.length);
+            }
+        }
+    }
+    return static_cast<int>(std::floor(longest * 1000.0f)) + 100;
+}
+
+} // namespace
+
+void PlayerCtrl::Initialize()
+{
+    PlayerInfo* info = logic.info.get();
+    if (info == nullptr) {
+        return;
+    }
+    PlayerBuffs* buffs = info->buffs.get();
+    GameGlobalParam& param = *GameGlobalParam::getInstance();
+    if (buffs != nullptr) {
+        buffs->gameObject = gameObject();
+        buffs->caculateOwnerValue = [info](int calType, int key) -> float {
+            PlayerBuffs* b = info->buffs.get();
+            switch (calType) {
+            case 1: {
+                const float v = b->WithActionIndex(0, [&] { return b->GetBuffValue(Skill::BuffTmpl::Type_Attack, 0.0f); });
+                return v != 0.0f ? static_cast<float>(static_cast<int>(v * static_cast<float>(info->attack)))
+                                 : static_cast<float>(info->attack);
+            }
+            case 2:
+                return static_cast<float>(info->GetMaxHp());
+            case 3:
+                return GameGlobalParam::getInstance()->deadDamage;
+            case 5:
+                return static_cast<float>(b->GetCustomParam(key));
+            default:
+                return 0.0f;
+            }
+        };
+    }
+
+    if (logic.attackCtrl.attackActions.empty()) {
+        std::vector<LogicPlayerAttack::AttackAction*> found;
+        gameObject()->GetComponents(found);
+        for (LogicPlayerAttack::AttackAction* act : found) {
+            logic.attackCtrl.attackActions.emplace_back(act);
+        }
+    }
+    if (!info->initialized) {
+        info->initialized = true;
+        if (buffs != nullptr) {
+            buffs->actionAmount = static_cast<int>(logic.attackCtrl.attackActions.size());
+            PlayerManager::getInstance()->PreparePlayerSkills(*info);
+            param.buffEffectStyle = GameGlobalParam::BuffEffectStyle::Style_PlayerCreate;
+            for (const auto& skill : info->skills) {
+                buffs->AddSkill(skill);
+            }
+            param.buffEffectStyle = 0;
+        }
+    }
+    logic.attackCtrl.Init(&logic);
+    if (buffs != nullptr) {
+        param.buffEffectStyle = GameGlobalParam::BuffEffectStyle::Style_PlayerCreate;
+        buffs->Attach();
+        param.buffEffectStyle = 0;
+    }
+
+    _animator = gameObject()->GetComponentInChildren<Engine::Animator>();
+    if (Engine::Animator* anim = _animator.get()) {
+        float length = 0.0f;
+        if (const Engine::AnimatorController* ac = anim->runtimeAnimatorController()) {
+            for (const auto& clip : ac->animationClips()) {
+                if (clip.name == "runfire" || clip.name == "standfire") {
+                    length = std::max(length, clip.length);
+                }
+            }
+        }
+        _animaUpSpeed = anim->GetFloat("UpSpeed");
+        for (const auto& ref : logic.attackCtrl.attackActions) {
+            const LogicPlayerAttack::AttackAction* act = ref.get();
+            if (act != nullptr && !act->isNeedMp && act->attackInterval < static_cast<int>(std::floor(length * 1000.0f))) {
+                Engine::Debug::Log("find player " + std::to_string(info->tmplId) + " attack interval " +
+                    std::to_string(act->attackInterval) + " less than animation length " + std::to_string(length));
+            }
+        }
+        Utility::GameCustomEvent* relay = Utility::GameCustomEvent::GetGameCustomEvent(anim->gameObject());
+        relay->RegisterEvent("DoAttack", [this] { logic.attackCtrl.OnAttackEvent("DoAttack"); });
+        relay->RegisterEvent("AttackEnd", [this] {
+            logic.attackCtrl.OnAttackEvent("AttackEnd");
+            if (_animaUpSpeed != 1.0f) {
+                _animaUpSpeed = 1.0f;
+                if (Engine::Animator* a = _animator.get()) {
+                    a->SetFloat("UpSpeed", 1.0f);
+                }
+            }
+        });
+        relay->RegisterEvent("DoDead", [this] { OnDeadTime(); });
+        logic.attackCtrl.onAttackStart.Add([this, relay] {
+            relay->ResetDuplicate();
+            const float speed = 1.0f + static_cast<float>(logic.attackCtrl.changedAttackSpeed) / 1000.0f;
+            if (speed != _animaUpSpeed) {
+                _animaUpSpeed = speed;
+                if (Engine::Animator* a = _animator.get()) {
+                    a->SetFloat("UpSpeed", speed);
+                }
+            }
+        });
+    }
+
+    if (logic.runCtrl == nullptr) {
+        logic.runCtrl = gameObject()->GetComponent<PlayerRun>();
+    }
+    if (logic.runCtrl != nullptr) {
+        logic.runCtrl->buffOwner = buffs;
+    }
+    GameLogicGlobal& g = *GameLogicGlobal::getInstance();
+    _touchTimer = g.timer.AddConstTimer(g.timeCount, 17, [this](int t) { return _onTouchCheck(t); }, true);
+    onInit.Invoke();
+}
+
+bool PlayerCtrl::_onTouchCheck(int time)
+{
+    PlayerInfo* info = logic.info.get();
+    if (info == nullptr) {
+        _touchTimer = nullptr;
+        return false;
+    }
+    if (time < info->touchColdTimeValue) {
+        return true;
+    }
+    if (info->hp <= 0) {
+        _touchTimer = nullptr;
+        return false;
+    }
+    // The enemies' contact damage reaches the hero through the enemy registry, which comes with
+    // the enemies; until then the check only keeps its cadence and stops at the hero's death.
+    return true;
+}
+
+void PlayerCtrl::Update()
+{
+    Engine::Animator* anim = _animator.get();
+    if (anim == nullptr) {
+        return;
+    }
+    const Engine::Transform* target = logic.attackCtrl.attackTarget.get();
+    if (logic.runCtrl != nullptr) {
+        logic.runCtrl->isSkipTurn = target != nullptr;
+    }
+    if (target != nullptr) {
+        Engine::Vector3 look = target->position() - transform()->position();
+        if (look != Engine::Vector3(0.0f)) {
+            transform()->SetRotation(Engine::Math::LookRotation(look));
+        }
+    }
+    anim->SetBool("IsAttack", logic.attackCtrl.currentAction != nullptr);
+}
+
+void PlayerCtrl::OnHurt() {}
+
+void PlayerCtrl::OnDodge() {}
+
+void PlayerCtrl::OnPlayerDead()
+{
+    if (Engine::Animator* anim = _animator.get()) {
+        anim->SetBool("IsDead", true);
+    }
+    if (const PlayerController* squad = PlayerController::getInstance()) {
+        gameObject()->SetLayer(squad->invincibleLayer);
+    }
+    GameLogicGlobal& g = *GameLogicGlobal::getInstance();
+    _deadTimer = g.timer.AddTimer(g.timeCount + DeathLengthMs(_animator.get()), [this](int) {
+        _deadTimer = nullptr;
+        OnDeadTime();
+        return false;
+    }, true);
+}
+
+void PlayerCtrl::OnDeadTime()
+{
+    if (_deadTimeDone) {
+        return;
+    }
+    _deadTimeDone = true;
+    if (_deadTimer != nullptr) {
+        GameLogicGlobal::getInstance()->timer.RemoveTimer(_deadTimer);
+        _deadTimer = nullptr;
+    }
+    logic.events.InvokeEvent(PlayerEvent::EventType::EvtTp_PetDead, nullptr);
+    if (logic.info != nullptr && logic.info->buffs != nullptr) {
+        logic.info->buffs->Clear();
+    }
+    Engine::Destroy(gameObject(), 2.0f);
+    _deadDownTime = 0.8f;
+}
+
+void PlayerCtrl::FixedUpdate()
+{
+    const float step = Engine::Time::fixedDeltaTime();
+    _deadDownTime -= step;
+    if (_deadDownTime <= 0.0f) {
+        transform()->SetPosition(transform()->position() - Engine::Vector3(0.0f, 0.2f * step, 0.0f));
+    }
+}
+
+void PlayerCtrl::OnDestroy()
+{
+    GameLogicGlobal& g = *GameLogicGlobal::getInstance();
+    if (_touchTimer != nullptr) {
+        g.timer.RemoveTimer(_touchTimer);
+        _touchTimer = nullptr;
+    }
+    logic.attackCtrl.Stop();
+    // A dead hero whose death animation never ended still gives up its buffs.
+    if (!_deadTimeDone && logic.IsPlayerDead() && logic.info != nullptr) {
+        _deadTimeDone = true;
+        if (_deadTimer != nullptr) {
+            g.timer.RemoveTimer(_deadTimer);
+            _deadTimer = nullptr;
+        }
+        if (logic.info->buffs != nullptr) {
+            logic.info->buffs->Clear();
+        }
+    }
+}
+
+} // namespace Game

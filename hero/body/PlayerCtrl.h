@@ -1,0 +1,55 @@
+#pragma once
+// The component on every spawned hero object: binds the hero's battle record to the object,
+// prepares its buffs the first time it fights, starts its attack scheduler, drives the attack,
+// facing and death animation, and deals the contact check with enemies every logic frame.
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/TypeRegistry.h"
+#include "engine/anim/Animator.h"
+#include "framework/timer/TimerBase.h"
+#include "hero/body/LogicPlayer.h"
+
+#include <array>
+
+namespace Engine {
+class Collider;
+} // namespace Engine
+
+namespace Game {
+
+class PlayerCtrl : public Engine::Component {
+    QV_COMPONENT(PlayerCtrl, Engine::Component, "Game.PlayerCtrl")
+
+public:
+    LogicPlayer logic;
+    // Raised at the end of initialisation.
+    Engine::Event<> onInit;
+
+    // Once per spawn, after logic.info is set.
+    void Initialize();
+    void OnHurt();
+    void OnDodge();
+    void OnPlayerDead();
+    // The end of the death animation: the hero's pets are told and its buffs cleared. Runs once,
+    // from the "DoDead" event or, when that never comes, from a fallback on the logic clock.
+    void OnDeadTime();
+
+    void Update() override;
+    void FixedUpdate() override;
+    void OnDestroy() override;
+
+    float deadDownTime() const { return _deadDownTime; }
+    bool deadTimeDone() const { return _deadTimeDone; }
+
+private:
+    bool _onTouchCheck(int time);
+
+    Engine::Ref<Engine::Animator> _animator;
+    float _animaUpSpeed = 1.0f;
+    float _deadDownTime = 86400.0f;
+    bool _deadTimeDone = false;
+    Utility::TimerBase::TimerInfoPtr _touchTimer;
+    Utility::TimerBase::TimerInfoPtr _deadTimer;
+};
+
+} // namespace Game

@@ -1,0 +1,207 @@
+#include "hero/roster/PlayerManager.h"
+
+#include "account/MgrPlayer.h"
+#include "engine/Log.h"
+#include "framework/container/Int32.h"
+#include "framework/run/GameLogicGlobal.h"
+#include "framework/run/GameGlobalParam.h"
+#include "hero/body/PlayerCtrl.h"
+#include "hero/buff/PlayerBuffs.h"
+#include "hero/squad/PlayerController.h"
+#include "progression/MgrHero.h"
+#include "skill/skill/Skill.h"
+
+#include <algorithm>
+
+QV_REGISTER_TYPE(PlayerManager)
+
+PlayerManager::Players& PlayerManager::GetPlayers()
+{
+    if (!_players) {
+        GatherPlayers();
+    }
+    return *_players;
+}
+
+void PlayerManager::GatherPlayers()
+{
+    const int32_t heroIdMax = Game::MgrHero::getInstance()->heroIdMax();
+    Game::MgrPlayer* roster = Game::MgrPlayer::getInstance();
+    Players players(static_cast<size_t>(std::max(0, heroIdMax)));
+    bool placed = false;
+    for (const int32_t heroId : roster->GetSelectHeroIds()) {
+        if (heroId <= 0 || heroId > heroIdMax) {
+            continue;
+        }
+        if (const Game::PlayerData* data = roster->GetPlayerData(heroId)) {
+            players[static_cast<size_t>(heroId) - 1] = Game::PlayerInfo::Create(*data, false);
+            placed = true;
+        }
+    }
+    for (int32_t heroId = 1; !placed && heroId <= heroIdMax; ++heroId) {
+        if (const Game::PlayerData* data = roster->GetPlayerData(heroId)) {
+            players[static_cast<size_t>(heroId) - 1] = Game::PlayerInfo::Create(*data, false);
+            placed = true;
+        }
+    }
+    _players = std::move(players);
+}
+
+void PlayerManager::GatherEmptyPlayers()
+{
+    _players = Players(static_cast<size_t>(std::max(0, Game::MgrHero::getInstance()->heroIdMax())));
+}
+
+void PlayerManager::AddPlayer(std::shared_ptr<Game::PlayerInfo> ply)
+{
+    Players& players = GetPlayers();
+    if (ply == nullptr || ply->tmplId < 1 || static_cast<size_t>(ply->tmplId) > players.size()) {
+        return;
+    }
+    players[static_cast<size_t>(ply->tmplId) - 1] = std::move(ply);
+}
+
+void PlayerManager::AddSkill(SkillPtr skill)
+{
+    if (skill == nullptr) {
+        return;
+    }
+    if (skill->groupId() > 0) {
+        const auto held = std::find_if(_skills.begin(), _skills.end(),
+            [&skill](const SkillPtr& s) { return s->groupId() == skill->groupId(); });
+        if (held != _skills.end()) {
+            if ((*held)->groupLevel() >= skill->groupLevel()) {
+                Engine::Debug::Log("duplicate AddSkill " + skill->skillPath + " on old group " +
+                    std::to_string((*held)->groupId()) + " lv " + std::to_string((*held)->groupLevel()));
+                return;
+            }
+            *held = skill;
+            _doRealSkillAdd(skill);
+            return;
+        }
+    }
+    _skills.push_back(skill);
+    _doRealSkillAdd(skill);
+}
+
+void PlayerManager::_doRealSkillAdd(const SkillPtr& skill)
+{
+    const int group = skill->groupId();
+    if (group <= 0) {
+        DoSkillAdd(skill);
+        return;
+    }
+    const auto it = _realSkillGrpMap.find(group);
+    if (it != _realSkillGrpMap.end()) {
+        if (it->second->groupLevel() >= skill->groupLevel()) {
+            return;
+        }
+        DoSkillRemove(it->second);
+    }
+    DoSkillAdd(skill);
+    _realSkillGrpMap[group] = skill;
+}
+
+void PlayerManager::ClearSkills()
+{
+    for (const SkillPtr& skill : _skills) {
+        if (skill->groupId() <= 0) {
+            DoSkillRemove(skill);
+        }
+    }
+    for (const auto& [group, skill] : _realSkillGrpMap) {
+        DoSkillRemove(skill);
+    }
+    _skills.clear();
+    _realSkillGrpMap.clear();
+}
+
+void PlayerManager::caculateRealSkillGrp()
+{
+    std::map<int, SkillPtr> real;
+    for (const SkillPtr& skill : _skills) {
+        const int group = skill->groupId();
+        if (group <= 0) {
+            continue;
+        }
+        const auto it = real.find(group);
+        if (it == real.end() || skill->groupLevel() > it->second->groupLevel()) {
+            real[group] = skill;
+        }
+    }
+    for (const auto& [group, old] : _realSkillGrpMap) {
+        const auto it = real.find(group);
+        if (it == real.end()) {
+            DoSkillRemove(old);
+        } else if (it->second->groupLevel() != old->groupLevel()) {
+            DoSkillRemove(old);
+            DoSkillAdd(it->second);
+        }
+    }
+    for (const auto& [group, skill] : real) {
+        if (!_realSkillGrpMap.contains(group)) {
+            DoSkillAdd(skill);
+        }
+    }
+    _realSkillGrpMap = std::move(real);
+}
+
+namespace {
+
+// Each active hero the skill applies to.
+template <class F>
+void ForSkillHeroes(const PlayerManager::SkillPtr& skill, F&& f)
+{
+    PlayerController* squad = PlayerController::getInstance();
+    if (skill == nullptr || squad == nullptr) {
+        return;
+    }
+    for (const auto& p : squad->activePlayers) {
+        const Engine::GameObject* hero = p.get();
+        const Game::PlayerCtrl* ctrl = hero != nullptr ? hero->GetComponent<Game::PlayerCtrl>() : nullptr;
+        const Game::PlayerInfo* info = ctrl != nullptr ? ctrl->logic.info.get() : nullptr;
+        if (info != nullptr && info->buffs != nullptr && (skill->playerTmplId == 0 || skill->playerTmplId == info->tmplId)) {
+            f(*info->buffs);
+        }
+    }
+}
+
+} // namespace
+
+void PlayerManager::DoSkillAdd(const SkillPtr& skill)
+{
+    if (skill == nullptr || PlayerController::getInstance() == nullptr) {
+        return;
+    }
+    GameGlobalParam& param = *GameGlobalParam::getInstance();
+    param.buffEffectStyle = GameGlobalParam::BuffEffectStyle::Style_SkillCreate;
+    ForSkillHeroes(skill, [&](Game::PlayerBuffs& buffs) { buffs.AddSkill(skill); });
+    param.buffEffectStyle = 0;
+}
+
+void PlayerManager::DoSkillRemove(const SkillPtr& skill)
+{
+    ForSkillHeroes(skill, [&](Game::PlayerBuffs& buffs) { buffs.RemoveSkill(skill); });
+}
+
+void PlayerManager::SetLockTempSkillEndTime(bool lock)
+{
+    _lockTempSkillEndTime = lock;
+    const int now = Game::GameLogicGlobal::getInstance()->timeCount;
+    if (lock) {
+        _lockTempSkillStartTime = now;
+    } else if (_lockTempSkillStartTime > 0) {
+        _tempSkillEndTime = Utility::WrapAdd(_tempSkillEndTime, Utility::WrapSub(now, _lockTempSkillStartTime));
+        _lockTempSkillStartTime = 0;
+    }
+}
+
+void PlayerManager::PreparePlayerSkills(Game::PlayerInfo& info) const
+{
+    info.skills.clear();
+    for (const auto& skill : _skills) {
+        if (skill != nullptr && (skill->playerTmplId == 0 || skill->playerTmplId == info.tmplId)) {
+            info.skills.push_back(skill);
+        }
+    }
+}

@@ -1,0 +1,7 @@
+#include "skill/owner/SceneBuffOwnerMgr.h"
+
+namespace Skill {
+
+QV_REGISTER_TYPE(SceneBuffOwnerMgr)
+
+} // namespace Skill

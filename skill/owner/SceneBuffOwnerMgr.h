@@ -1,0 +1,25 @@
+#pragma once
+// The buff owners of the enemies of the current scene, forgotten with the scene.
+#include "engine/TypeRegistry.h"
+#include "framework/core/SingletonBehaviourScene.h"
+
+#include <set>
+
+namespace Skill {
+
+class BuffOwner;
+
+class SceneBuffOwnerMgr : public Utility::SingletonBehaviourScene<SceneBuffOwnerMgr> {
+    QV_COMPONENT(SceneBuffOwnerMgr, Utility::SingletonBehaviourScene<SceneBuffOwnerMgr>, "Skill.SceneBuffOwnerMgr")
+
+public:
+    void AddBuffOwner(const BuffOwner* bfOwner) { _sceneBfOwners.insert(bfOwner); }
+    void RemoveBuffOwner(const BuffOwner* bfOwner) { _sceneBfOwners.erase(bfOwner); }
+    bool HasBuffOwner(const BuffOwner* bfOwner) const { return _sceneBfOwners.count(bfOwner) > 0; }
+
+private:
+    // Only looked up, never walked.
+    std::set<const BuffOwner*> _sceneBfOwners;
+};
+
+} // namespace Skill

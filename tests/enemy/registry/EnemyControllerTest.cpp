@@ -1,0 +1,182 @@
+#include "enemy/attack/EnemyAttack.h"
+#include "enemy/registry/EnemyController.h"
+#include "enemy/spawn/EnemySpawn.h"
+#include "engine/Engine.h"
+#include "support/EngineTest.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Writes down what the registry asks of the brain.
+class RecordingBrain : public EnemyAttack {
+    QV_COMPONENT(RecordingBrain, EnemyAttack, "Test.RecordingBrain")
+
+public:
+    void OnEnemyHurt() override { ++hurts; }
+    void OnEnemyBeCritical(int damage) override { criticals.push_back(damage); }
+    void OnEnemyDead(Engine::GameObject* killer, float deadDamage) override
+    {
+        ++deaths;
+        EnemyAttack::OnEnemyDead(killer, deadDamage);
+    }
+
+    int hurts = 0;
+    int deaths = 0;
+    std::vector<int> criticals;
+};
+QV_REGISTER_TYPE(RecordingBrain)
+
+class EnemyControllerTest : public TestSupport::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        registry = Engine::GameObject::Create("Enemies")->AddComponent<EnemyController>();
+    }
+
+    // An enemy root with its brain on a child, as enemy templates are built.
+    RecordingBrain* Enemy(const std::string& name, float health = 100.0f)
+    {
+        Engine::GameObject* root = Engine::GameObject::Create(name);
+        Engine::GameObject* body = Engine::GameObject::Create(name + "Body");
+        body->transform()->SetParent(root->transform());
+        RecordingBrain* brain = body->AddComponent<RecordingBrain>();
+        brain->info.maxHealth = health;
+        brain->info.health = health;
+        return brain;
+    }
+
+    static Engine::GameObject* RootOf(const EnemyAttack* brain) { return brain->transform()->parent()->gameObject(); }
+
+    EnemyController* registry = nullptr;
+};
+
+TEST_F(EnemyControllerTest, HitsTakeHealthAndNeverHeal)
+{
+    struct Case {
+        float damage;
+        int style;
+        float healthAfter;
+        std::vector<int> criticals;
+    };
+    const std::vector<Case> cases = {
+        {30.0f, 0, 70.0f, {}},
+        {30.7f, 1, 69.3f, {30}},
+        {-20.5f, 1, 100.0f, {-20}}, // a negative hit changes nothing but still shows its number
+    };
+    for (const Case& c : cases) {
+        RecordingBrain* brain = Enemy("Walker");
+        registry->OnEnemyAppear(RootOf(brain), 0);
+        registry->OnEnemyDamage(RootOf(brain), c.damage, 0, c.style, nullptr);
+        EXPECT_FLOAT_EQ(brain->info.health, c.healthAfter) << c.damage;
+        EXPECT_EQ(brain->hurts, 1);
+        EXPECT_EQ(brain->criticals, c.criticals) << c.damage;
+        EXPECT_FALSE(registry->IsEnemyDead(RootOf(brain)));
+    }
+}
+
+TEST_F(EnemyControllerTest, KillingHitCountsDownReportsTheKillAndRemovesTheBody)
+{
+    registry->enemyAmountLeft = 2;
+    RecordingBrain* first = Enemy("Walker", 50.0f);
+    RecordingBrain* second = Enemy("Shooter", 50.0f);
+    registry->OnEnemyAppear(RootOf(first), 0);
+    registry->OnEnemyAppear(RootOf(second), 0);
+    EXPECT_EQ(first->info.enemyId, 1);
+    EXPECT_EQ(second->info.enemyId, 2);
+    ASSERT_EQ(registry->enemyAmountActive(), 2);
+
+    Engine::GameObject* hero = Engine::GameObject::Create("Hero");
+    Engine::Ref<Engine::GameObject> root(RootOf(first));
+    registry->OnEnemyDamage(root.get(), 50.0f, 0, 0, hero); // exactly 0 health kills
+    EXPECT_EQ(first->deaths, 1);
+    EXPECT_EQ(first->killer(), hero);
+    EXPECT_FLOAT_EQ(first->deadDamage(), 50.0f);
+    EXPECT_TRUE(registry->IsEnemyDead(root.get()));
+    EXPECT_EQ(registry->enemyAmountActive(), 1);
+    EXPECT_EQ(registry->enemyAmountLeft, 1);
+    EXPECT_TRUE(log.Contains("EnemyAttack kill 1 Walker by Hero"));
+
+    // A second hit on the dead enemy is ignored.
+    registry->OnEnemyDamage(root.get(), 50.0f, 0, 1, hero);
+    EXPECT_EQ(first->deaths, 1);
+    EXPECT_EQ(first->hurts, 1);
+    EXPECT_EQ(registry->enemyAmountLeft, 1);
+    Frames(2);
+    EXPECT_FALSE(root);
+}
+
+TEST_F(EnemyControllerTest, UnregisteredEnemiesAreIgnored)
+{
+    RecordingBrain* stray = Enemy("Stray");
+    registry->enemyAmountLeft = 1;
+    registry->OnEnemyDamage(RootOf(stray), 500.0f, 0, 1, nullptr);
+    registry->OnEnemyDisappear(RootOf(stray));
+    EXPECT_EQ(stray->hurts, 0);
+    EXPECT_TRUE(stray->criticals.empty());
+    EXPECT_FLOAT_EQ(stray->info.health, 100.0f);
+    EXPECT_EQ(registry->enemyAmountLeft, 1);
+    EXPECT_TRUE(registry->IsEnemyDead(RootOf(stray)));
+}
+
+TEST_F(EnemyControllerTest, DisappearanceCountsDownWithoutDeath)
+{
+    RecordingBrain* escaper = Enemy("Escaper");
+    registry->enemyAmountLeft = 1;
+    registry->OnEnemyAppear(RootOf(escaper), 0);
+    registry->OnEnemyDisappear(RootOf(escaper));
+    EXPECT_EQ(escaper->deaths, 0);
+    EXPECT_EQ(registry->enemyAmountActive(), 0);
+    EXPECT_EQ(registry->enemyAmountLeft, 0);
+    EXPECT_TRUE(registry->IsEnemyDead(RootOf(escaper)));
+}
+
+// Enemies announced by a death keep the room's count up until they appear.
+TEST_F(EnemyControllerTest, AnnouncedEnemiesCountAsActiveUntilTheyAppear)
+{
+    RecordingBrain* summoner = Enemy("Summoner", 10.0f);
+    registry->OnEnemyAppear(RootOf(summoner), 0);
+    registry->AddEnemyAmountPreActive(2);
+    registry->OnEnemyDamage(RootOf(summoner), 10.0f, 0, 0, nullptr);
+    EXPECT_EQ(registry->enemyAmountActive(), 2);
+    registry->OnEnemyAppear(RootOf(Enemy("Summon")), 0);
+    EXPECT_EQ(registry->enemyAmountActive(), 2);
+    registry->OnEnemyAppear(RootOf(Enemy("Summon")), 0);
+    EXPECT_EQ(registry->enemyAmountActive(), 2);
+    registry->OnEnemyAppear(RootOf(Enemy("Extra")), 0);
+    EXPECT_EQ(registry->enemyAmountActive(), 3);
+}
+
+TEST_F(EnemyControllerTest, BudgetsCountOnceAndLimitSpawners)
+{
+    Engine::GameObject* object = Engine::GameObject::Create("Scene enemies");
+    object->SetActive(false);
+    EnemyController* scene = object->AddComponent<EnemyController>();
+    scene->amountLimits = {{5, 7, 0}, {3, 0, 0}};
+    Engine::GameObject* budgeted = Engine::GameObject::Create("Budgeted");
+    budgeted->transform()->SetParent(object->transform());
+    EnemySpawn* underBudget = budgeted->AddComponent<EnemySpawn>();
+    underBudget->enemyAmount = 9;
+    underBudget->enemyAmountLimitKey = 7;
+    Engine::GameObject* own = Engine::GameObject::Create("Own");
+    own->transform()->SetParent(object->transform());
+    own->AddComponent<EnemySpawn>()->enemyAmount = 4;
+    object->SetActive(true);
+
+    EXPECT_TRUE(log.ContainsAt(Engine::LogLevel::Error, "enemy amount limit key must bigger than zero"));
+    EXPECT_EQ(scene->enemyAmountTotal, 5 + 4);
+    EXPECT_EQ(scene->enemyAmountLeft, 5 + 4);
+    EXPECT_EQ(scene->spawns().size(), 2u);
+
+    EXPECT_FALSE(scene->IsEnemyLimited(0));
+    EXPECT_TRUE(scene->IsEnemyLimited(3)); // an unknown key
+    EXPECT_FALSE(scene->IsEnemyLimited(7));
+    for (int i = 0; i < 6; ++i) {
+        scene->ConsumeEnemyLimit(7);
+    }
+    EXPECT_TRUE(scene->IsEnemyLimited(7));
+}
+
+} // namespace

@@ -1,0 +1,80 @@
+#include "engine/GameObject.h"
+#include "framework/run/GameLogicGlobal.h"
+#include "hero/attack/LogicPlayerAttack.h"
+#include "hero/body/LogicPlayer.h"
+#include "hero/body/PlayerCtrl.h"
+#include "hero/roster/PlayerInfo.h"
+#include "support/BuffTest.h"
+
+#include <vector>
+
+using namespace Engine;
+
+namespace {
+
+// Attacks whenever its interval and MP allow; records when.
+class TestAttack : public Game::LogicPlayerAttack::AttackAction {
+    QV_COMPONENT(TestAttack, Game::LogicPlayerAttack::AttackAction, "Tests.TestAttack")
+
+public:
+    std::vector<int> times;
+    void Init() override {}
+    bool TryAttack(int wait, Engine::Transform*&) override
+    {
+        if (!CheckInterval(wait) || !TrySpendMp()) {
+            return false;
+        }
+        times.push_back(Game::GameLogicGlobal::getInstance()->timer.timeTriggerCount);
+        OnAttacked(false);
+        return true;
+    }
+};
+
+QV_REGISTER_TYPE(TestAttack)
+
+class LogicPlayerAttackTest : public TestSupport::BuffTest {
+protected:
+    Game::LogicPlayer player;
+
+    TestAttack* AddAction(GameObject* obj, int interval, bool needMp)
+    {
+        auto* act = obj->AddComponent<TestAttack>();
+        act->attackInterval = interval;
+        act->isNeedMp = needMp;
+        player.attackCtrl.attackActions.emplace_back(act);
+        return act;
+    }
+};
+
+TEST_F(LogicPlayerAttackTest, IntervalsUnderTheShootSpeedBuffAndMpAttacks)
+{
+    Game::PlayerInfo& info = AddHero(1, 100, 100);
+    player.info = heroes[0]->GetComponent<Game::PlayerCtrl>()->logic.info;
+    TestAttack* shot = AddAction(heroes[0], 1000, false);
+    TestAttack* mpShot = AddAction(heroes[0], 0, true);
+    AdvanceTo(1000);
+    player.attackCtrl.Init(&player);
+    EXPECT_EQ(shot->actionIndex, 1);
+    EXPECT_EQ(mpShot->actionIndex, 2);
+    for (int t = 1000; t <= 3100; t += 17) {
+        AdvanceTo(t);
+    }
+    // The first tick finds the interval elapsed since logic time 0; then every 1000 ms, on the 17 ms grid.
+    EXPECT_EQ(shot->times, (std::vector<int>{1000, 2003, 3006}));
+    EXPECT_EQ(info.mp, 3);
+    EXPECT_TRUE(mpShot->times.empty());
+
+    // A full gauge: the MP action attacks in its turn (the first is waiting) and spends it.
+    info.mp = 1000;
+    AdvanceTo(3108);
+    ASSERT_EQ(mpShot->times.size(), 1u);
+    EXPECT_EQ(info.mp, 1);
+
+    // Shoot speed 2.0 halves the interval.
+    auto fast = HeroOwner(0).CreateBuff(Keep(Make(T::Type_ShootSpeed, 0, 2.0f)));
+    EXPECT_EQ(shot->EffectiveInterval(), 500);
+    shot->UpdateChangedAttackSpeed(shot->EffectiveInterval());
+    EXPECT_EQ(shot->changedAttackSpeed, 1000);
+}
+
+} // namespace
