@@ -1,6 +1,7 @@
 #include "support/BuffTest.h"
 
 #include "enemy/attack/EnemyAttack.h"
+#include "enemy/registry/EnemyController.h"
 #include "framework/run/GameLogicGlobal.h"
 #include "hero/squad/PlayerController.h"
 #include "hero/body/PlayerCtrl.h"
@@ -68,6 +69,12 @@ EnemyAttack& BuffTest::AddEnemy(float maxHealth, int frozenCdTime)
     brain->info.health = maxHealth;
     // The creation steps run at the first activation, the brain's first.
     obj->SetActive(true);
+    // Hits reach only registered enemies.
+    EnemyController* registry = EnemyController::getInstance();
+    if (registry == nullptr) {
+        registry = Engine::GameObject::Create("EnemyController")->AddComponent<EnemyController>();
+    }
+    registry->OnEnemyAppear(obj, 0);
     return *brain;
 }
 
