@@ -29,6 +29,9 @@ public:
     };
 
     struct SpEffectInfo {
+        // Declared so that the slots can be built while this class is still incomplete (clang).
+        SpEffectInfo() {}
+
         Engine::Ref<Engine::Component> component;
         ISpEffect* eft = nullptr;
         std::function<float()> paramFunc;
