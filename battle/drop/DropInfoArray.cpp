@@ -4,6 +4,9 @@ namespace Game {
 
 void DropInfoArray::DoDrop()
 {
+    for (DropInfo& drop : drops) {
+        drop.DoDrop(subRand);
+    }
     for (ExtraDropInfo& drop : extraDrops) {
         drop.DoDrop(subRand);
     }

@@ -2,6 +2,7 @@
 // A drop list held by an enemy (rolled when it dies), a room (when it is cleared) or a chest
 // (when it opens). Each list draws from its own generator, taken from the run generator when
 // the stage's room scene starts.
+#include "battle/drop/DropInfo.h"
 #include "battle/drop/ExtraDropInfo.h"
 #include "engine/Json.h"
 #include "engine/TypeName.h"
@@ -19,14 +20,15 @@ class DropInfoArray {
 public:
     virtual ~DropInfoArray() = default;
 
-    // In roll order.
+    // In roll order: every drop point, then every extra-drop entry.
+    std::vector<DropInfo> drops;
     std::vector<ExtraDropInfo> extraDrops;
     std::shared_ptr<GameRandom> subRand;
 
     // Rolls every drop point in order with subRand.
     virtual void DoDrop();
 
-    QV_JSON(DropInfoArray, extraDrops)
+    QV_JSON(DropInfoArray, drops, extraDrops)
 };
 
 } // namespace Game

@@ -1,5 +1,6 @@
 #include "battle/drop/ExtraDropInfo.h"
 
+#include "battle/drop/ActiveRandScope.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
@@ -11,26 +12,6 @@
 #include <utility>
 
 namespace Game {
-
-namespace {
-
-// Puts the kept generator back as the override, also when a creation step throws.
-class ActiveRandScope {
-public:
-    explicit ActiveRandScope(std::shared_ptr<GameRandom> override)
-        : _kept(GameLogicGlobal::getInstance()->activeRand())
-    {
-        GameLogicGlobal::getInstance()->SetActiveRand(std::move(override));
-    }
-    ~ActiveRandScope() { GameLogicGlobal::getInstance()->SetActiveRand(std::move(_kept)); }
-    ActiveRandScope(const ActiveRandScope&) = delete;
-    ActiveRandScope& operator=(const ActiveRandScope&) = delete;
-
-private:
-    std::shared_ptr<GameRandom> _kept;
-};
-
-} // namespace
 
 void ExtraDropInfo::DoDrop(const std::shared_ptr<GameRandom>& subRand)
 {

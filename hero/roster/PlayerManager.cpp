@@ -184,6 +184,58 @@ void PlayerManager::DoSkillRemove(const SkillPtr& skill)
     ForSkillHeroes(skill, [&](Game::PlayerBuffs& buffs) { buffs.RemoveSkill(skill); });
 }
 
+void PlayerManager::AddTempSkill(SkillPtr skill)
+{
+    if (skill == nullptr) {
+        return;
+    }
+    _tempSkills.push_back(skill);
+    _doRealSkillAdd(skill);
+    if (_tempSkillTimer.expired()) {
+        // A battle timer: it ends with the battle scene, and the handle outlives this manager.
+        Game::GameLogicGlobal* g = Game::GameLogicGlobal::getInstance();
+        const Engine::Ref<PlayerManager> self(this);
+        _tempSkillTimer = g->timer.AddConstTimer(g->timeCount, Game::GameLogicGlobal::frameTime,
+            [self](int) {
+                PlayerManager* roster = self.get();
+                return roster != nullptr && roster->_updateTempSkills();
+            },
+            true);
+    }
+}
+
+void PlayerManager::SetTempSkillEndTime(int lastTime)
+{
+    const int now = Game::GameLogicGlobal::getInstance()->timeCount;
+    _tempSkillEndTime = std::max(_tempSkillEndTime, Utility::WrapAdd(now, lastTime));
+}
+
+bool PlayerManager::_updateTempSkills()
+{
+    if (_tempSkills.empty()) {
+        return false;
+    }
+    const int now = Game::GameLogicGlobal::getInstance()->timeCount;
+    if (_lockTempSkillEndTime) {
+        if (_lockTempSkillStartTime > 0) {
+            _tempSkillEndTime = Utility::WrapAdd(_tempSkillEndTime, Utility::WrapSub(now, _lockTempSkillStartTime));
+        }
+        _lockTempSkillStartTime = now;
+        return true;
+    }
+    if (now < _tempSkillEndTime) {
+        return true;
+    }
+    for (const SkillPtr& skill : _tempSkills) {
+        if (skill->groupId() <= 0) {
+            DoSkillRemove(skill);
+        }
+    }
+    _tempSkills.clear();
+    caculateRealSkillGrp();
+    return false;
+}
+
 void PlayerManager::SetLockTempSkillEndTime(bool lock)
 {
     _lockTempSkillEndTime = lock;

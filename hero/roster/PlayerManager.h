@@ -44,6 +44,13 @@ public:
     static void DoSkillAdd(const SkillPtr& skill);
     static void DoSkillRemove(const SkillPtr& skill);
 
+    // A skill that lasts until the shared end time of temporary skills, applied by the group rule.
+    void AddTempSkill(SkillPtr skill);
+    // The shared end moves to at least now + lastTime logic ms.
+    void SetTempSkillEndTime(int lastTime);
+    const std::vector<SkillPtr>& tempSkills() const { return _tempSkills; }
+
+
     // Logic time (ms) at which the temporary skills end.
     int tempSkillEndTime() const { return _tempSkillEndTime; }
     // While set, the end of the temporary skills moves on with the logic time (a screen is up).
@@ -52,9 +59,14 @@ public:
 
 private:
     void _doRealSkillAdd(const SkillPtr& skill);
+    // Ends the temporary skills once the logic time reaches their end; false stops its timer.
+    bool _updateTempSkills();
 
     std::optional<Players> _players;
     std::vector<SkillPtr> _skills;
+    std::vector<SkillPtr> _tempSkills;
+    // Held weakly: the logic timer drops it when it ends or when the battle scene unloads.
+    std::weak_ptr<void> _tempSkillTimer;
     std::map<int, SkillPtr> _realSkillGrpMap;
     int _tempSkillEndTime = 0;
     int _lockTempSkillStartTime = 0;

@@ -3,7 +3,7 @@
 #include "battle/logic/LogicMgr.h"
 #include "battle/mission/MissionManager.h"
 #include "battle/ui/GlobalMp.h"
-#include "battle/ui/StagePlayerHurt.h"
+#include "battle/result/StagePlayerHurt.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Random.h"

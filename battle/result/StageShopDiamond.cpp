@@ -1,0 +1,96 @@
+#include "battle/result/StageShopDiamond.h"
+
+#include "account/MgrEdition.h"
+#include "account/MgrRoot.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/Runtime.h"
+#include "framework/ui/MainCanvas.h"
+#include "framework/ui/ViewStack.h"
+
+namespace Game {
+
+QV_REGISTER_TYPE(StageShopDiamond)
+QV_REGISTER_METHODS(StageShopDiamond, DoClose)
+
+namespace {
+
+bool AccountHolds(int diamond) { return diamond > 0 && MgrRoot::getInstance()->IsDiamondEnough(diamond); }
+
+} // namespace
+
+void StageShopDiamond::Show(int autoCloseDiamond, Action autoCloseFunc, Action closeFunc)
+{
+    if (!MgrEdition::GetPermission(PermissionKey)) {
+        if (closeFunc) {
+            closeFunc();
+        }
+        return;
+    }
+    const Engine::GameObject* prefab = Engine::Resources::LoadTemplate(PrefabPath);
+    if (prefab == nullptr) {
+        return;
+    }
+    // The caller's callbacks after the popup is gone: a purchase that covered the need retries.
+    const auto after = [autoCloseDiamond, autoCloseFunc, closeFunc] {
+        if (AccountHolds(autoCloseDiamond) && autoCloseFunc) {
+            autoCloseFunc();
+        }
+        if (closeFunc) {
+            closeFunc();
+        }
+    };
+    Engine::GameObject* popup = nullptr;
+    Action closeAction;
+    if (ViewStack* stack = ViewStack::getInstance()) {
+        popup = stack->CreatePopupView(ViewName, prefab, false);
+        const Engine::Ref<ViewStack> stackRef(stack);
+        closeAction = [stackRef, after] {
+            if (ViewStack* s = stackRef.get()) {
+                s->DestroyPopupView(std::string(ViewName));
+            }
+            after();
+        };
+    } else if (MainCanvas* canvas = MainCanvas::getInstance()) {
+        popup = MainCanvas::GameInstantiate(prefab, canvas->transform());
+        const Engine::Ref<Engine::GameObject> popupRef(popup);
+        closeAction = [popupRef, after] {
+            if (Engine::GameObject* obj = popupRef.get()) {
+                Engine::Destroy(obj);
+            }
+            after();
+        };
+    }
+    if (popup == nullptr) {
+        return;
+    }
+    if (StageShopDiamond* shop = popup->GetComponent<StageShopDiamond>()) {
+        shop->DoShow(autoCloseDiamond, std::move(closeAction));
+    }
+}
+
+void StageShopDiamond::DoShow(int autoCloseDiamond, Action closeFunc)
+{
+    _autoCloseDiamond = autoCloseDiamond;
+    _closeFunc = std::move(closeFunc);
+}
+
+void StageShopDiamond::DoClose()
+{
+    // Taken out first: the close action destroys this popup and may open another one.
+    Action close = std::move(_closeFunc);
+    _closeFunc = nullptr;
+    _autoCloseDiamond = 0;
+    if (close) {
+        close();
+    }
+}
+
+void StageShopDiamond::Update()
+{
+    if (AccountHolds(_autoCloseDiamond)) {
+        DoClose();
+    }
+}
+
+} // namespace Game

@@ -1,0 +1,128 @@
+#include "account/MgrPlayer.h"
+#include "battle/logic/LogicMgrClient.h"
+#include "battle/result/StageRevive.h"
+#include "battle/result/StageShopDiamond.h"
+#include "enemy/registry/EnemyController.h"
+#include "engine/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "framework/run/GameLogicGlobal.h"
+#include "framework/ui/MainCanvas.h"
+#include "hero/body/PlayerCtrl.h"
+#include "hero/roster/PlayerInfo.h"
+#include "hero/roster/PlayerManager.h"
+#include "hero/squad/PlayerController.h"
+#include "support/CommitQueue.h"
+#include "support/EngineTest.h"
+
+#include <set>
+
+using namespace Game;
+
+namespace {
+
+class StageReviveTest : public TestSupport::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        UseAssets(TestSupport::DemoAssetsPath());
+        run.reviveCount = 0;
+        run.missionCount = 2;
+        PlayerManager& roster = *PlayerManager::getInstance();
+        roster.GatherEmptyPlayers();
+        for (int id = 1; id <= 3; ++id) {
+            PlayerData data;
+            data.tmplId = id;
+            data.maxHp = 100;
+            roster.AddPlayer(PlayerInfo::Create(data, true));
+        }
+        Engine::GameObject::Create("Logic")->AddComponent<LogicMgrClient>();
+        squad = Engine::GameObject::Create("Squad")->AddComponent<PlayerController>();
+        Engine::GameObject::Create("Enemies")->AddComponent<EnemyController>();
+        Engine::GameObject* canvas = Engine::GameObject::Create("Canvas");
+        canvas->AddComponent<Engine::Canvas>();
+        canvas->AddComponent<MainCanvas>();
+        Frames(1);
+    }
+
+    StageRevive* Open()
+    {
+        const Engine::GameObject* tmpl = Engine::Resources::LoadTemplate("Stage/StageRevive");
+        Engine::GameObject* view = MainCanvas::GameInstantiate(tmpl, MainCanvas::getInstance()->transform());
+        return view->GetComponent<StageRevive>();
+    }
+
+    GameLogicGlobal& run = *GameLogicGlobal::getInstance();
+    PlayerController* squad = nullptr;
+};
+
+TEST_F(StageReviveTest, TheCountdownRunsOnRealTimeAndTheShopRestartsIt)
+{
+    const auto heroes = squad->activePlayers;
+    for (const auto& hero : heroes) {
+        PlayerController::OnPlayerDamage(hero.get(), 100000.0f, 100000, 0);
+    }
+    StageRevive* revive = Open();
+    ASSERT_NE(revive, nullptr);
+    EXPECT_TRUE(squad->IsGameLocked());
+    EXPECT_EQ(revive->timeLeft(), 5);
+    Seconds(0.55);
+    EXPECT_EQ(revive->timeLeft(), 4);
+
+    // The shop holds the count; closing it starts again from full.
+    revive->OnClickDiamond();
+    EXPECT_TRUE(revive->isTimeStop());
+    Seconds(3.0);
+    EXPECT_EQ(revive->timeLeft(), 4);
+    Engine::GameObject* shop = MainCanvas::getInstance()->transform()->Find("StageShopDiamond(Clone)") != nullptr
+        ? MainCanvas::getInstance()->transform()->Find("StageShopDiamond(Clone)")->gameObject()
+        : nullptr;
+    ASSERT_NE(shop, nullptr);
+    shop->GetComponent<StageShopDiamond>()->DoClose();
+    EXPECT_FALSE(revive->isTimeStop());
+    Seconds(4.9);
+    EXPECT_EQ(revive->timeLeft(), 0);
+    EXPECT_EQ(run.reviveCount, 0);
+
+    // Past five counted seconds the offer declines itself: the revive is spent.
+    Seconds(0.3);
+    EXPECT_EQ(run.reviveCount, 1);
+    EXPECT_FALSE(squad->IsGameLocked());
+    Frames(1);
+    EXPECT_EQ(MainCanvas::getInstance()->transform()->Find("StageRevive(Clone)"), nullptr);
+}
+
+TEST_F(StageReviveTest, APaidReviveBringsBackTheOwnedTeamWithFullHealth)
+{
+    const auto heroes = squad->activePlayers;
+    for (const auto& hero : heroes) {
+        PlayerController::OnPlayerDamage(hero.get(), 100000.0f, 100000, 0);
+    }
+    ASSERT_TRUE(squad->activePlayers.empty());
+    TestSupport::HoldCommits();
+    StageRevive* revive = Open();
+    revive->DoRevive();
+    std::set<int> owned;
+    for (int id = 1; id <= 3; ++id) {
+        if (MgrPlayer::getInstance()->GetPlayerData(id) != nullptr) {
+            owned.insert(id);
+        }
+    }
+    ASSERT_FALSE(owned.empty());
+    std::set<int> back;
+    for (const auto& hero : squad->activePlayers) {
+        const PlayerInfo& info = *hero->GetComponent<PlayerCtrl>()->logic.info;
+        EXPECT_EQ(info.hp, info.GetMaxHp()) << info.tmplId;
+        EXPECT_EQ(PlayerManager::getInstance()->GetPlayers()[static_cast<size_t>(info.tmplId - 1)].get(), &info);
+        back.insert(info.tmplId);
+    }
+    EXPECT_EQ(back, owned);
+    EXPECT_EQ(run.reviveCount, 1);
+    EXPECT_EQ(run.reviveMissionCount, 2);
+    EXPECT_FALSE(squad->IsGameLocked());
+    const auto commits = TestSupport::QueuedCommitActions();
+    ASSERT_FALSE(commits.empty());
+    EXPECT_EQ(commits.back()["funcName"], "Chapter_Revive");
+}
+
+} // namespace
