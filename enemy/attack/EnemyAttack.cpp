@@ -452,13 +452,13 @@ bool EnemyAttack::_checkObstacle() const
         Engine::Vector3(root.x, muzzleY, root.z), toTarget / distance, distance, obstacleLayer);
 }
 
-Engine::Vector3 EnemyAttack::_hurtPosition() const
+Engine::Vector3 EnemyAttack::HurtEffectPosition(const Engine::Vector3& otherwise) const
 {
+    if (hurtBulletHeight <= 0.0f) {
+        return otherwise;
+    }
     Engine::GameObject* root = rootObj();
     const Engine::Vector3 at = root->transform()->position();
-    if (hurtBulletHeight <= 0.0f) {
-        return at;
-    }
     const Engine::Camera* camera = Engine::Camera::main();
     const Engine::CapsuleCollider* capsule = root->GetComponent<Engine::CapsuleCollider>();
     if (camera != nullptr && capsule != nullptr) {
@@ -490,7 +490,7 @@ void EnemyAttack::OnEnemyHurt()
             instance->transform()->SetPositionAndRotation(place->position(), place->rotation());
         }
         if (hurtBulletHeight > 0.0f || place == nullptr) {
-            instance->transform()->SetPosition(_hurtPosition());
+            instance->transform()->SetPosition(HurtEffectPosition(rootObj()->transform()->position()));
         }
         const Engine::Ref<EnemyAttack> self(this);
         const Engine::Ref<Engine::GameObject> kept(instance);

@@ -104,6 +104,8 @@ public:
     void PlayCustomAnimation(const std::string& name);
     void StopCustomAnimation(const std::string& name);
     void RootLookAt(const Engine::Vector3& point);
+    // Where hit effects show: at hurtBulletHeight on the side facing the camera, else at the enemy.
+    Engine::Vector3 HurtEffectPosition(const Engine::Vector3& otherwise) const;
 
     // Called by the registry.
     virtual void OnEnemyHurt();
@@ -151,7 +153,6 @@ private:
     void _checkAttackWarn(float dt);
     void _checkTarget();
     void _showCritical(const std::optional<Game::GameEffectSpace>& effect, int damage);
-    Engine::Vector3 _hurtPosition() const;
 
     Engine::Ref<EnemyTarget> _enemyTarget;
     Engine::Ref<EnemyAnimator> _animator;

@@ -10,10 +10,8 @@
 #include "engine/Runtime.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/fx/ParticleSystem.h"
-#include "engine/render/Camera.h"
 #include "framework/config/ResLoader.h"
 #include "framework/container/Int32.h"
 #include "framework/core/QvMain.h"
@@ -363,20 +361,7 @@ void EnemyController::OnEnemyHitEffect(
     if (instance == nullptr) {
         return;
     }
-    Engine::Vector3 at = hitPos;
-    if (brain->hurtBulletHeight > 0.0f) {
-        const Engine::Vector3 p = enemy->transform()->position();
-        const Engine::Camera* camera = Engine::Camera::main();
-        const Engine::CapsuleCollider* capsule = enemy->GetComponent<Engine::CapsuleCollider>();
-        if (camera != nullptr && capsule != nullptr) {
-            Engine::Vector3 d = camera->transform()->rotation() * Engine::Vector3(0.0f, 0.0f, -1.0f);
-            d.y = 0.0f;
-            d = Engine::Math::Normalize(d);
-            at = Engine::Vector3(p.x + d.x * capsule->radius(), brain->hurtBulletHeight, p.z + d.z * capsule->radius());
-        } else {
-            at = Engine::Vector3(p.x, brain->hurtBulletHeight, p.z);
-        }
-    }
+    const Engine::Vector3 at = brain->HurtEffectPosition(hitPos);
     instance->transform()->SetPosition(at);
     const Engine::ParticleSystem* particles = instance->GetComponent<Engine::ParticleSystem>();
     const Engine::Ref<Engine::GameObject> kept(instance);
