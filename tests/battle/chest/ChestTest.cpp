@@ -15,6 +15,7 @@
 #include "hero/roster/PlayerInfo.h"
 #include "hero/roster/PlayerManager.h"
 #include "hero/squad/PlayerController.h"
+#include "support/BattleSquad.h"
 #include "support/EngineTest.h"
 
 using namespace Game;
@@ -31,17 +32,8 @@ protected:
         run.lootDrops.clear();
         run.SetActiveRand(nullptr);
         GameGlobalParam::getInstance()->roomWaitDrop.clear();
-        PlayerManager& roster = *PlayerManager::getInstance();
-        roster.GatherEmptyPlayers();
-        PlayerData data;
-        data.tmplId = 1;
-        data.maxHp = 100;
-        roster.AddPlayer(PlayerInfo::Create(data, true));
-        Engine::GameObject::Create("Logic")->AddComponent<LogicMgrClient>();
-        squad = Engine::GameObject::Create("Squad")->AddComponent<PlayerController>();
-        Engine::GameObject* canvas = Engine::GameObject::Create("Canvas");
-        canvas->AddComponent<Engine::Canvas>();
-        canvas->AddComponent<MainCanvas>();
+        squad = TestSupport::MakeBattleSquad(1, 100);
+        TestSupport::MakeMainCanvas();
         Frames(1);
     }
 

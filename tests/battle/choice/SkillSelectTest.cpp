@@ -22,6 +22,7 @@
 #include "progression/MgrChapter.h"
 #include "skill/skill/Skill.h"
 #include "support/AssetFiles.h"
+#include "support/BattleSquad.h"
 #include "support/EngineTest.h"
 #include "support/ProgressionTables.h"
 
@@ -77,19 +78,8 @@ protected:
         run.seedSelled.Clear();
         run.lootDrops.clear();
         run.diamondUsed = 0;
-        PlayerManager& roster = *PlayerManager::getInstance();
-        roster.GatherEmptyPlayers();
-        for (int id = 1; id <= 2; ++id) {
-            PlayerData data;
-            data.tmplId = id;
-            data.maxHp = 100;
-            roster.AddPlayer(PlayerInfo::Create(data, true));
-        }
-        Engine::GameObject::Create("Logic")->AddComponent<LogicMgrClient>();
-        squad = Engine::GameObject::Create("Squad")->AddComponent<PlayerController>();
-        Engine::GameObject* canvas = Engine::GameObject::Create("Canvas");
-        canvas->AddComponent<Engine::Canvas>();
-        canvas->AddComponent<MainCanvas>();
+        squad = TestSupport::MakeBattleSquad(2, 100);
+        TestSupport::MakeMainCanvas();
         Frames(1);
     }
 

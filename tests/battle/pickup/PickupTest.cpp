@@ -15,6 +15,7 @@
 #include "hero/squad/PlayerController.h"
 #include "skill/skill/Skill.h"
 #include "support/AssetFiles.h"
+#include "support/BattleSquad.h"
 #include "support/EngineTest.h"
 
 #include <algorithm>
@@ -32,16 +33,7 @@ protected:
         UseAssets(TestSupport::DemoAssetsPath());
         run.lootDrops.clear();
         run.rand->SetRandSeed(31);
-        PlayerManager& roster = *PlayerManager::getInstance();
-        roster.GatherEmptyPlayers();
-        for (int id = 1; id <= 3; ++id) {
-            PlayerData data;
-            data.tmplId = id;
-            data.maxHp = 200;
-            roster.AddPlayer(PlayerInfo::Create(data, true));
-        }
-        Engine::GameObject::Create("Logic")->AddComponent<LogicMgrClient>();
-        squad = Engine::GameObject::Create("Squad")->AddComponent<PlayerController>();
+        squad = TestSupport::MakeBattleSquad(3, 200);
         Frames(1);
     }
 

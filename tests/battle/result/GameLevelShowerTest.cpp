@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "framework/ui/MainCanvas.h"
+#include "support/BattleSquad.h"
 #include "support/EngineTest.h"
 
 using namespace Game;
@@ -20,9 +21,7 @@ protected:
     {
         EngineTest::SetUp();
         UseAssets(TestSupport::DemoAssetsPath());
-        Engine::GameObject* canvas = Engine::GameObject::Create("Canvas");
-        canvas->AddComponent<Engine::Canvas>();
-        canvas->AddComponent<MainCanvas>();
+        TestSupport::MakeMainCanvas();
         root = MgrRoot::getInstance();
     }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "framework/run/GameLogicGlobal.h"
 #include "framework/ui/MainCanvas.h"
+#include "support/BattleSquad.h"
 #include "support/EngineTest.h"
 
 using namespace Game;
@@ -19,9 +20,7 @@ protected:
     {
         EngineTest::SetUp();
         UseAssets(TestSupport::DemoAssetsPath());
-        Engine::GameObject* canvas = Engine::GameObject::Create("Canvas");
-        canvas->AddComponent<Engine::Canvas>();
-        canvas->AddComponent<MainCanvas>();
+        TestSupport::MakeMainCanvas();
         run.chapterId = 1;
         run.diamondUsed = 0;
     }

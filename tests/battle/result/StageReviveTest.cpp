@@ -12,6 +12,7 @@
 #include "hero/roster/PlayerManager.h"
 #include "hero/squad/PlayerController.h"
 #include "support/CommitQueue.h"
+#include "support/BattleSquad.h"
 #include "support/EngineTest.h"
 
 #include <set>
@@ -28,20 +29,9 @@ protected:
         UseAssets(TestSupport::DemoAssetsPath());
         run.reviveCount = 0;
         run.missionCount = 2;
-        PlayerManager& roster = *PlayerManager::getInstance();
-        roster.GatherEmptyPlayers();
-        for (int id = 1; id <= 3; ++id) {
-            PlayerData data;
-            data.tmplId = id;
-            data.maxHp = 100;
-            roster.AddPlayer(PlayerInfo::Create(data, true));
-        }
-        Engine::GameObject::Create("Logic")->AddComponent<LogicMgrClient>();
-        squad = Engine::GameObject::Create("Squad")->AddComponent<PlayerController>();
+        squad = TestSupport::MakeBattleSquad(3, 100);
         Engine::GameObject::Create("Enemies")->AddComponent<EnemyController>();
-        Engine::GameObject* canvas = Engine::GameObject::Create("Canvas");
-        canvas->AddComponent<Engine::Canvas>();
-        canvas->AddComponent<MainCanvas>();
+        TestSupport::MakeMainCanvas();
         Frames(1);
     }
 

@@ -15,6 +15,7 @@
 #include "hero/roster/PlayerManager.h"
 #include "hero/squad/PlayerController.h"
 #include "progression/MgrChapter.h"
+#include "support/BattleSquad.h"
 #include "support/EngineTest.h"
 
 using namespace Game;
@@ -41,16 +42,7 @@ protected:
         root.dataRoot->levelRewarded = 0;
         root.showLevel = 1;
         root.showExp = 0;
-        PlayerManager& roster = *PlayerManager::getInstance();
-        roster.GatherEmptyPlayers();
-        for (int id = 1; id <= 3; ++id) {
-            PlayerData data;
-            data.tmplId = id;
-            data.maxHp = 100;
-            roster.AddPlayer(PlayerInfo::Create(data, true));
-        }
-        Engine::GameObject::Create("Logic")->AddComponent<LogicMgrClient>();
-        squad = Engine::GameObject::Create("Squad")->AddComponent<PlayerController>();
+        squad = TestSupport::MakeBattleSquad(3, 100);
         Engine::GameObject::Create("Enemies")->AddComponent<EnemyController>();
         Frames(1);
     }
