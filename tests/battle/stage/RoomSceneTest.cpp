@@ -1,3 +1,4 @@
+#include "battle/choice/SkillSelect.h"
 #include "battle/logic/LogicMgr.h"
 #include "battle/room/RoomCtrl.h"
 #include "battle/room/RoomDoor.h"
@@ -151,6 +152,11 @@ TEST_F(RoomSceneTest, LastRoomLoadsTheNextStageAndUnflaggedTimersRunOn)
     run.timer.AddConstTimer(run.timeCount, 100, [&](int) { return ++dropped > 0; }, true);
     for (int frame = 0; frame < 600 && run.missionCount < 2; ++frame) {
         Frames(1);
+        // The first room's skill choice holds the battle until a card is picked.
+        Game::SkillSelect* choice = Engine::FindObjectOfType<Game::SkillSelect>();
+        if (choice != nullptr && choice->isShow()) {
+            choice->skillComps[0]->OnClick();
+        }
     }
     ASSERT_EQ(run.missionCount, 2);
     EXPECT_TRUE(log.Contains("RoomScene stage 2 config Stages/Chapter10000/Stage2"));
