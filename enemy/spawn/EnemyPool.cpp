@@ -6,16 +6,31 @@
 
 QV_REGISTER_TYPE(EnemyPool)
 
+void EnemyPool::_mapSpawns(size_t description)
+{
+    std::vector<EnemyPoolInfo::EnemySpawnInfo>& entries = _runTimePools[description].poolSpawn;
+    for (size_t e = 0; e < entries.size(); ++e) {
+        if (EnemySpawn* spawn = entries[e].spawn.get()) {
+            _spawnInfoMap[spawn->GetInstanceID()] = {description, e};
+            spawn->enemyPool = Engine::Ref<EnemyPool>(this);
+        }
+    }
+}
+
+void EnemyPool::AddExtraEnemyPoolInfo(const EnemyPoolInfo& info)
+{
+    _runTimePools.push_back(info);
+    // A room added after the start is served from the timer's builds.
+    if (_started) {
+        _mapSpawns(_runTimePools.size() - 1);
+    }
+}
+
 void EnemyPool::Start()
 {
+    _started = true;
     for (size_t p = 0; p < _runTimePools.size(); ++p) {
-        std::vector<EnemyPoolInfo::EnemySpawnInfo>& entries = _runTimePools[p].poolSpawn;
-        for (size_t e = 0; e < entries.size(); ++e) {
-            if (EnemySpawn* spawn = entries[e].spawn.get()) {
-                _spawnInfoMap[spawn->GetInstanceID()] = {p, e};
-                spawn->enemyPool = Engine::Ref<EnemyPool>(this);
-            }
-        }
+        _mapSpawns(p);
     }
     while (_doPrepareEnemy()) {
     }

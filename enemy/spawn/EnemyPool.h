@@ -48,7 +48,7 @@ public:
     void Start() override;
     void OnDestroy() override;
     // Rooms add theirs at stage set-up, before the pool starts.
-    void AddExtraEnemyPoolInfo(const EnemyPoolInfo& info) { _runTimePools.push_back(info); }
+    void AddExtraEnemyPoolInfo(const EnemyPoolInfo& info);
     const std::vector<EnemyPoolInfo>& runTimePools() const { return _runTimePools; }
 
     // The spawner's pre-built copies, once; none for a spawner the pool does not serve.
@@ -56,10 +56,12 @@ public:
 
 private:
     bool _doPrepareEnemy();
+    void _mapSpawns(size_t description);
 
     std::vector<EnemyPoolInfo> _runTimePools;
     int _currentPoolIndex = 0;
     // Spawner instance id to (description, entry) in _runTimePools.
     std::map<int, std::pair<size_t, size_t>> _spawnInfoMap;
     Utility::TimerBase::TimerInfoPtr _timer;
+    bool _started = false;
 };
