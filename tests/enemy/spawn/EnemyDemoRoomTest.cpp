@@ -32,7 +32,7 @@ protected:
 
 // The first room of the demo chapter with the squad standing still: its monsters enter, close in
 // and hit the heroes through their damage entry.
-TEST_F(EnemyDemoRoomTest, MonstersOfTheFirstRoomSpawnCloseInAndAttack)
+TEST_F(EnemyDemoRoomTest, MonstersOfTheFirstRoomSpawnCloseInAttackAndCountDownAsTheyDie)
 {
     Game::GameLogicGlobal& run = *Game::GameLogicGlobal::getInstance();
     run.ResetRunState(1, 0);
@@ -57,6 +57,19 @@ TEST_F(EnemyDemoRoomTest, MonstersOfTheFirstRoomSpawnCloseInAndAttack)
         EXPECT_LE(Engine::Math::Distance(brain->rootObj()->transform()->position(), squad), brain->attackRadis + 0.5f)
             << brain->rootObj()->name();
     }
+
+    // Hits from the lead hero, as its bullets will deal them: the room counts down to 0.
+    Engine::GameObject* lead = PlayerController::getInstance()->activePlayers.front().get();
+    for (EnemyAttack* brain : Engine::FindObjectsOfType<EnemyAttack>()) {
+        EnemyController::OnEnemyDamage(brain->rootObj(), 10000.0f, 0, 0, lead);
+    }
+    EXPECT_EQ(registry->enemyAmountActive(), 0);
+    EXPECT_EQ(registry->enemyAmountLeft, 0);
+    EXPECT_EQ(log.Count("EnemyAttack kill"), 0); // the death clips play first
+    Seconds(3.0);
+    EXPECT_EQ(log.Count("EnemyAttack kill"), 5);
+    EXPECT_TRUE(log.Contains("by player1"));
+    EXPECT_TRUE(Engine::FindObjectsOfType<EnemyAttack>().empty());
 }
 
 } // namespace
