@@ -3,6 +3,7 @@
 #include "enemy/registry/EnemyController.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "enemy/move/EnemyRun.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/physics/Physics.h"
@@ -140,10 +141,7 @@ void LogicActionRandMove::Update()
         const Engine::Quaternion look = Engine::Math::LookRotation(toward);
         const Engine::Quaternion current = t->rotation();
         if (look.y != current.y) {
-            Engine::Quaternion wanted = current;
-            wanted.y = look.y;
-            wanted.w = look.w;
-            t->SetRotation(Engine::Math::Slerp(current, wanted, dt * 180.0f));
+            t->SetRotation(Engine::Math::Slerp(current, EnemyRun::TurnToward(current, look), dt * 180.0f));
         }
     }
     Engine::Vector3 placed = next;

@@ -1,5 +1,6 @@
 #include "enemy/appear/EnemyAppearMove.h"
 
+#include "enemy/move/EnemyRun.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 
@@ -65,10 +66,7 @@ void EnemyAppearMove::Update()
         if (Engine::Math::SqrMagnitude(diff) > 0.0f) {
             const Engine::Quaternion look = Engine::Math::LookRotation(diff);
             const Engine::Quaternion current = t->rotation();
-            Engine::Quaternion wanted = current;
-            wanted.y = look.y;
-            wanted.w = look.w;
-            t->SetRotation(Engine::Math::Slerp(current, wanted, dt * turnSpeed));
+            t->SetRotation(Engine::Math::Slerp(current, EnemyRun::TurnToward(current, look), dt * turnSpeed));
         }
     }
 }
