@@ -13,6 +13,11 @@ class BombEffect : public Engine::Component {
     QV_COMPONENT(BombEffect, Engine::Component, "Game.BombEffect")
 
 public:
+    // What a ring or a star of bullets deals: the plain number, a multiple of the last killing hit,
+    // or a multiple of the pets' attack. The two kinds that deal damage name it each in their own
+    // enum with these values.
+    enum class DamageSource : int { Tp_None = 0, Tp_KillDamage = 1, Tp_PetDamage = 2 };
+
     std::optional<GameShootEffect> bombEffect;
     QV_FIELDS(bombEffect)
 
@@ -20,6 +25,8 @@ public:
 
 protected:
     virtual void OnBomb() = 0;
+
+    static float CaculateDamage(float damage, DamageSource source, float damageParam);
 };
 
 } // namespace Game

@@ -1,0 +1,68 @@
+#include "hero/bullet/BulletRules.h"
+
+#include "enemy/registry/EnemyController.h"
+#include "engine/Transform.h"
+#include "engine/fx/ParticleSystem.h"
+#include "framework/pool/GameObjectPool.h"
+#include "framework/pool/GameObjectRuleSingle.h"
+#include "framework/runtime/GameUnscaledCallback.h"
+#include "skill/global/BuffGlobalValueMgr.h"
+
+namespace Game {
+
+float BulletRules::RealSpeed(float speed, int globalValueKey)
+{
+    if (globalValueKey <= 0) {
+        return speed;
+    }
+    const float g = Skill::BuffGlobalValueMgr::getInstance()->GetEffectValue(globalValueKey);
+    return speed * (g / 1000.0f + 1.0f);
+}
+
+void BulletRules::RegisterHitEffects(const Prefabs& bombPrefabs)
+{
+    for (const auto& prefab : bombPrefabs) {
+        if (const Engine::GameObject* p = prefab.get()) {
+            Utility::GameObjectPool::AddEffectRule(p, &Utility::GameObjectRuleSingle::CreateGameObjectRule);
+        }
+    }
+}
+
+void BulletRules::ShowHitEffects(const Prefabs& bombPrefabs, Engine::GameObject* target, const Engine::Vector3& pos)
+{
+    for (const auto& prefab : bombPrefabs) {
+        if (Engine::GameObject* p = prefab.get()) {
+            EnemyController::OnEnemyHitEffect(target, p, pos);
+        }
+    }
+}
+
+void BulletRules::ObstacleBursts(const Prefabs& obstacleBombPrefabs, const Engine::Vector3& pos)
+{
+    for (const auto& prefab : obstacleBombPrefabs) {
+        Engine::GameObject* burst = Utility::GameObjectPool::Fetch(prefab.get());
+        if (burst == nullptr) {
+            continue;
+        }
+        burst->transform()->SetPosition(pos);
+        const Engine::ParticleSystem* particles = burst->GetComponent<Engine::ParticleSystem>();
+        const float duration = particles != nullptr ? particles->duration : 0.0f;
+        // Fires once, from the burst's own component: the object is still there, going or not.
+        Utility::GameUnscaledCallback::DelayCallback(
+            burst, duration, [burst](bool destroyed) { Utility::GameObjectPool::Return(burst, destroyed); });
+    }
+}
+
+bool BulletRules::InLayerMask(const Engine::GameObject* obj, int mask)
+{
+    return obj != nullptr && obj->layer() >= 0 && obj->layer() < 32 && (mask & (1 << obj->layer())) != 0;
+}
+
+Engine::Vector3 BulletRules::Flat(const Engine::Vector3& v)
+{
+    return Engine::Math::Normalize(Engine::Vector3(v.x, 0.0f, v.z));
+}
+
+void BulletRules::ReturnToPool(Engine::GameObject* bullet) { Utility::GameObjectPool::Return(bullet); }
+
+} // namespace Game
