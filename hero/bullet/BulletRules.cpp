@@ -3,10 +3,15 @@
 #include "enemy/registry/EnemyController.h"
 #include "engine/Transform.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "hero/bulleteffect/OverlapHits.h"
 #include "framework/pool/GameObjectPool.h"
 #include "framework/pool/GameObjectRuleSingle.h"
 #include "framework/runtime/GameUnscaledCallback.h"
 #include "skill/global/BuffGlobalValueMgr.h"
+
+#include <cmath>
 
 namespace Game {
 
@@ -64,5 +69,55 @@ Engine::Vector3 BulletRules::Flat(const Engine::Vector3& v)
 }
 
 void BulletRules::ReturnToPool(Engine::GameObject* bullet) { Utility::GameObjectPool::Return(bullet); }
+
+Engine::Quaternion BulletRules::Nlerp(const Engine::Quaternion& a, const Engine::Quaternion& b, float t)
+{
+    t = Engine::Math::Clamp01(t);
+    const Engine::Quaternion to = glm::dot(a, b) < 0.0f ? -b : b;
+    return glm::normalize(a * (1.0f - t) + to * t);
+}
+
+bool BulletRules::SameRotation(const Engine::Quaternion& a, const Engine::Quaternion& b)
+{
+    return std::abs(glm::dot(a, b)) > 0.999999f;
+}
+
+float BulletRules::ReducedDamage(float damage, int lastAction, const BulletExtraInfo* extra)
+{
+    if (extra == nullptr) {
+        return damage;
+    }
+    if (lastAction == kReductionThrow && extra->throwDamageReductionId >= 1) {
+        BulletExtraInfo::ApplyDamageReduction(extra->throwDamageReductionId, extra->throwTickCount, damage);
+    } else if (lastAction == kReductionRedirect && extra->redirectDamageReductionId >= 1) {
+        BulletExtraInfo::ApplyDamageReduction(extra->redirectDamageReductionId, extra->redirectTickCount, damage);
+    }
+    return damage;
+}
+
+Engine::Transform* BulletRules::SearchRedirectTarget(const Engine::Vector3& center, float radius, int obstacleLayer,
+    const Engine::GameObject* lastDamageObject, const Gun::ShootCheckTarget& checkFunc)
+{
+    Engine::Transform* best = nullptr;
+    float bestSqr = 0.0f;
+    const OverlapHits hits = OverlapHits::Sphere(center, radius, Engine::Physics::kAllLayers);
+    for (Engine::Collider* collider : hits) {
+        Engine::GameObject* obj = collider->gameObject();
+        if (InLayerMask(obj, obstacleLayer) || obj == lastDamageObject || (checkFunc && !checkFunc(obj))) {
+            continue;
+        }
+        Engine::Vector3 v = collider->transform()->position() - center;
+        v.y = 0.0f;
+        const float sqr = Engine::Math::SqrMagnitude(v);
+        if (sqr > 0.0f && Engine::Physics::Raycast(center, v, std::sqrt(sqr), obstacleLayer)) {
+            continue;
+        }
+        if (best == nullptr || sqr < bestSqr) {
+            best = collider->transform();
+            bestSqr = sqr;
+        }
+    }
+    return best;
+}
 
 } // namespace Game

@@ -4,6 +4,8 @@
 // the pool that ends every bullet.
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "hero/bullet/BulletExtraInfo.h"
+#include "hero/gun/ShootTarget.h"
 
 #include <vector>
 
@@ -24,6 +26,21 @@ public:
     // The direction with its vertical component dropped, normalised (zero stays zero).
     static Engine::Vector3 Flat(const Engine::Vector3& v);
     static void ReturnToPool(Engine::GameObject* bullet);
+    // Normalised linear interpolation of rotations, t clamped to 0..1, along the shorter way.
+    static Engine::Quaternion Nlerp(const Engine::Quaternion& a, const Engine::Quaternion& b, float t);
+    // Headings compare equal when they are the same rotation up to float noise.
+    static bool SameRotation(const Engine::Quaternion& a, const Engine::Quaternion& b);
+
+    // Last contact actions, which decide the reduction table a hit uses.
+    static constexpr int kReductionNone = 0;
+    static constexpr int kReductionRedirect = 1;
+    static constexpr int kReductionThrow = 2;
+    // damage after the shot's pierce or redirect reduction, as the last contact action says.
+    static float ReducedDamage(float damage, int lastAction, const BulletExtraInfo* extra);
+    // The nearest acceptable unit within radius of center (horizontally, with a clear line), other
+    // than the one hit last; its transform, or null.
+    static Engine::Transform* SearchRedirectTarget(const Engine::Vector3& center, float radius, int obstacleLayer,
+        const Engine::GameObject* lastDamageObject, const Gun::ShootCheckTarget& checkFunc);
 };
 
 } // namespace Game
