@@ -2,11 +2,6 @@
 
 #include "enemy/attack/EnemyAttack.h"
 #include "enemy/boss/EnemyAttackSkill.h"
-#include "enemy/registry/EnemyController.h"
-#include "engine/Transform.h"
-#include "engine/physics/Collider.h"
-#include "hero/bulleteffect/OverlapHits.h"
-#include "hero/squad/PlayerController.h"
 #include "skill/buff/Buff.h"
 #include "skill/owner/BuffOwner.h"
 
@@ -37,23 +32,14 @@ void BombBuffRing::_giveBuffs(Skill::BuffOwner* owner) const
 
 void BombBuffRing::OnBomb()
 {
-    const PlayerController* squad = PlayerController::getInstance();
-    if (squad == nullptr) {
-        return;
-    }
-    const OverlapHits hits = OverlapHits::Sphere(transform()->position(), ringRadius, squad->enemyLayer);
-    for (Engine::Collider* collider : hits) {
-        Engine::GameObject* enemy = collider->gameObject();
-        if (!EnemyController::IsEnemyCanAttack(enemy)) {
-            continue;
-        }
+    ForEachEnemyInRing(ringRadius, [this](Engine::GameObject* enemy) {
         if (const EnemyAttack* brain = enemy->GetComponentInChildren<EnemyAttack>()) {
             _giveBuffs(brain->buffOwner.get());
         }
         if (const EnemyAttackSkill* boss = enemy->GetComponentInChildren<EnemyAttackSkill>()) {
             _giveBuffs(boss->buffOwner.get());
         }
-    }
+    });
 }
 
 } // namespace Game

@@ -1,6 +1,11 @@
 #include "hero/bomb/BombEffect.h"
 
+#include "enemy/registry/EnemyController.h"
+#include "engine/Transform.h"
+#include "engine/physics/Collider.h"
 #include "framework/run/GameGlobalParam.h"
+#include "hero/bulleteffect/OverlapHits.h"
+#include "hero/squad/PlayerController.h"
 
 namespace Game {
 
@@ -27,6 +32,22 @@ float BombEffect::CaculateDamage(float damage, DamageSource source, float damage
         break;
     }
     return damage;
+}
+
+void BombEffect::ForEachEnemyInRing(float radius, const Utility::InplaceFunction<void(Engine::GameObject*)>& action) const
+{
+    const PlayerController* squad = PlayerController::getInstance();
+    if (squad == nullptr) {
+        return;
+    }
+    // A killing hit may set off another bomb that refills the shared buffer: work on a copy.
+    const OverlapHits hits = OverlapHits::Sphere(transform()->position(), radius, squad->enemyLayer);
+    for (Engine::Collider* collider : hits) {
+        Engine::GameObject* enemy = collider->gameObject();
+        if (EnemyController::IsEnemyCanAttack(enemy)) {
+            action(enemy);
+        }
+    }
 }
 
 } // namespace Game

@@ -3,6 +3,7 @@
 // carries it is created, after placement and before its end timer. Its variants (buff ring,
 // bullets, damage ring) do their work in OnBomb.
 #include "engine/Component.h"
+#include "framework/container/InplaceFunction.h"
 #include "framework/effect/GameShootEffect.h"
 
 #include <optional>
@@ -27,6 +28,8 @@ protected:
     virtual void OnBomb() = 0;
 
     static float CaculateDamage(float damage, DamageSource source, float damageParam);
+    // Each attackable enemy on the squad's enemy layer within radius of the bomb.
+    void ForEachEnemyInRing(float radius, const Utility::InplaceFunction<void(Engine::GameObject*)>& action) const;
 };
 
 } // namespace Game

@@ -8,7 +8,6 @@
 #include "engine/physics/Physics.h"
 #include "framework/core/QvMain.h"
 #include "framework/pool/GameObjectPool.h"
-#include "framework/pool/GamePool.h"
 #include "framework/pool/GoPoolService.h"
 #include "framework/runtime/GameTransform.h"
 #include "hero/bomb/BoomReturn.h"
@@ -42,28 +41,14 @@ void SpiderBullet::Shoot(Engine::Transform*, const Engine::Vector3& muzzlePositi
     const Game::GameTransform*, const Engine::Vector3& targetPosition, float damage,
     const Gun::ShootCheckTarget& checkFunc, const Gun::ShootTarget& damageFunc, const BulletExtraInfo::Ptr& extra)
 {
-    _muzzle = muzzlePosition;
-    transform()->SetPosition(_muzzle);
+    transform()->SetPosition(muzzlePosition);
     _hasBoom = false;
-    _totalTime = 0.0f;
-    _center = (_muzzle + targetPosition) * 0.5f;
-    _center.y -= FlyHeight;
-    _start = _muzzle - _center;
-    _target = targetPosition - _center;
     _checkFunc = checkFunc;
     _damageFunc = damageFunc;
     _extra = extra;
     _damage = damage;
-    _realSpeed = BulletRules::RealSpeed(speed, speedGlobalValueKey) / Engine::Math::Distance(_muzzle, targetPosition);
-    if (const Engine::GameObject* warnPrefab = targetWarnPrefab.get()) {
-        if (!_targetWarn) {
-            _targetWarn = Game::GamePool::Fetch(warnPrefab);
-        }
-        if (Engine::GameObject* warn = _targetWarn.get()) {
-            warn->transform()->SetPositionAndRotation(targetPosition, Engine::Math::Identity());
-            warn->transform()->SetLocalScale(Engine::Vector3(targetWarnScale));
-        }
-    }
+    _arc.Start(muzzlePosition, targetPosition, FlyHeight, BulletRules::RealSpeed(speed, speedGlobalValueKey));
+    _arc.PlaceMarker(targetWarnPrefab.get(), targetPosition, targetWarnScale);
 }
 
 void SpiderBullet::Update()
@@ -71,9 +56,9 @@ void SpiderBullet::Update()
     if (_hasBoom) {
         return;
     }
-    _totalTime += Engine::Time::deltaTime() * _realSpeed;
-    if (_totalTime <= 1.0f) {
-        transform()->SetPosition(_center + Engine::Math::Slerp(_start, _target, _totalTime));
+    const float t = _arc.Advance(Engine::Time::deltaTime());
+    if (t <= 1.0f) {
+        transform()->SetPosition(_arc.PointAt(t));
         return;
     }
     _hasBoom = true;
@@ -92,7 +77,7 @@ void SpiderBullet::_doBoom()
             effect->transform()->SetPosition(p);
         }
     }
-    _returnWarn();
+    _arc.ReturnMarker();
     if (dotCount > 0 && effect != nullptr) {
         if (Dot* dot = effect->GetComponent<Dot>()) {
             dot->StartDot(dotCount, dotInterval, _damage, dotIntervalKey, boomRadius, _checkFunc, _damageFunc, _extra);
@@ -133,12 +118,4 @@ void SpiderBullet::_doBoom()
             bullet->Shoot(transform(), p, transform()->forward(), &aim, p, _damage, _checkFunc, _damageFunc, _extra);
         }
     }
-}
-
-void SpiderBullet::_returnWarn()
-{
-    if (Engine::GameObject* warn = _targetWarn.get()) {
-        Utility::GameObjectPool::Return(warn);
-    }
-    _targetWarn = nullptr;
 }

@@ -4,6 +4,7 @@
 // releases one further bullet. It moves once per frame on scaled frame time.
 #include "engine/Component.h"
 #include "hero/bullet/IBullet.h"
+#include "hero/bullet/LobArc.h"
 
 #include <array>
 
@@ -36,23 +37,16 @@ public:
     void Awake() override;
     void Update() override;
 
-    Engine::GameObject* targetWarn() const { return _targetWarn.get(); }
+    Engine::GameObject* targetWarn() const { return _arc.marker(); }
 
 private:
     void _doBoom();
-    void _returnWarn();
 
     std::array<Engine::Collider*, 128> _enemies{};
-    float _totalTime = 0.0f;
-    Engine::Vector3 _muzzle{0.0f};
-    Engine::Vector3 _start{0.0f};
-    Engine::Vector3 _target{0.0f};
-    Engine::Vector3 _center{0.0f};
-    float _realSpeed = 0.0f;
+    Game::LobArc _arc;
     Gun::ShootCheckTarget _checkFunc;
     Gun::ShootTarget _damageFunc;
     BulletExtraInfo::Ptr _extra;
     float _damage = 0.0f;
     bool _hasBoom = false;
-    Engine::Ref<Engine::GameObject> _targetWarn;
 };

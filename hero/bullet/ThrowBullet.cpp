@@ -5,7 +5,6 @@
 #include "engine/Transform.h"
 #include "engine/physics/Collider.h"
 #include "framework/pool/GameObjectPool.h"
-#include "framework/pool/GamePool.h"
 #include "framework/runtime/GameTransform.h"
 #include "hero/bullet/BulletRules.h"
 #include "hero/bulleteffect/BulletEffect.h"
@@ -22,29 +21,15 @@ void ThrowBullet::Shoot(Engine::Transform*, const Engine::Vector3& muzzlePositio
     const Game::GameTransform*, const Engine::Vector3& targetPosition, float damage,
     const Gun::ShootCheckTarget& checkFunc, const Gun::ShootTarget& damageFunc, const BulletExtraInfo::Ptr& extra)
 {
-    _muzzle = muzzlePosition;
-    transform()->SetPosition(_muzzle);
+    transform()->SetPosition(muzzlePosition);
     _hasBoom = false;
-    _totalTime = 0.0f;
-    _center = (_muzzle + targetPosition) * 0.5f;
-    _center.y -= FlyHeight;
-    _start = _muzzle - _center;
-    _target = targetPosition - _center;
     _checkFunc = checkFunc;
     _damageFunc = damageFunc;
     _extra = extra;
     _damage = damage;
     // Aimed at its own muzzle the speed is endless: it lands in the first frame.
-    _realSpeed = speed / Engine::Math::Distance(_muzzle, targetPosition);
-    if (const Engine::GameObject* warnPrefab = targetWarnPrefab.get()) {
-        if (!_targetWarn) {
-            _targetWarn = Game::GamePool::Fetch(warnPrefab);
-        }
-        if (Engine::GameObject* warn = _targetWarn.get()) {
-            warn->transform()->SetPositionAndRotation(targetPosition, Engine::Math::Identity());
-            warn->transform()->SetLocalScale(Engine::Vector3(targetWarnScale));
-        }
-    }
+    _arc.Start(muzzlePosition, targetPosition, FlyHeight, speed);
+    _arc.PlaceMarker(targetWarnPrefab.get(), targetPosition, targetWarnScale);
 }
 
 void ThrowBullet::Update()
@@ -52,13 +37,13 @@ void ThrowBullet::Update()
     if (_hasBoom) {
         return;
     }
-    _totalTime += Engine::Time::deltaTime() * _realSpeed;
-    if (_totalTime >= 1.0f || std::isnan(_totalTime)) {
+    const float t = _arc.Advance(Engine::Time::deltaTime());
+    if (t >= 1.0f || std::isnan(t)) {
         _doBoom();
         _end();
         return;
     }
-    const Engine::Vector3 p = _center + Engine::Math::Slerp(_start, _target, _totalTime);
+    const Engine::Vector3 p = _arc.PointAt(t);
     const Engine::Vector3 here = transform()->position();
     if (Engine::Math::SqrMagnitude(p - here) > 0.0f) {
         transform()->SetRotation(Engine::Math::LookRotation(p - here));
@@ -86,7 +71,7 @@ void ThrowBullet::OnTriggerEnter(Engine::Collider* other)
     }
     if (BulletRules::InLayerMask(obj, obstacleLayer)) {
         BulletRules::ObstacleBursts(obstacleBombPrefabs, transform()->position());
-        _returnWarn();
+        _arc.ReturnMarker();
         _end();
     }
 }
@@ -94,7 +79,7 @@ void ThrowBullet::OnTriggerEnter(Engine::Collider* other)
 void ThrowBullet::_doBoom()
 {
     _hasBoom = true;
-    _returnWarn();
+    _arc.ReturnMarker();
     if (const Engine::GameObject* prefab = boomPrefab.get()) {
         BulletEffect::DoEffect(prefab, transform()->position(), transform()->rotation(), _damage, _checkFunc,
             _damageFunc, _extra);
@@ -118,14 +103,6 @@ void ThrowBullet::_doBoom()
             bullet->Shoot(fire, pos, dir, &aim, pos, _damage * entry.damageRatio, _checkFunc, _damageFunc, nullptr);
         }
     }
-}
-
-void ThrowBullet::_returnWarn()
-{
-    if (Engine::GameObject* warn = _targetWarn.get()) {
-        Utility::GameObjectPool::Return(warn);
-    }
-    _targetWarn = nullptr;
 }
 
 void ThrowBullet::_end()

@@ -7,6 +7,7 @@
 #include "engine/Json.h"
 #include "framework/effect/GameShootEffect.h"
 #include "hero/bullet/IBullet.h"
+#include "hero/bullet/LobArc.h"
 
 #include <vector>
 
@@ -50,23 +51,16 @@ public:
     void Update() override;
     void OnTriggerEnter(Engine::Collider* other) override;
 
-    Engine::GameObject* targetWarn() const { return _targetWarn.get(); }
+    Engine::GameObject* targetWarn() const { return _arc.marker(); }
 
 private:
     void _doBoom();
-    void _returnWarn();
     void _end();
 
-    float _totalTime = 0.0f;
-    Engine::Vector3 _muzzle{0.0f};
-    Engine::Vector3 _start{0.0f};
-    Engine::Vector3 _target{0.0f};
-    Engine::Vector3 _center{0.0f};
-    float _realSpeed = 0.0f;
+    Game::LobArc _arc;
     Gun::ShootCheckTarget _checkFunc;
     Gun::ShootTarget _damageFunc;
     BulletExtraInfo::Ptr _extra;
     float _damage = 0.0f;
     bool _hasBoom = false;
-    Engine::Ref<Engine::GameObject> _targetWarn;
 };
