@@ -7,11 +7,6 @@
 #include "enemy/move/EnemyRun.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
-#include "engine/Transform.h"
-#include "engine/fx/ParticleSystem.h"
-#include "framework/pool/GameObjectPool.h"
-#include "framework/runtime/GameUnscaledCallback.h"
-#include "hero/squad/PlayerController.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -247,42 +242,6 @@ void EnemyController::_onEnemyDamage(Engine::GameObject* enemy, float damage, in
         // The boss's own death comes with the bosses; until then its object goes at once.
         Engine::Destroy(info.enemy.get() != nullptr ? info.enemy.get() : enemy);
     }
-}
-
-bool EnemyController::IsEnemyCanAttack(const Engine::GameObject* object)
-{
-    if (!Engine::IsAlive(object)) {
-        return false;
-    }
-    const PlayerController* squad = PlayerController::getInstance();
-    const int layer = object->layer();
-    if (squad == nullptr || layer < 0 || layer >= 32 || (squad->enemyLayer & (1 << layer)) == 0) {
-        return false;
-    }
-    const EnemyController* registry = getInstance();
-    if (registry == nullptr) {
-        return false;
-    }
-    if (const EnemyAttack* brain = object->GetComponentInChildren<EnemyAttack>(true)) {
-        return registry->_isRegistered(brain);
-    }
-    return registry->_isRegistered(object->GetComponentInChildren<EnemyAttackSkill>(true));
-}
-
-void EnemyController::OnEnemyHitEffect(Engine::GameObject* enemy, Engine::GameObject* eftPrefab, const Engine::Vector3& hitPos)
-{
-    if (!Engine::IsAlive(enemy) || eftPrefab == nullptr || enemy->GetComponentInChildren<EnemyAttack>(true) == nullptr) {
-        return;
-    }
-    Engine::GameObject* effect = Utility::GameObjectPool::Fetch(eftPrefab, enemy);
-    if (effect == nullptr) {
-        return; // this enemy shows one already
-    }
-    effect->transform()->SetPosition(hitPos);
-    const Engine::ParticleSystem* particles = effect->GetComponentInChildren<Engine::ParticleSystem>();
-    const float duration = particles != nullptr ? particles->duration : 1.0f;
-    Utility::GameUnscaledCallback::DelayCallback(
-        effect, duration, [effect](bool destroyed) { Utility::GameObjectPool::Return(effect, destroyed); });
 }
 
 void EnemyController::OnEnemyDisappear(Engine::GameObject* enemy)

@@ -93,12 +93,6 @@ public:
     // accuracy is not used; the killer (a hero, or none) is credited with a kill. The damage is
     // scaled by the enemy's damage reduction and the global extra damage of its buff groups.
     static void OnEnemyDamage(Engine::GameObject* enemy, float damage, int accuracy, int style, Engine::GameObject* killer);
-    // The shoot check of every hero gun, bullet and bomb: an enemy-layer object whose monster or
-    // boss brain is registered. (The appear phase of the enemy animator joins with the animators.)
-    static bool IsEnemyCanAttack(const Engine::GameObject* object);
-    // A pooled hit effect on the enemy (at most one live per enemy and template through the
-    // template's pool rule) at hitPos, back in its pool after its particles (1 s without any).
-    static void OnEnemyHitEffect(Engine::GameObject* enemy, Engine::GameObject* eftPrefab, const Engine::Vector3& hitPos);
     // A living monster leaves without a kill.
     void OnEnemyDisappear(Engine::GameObject* enemy);
     // True when the object has no monster brain or its brain is not registered.

@@ -17,7 +17,10 @@ void BombBullet::OnBomb()
     }
     const Engine::Vector3 here = transform()->position();
     const Engine::Vector3 origin(here.x, yPos, here.z);
-    const Gun::ShootCheckTarget check = [](Engine::GameObject* obj) { return EnemyController::IsEnemyCanAttack(obj); };
+    const Gun::ShootCheckTarget check = [](Engine::GameObject* obj) {
+        const EnemyController* registry = EnemyController::getInstance();
+        return registry != nullptr && registry->IsEnemyCanAttack(obj);
+    };
     const Gun::ShootTarget hit = [](Engine::GameObject* target, float dmg, int accuracy, int style) {
         EnemyController::OnEnemyDamage(target, dmg, accuracy, style, nullptr);
     };

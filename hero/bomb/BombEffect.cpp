@@ -37,14 +37,15 @@ float BombEffect::CaculateDamage(float damage, DamageSource source, float damage
 void BombEffect::ForEachEnemyInRing(float radius, const Utility::InplaceFunction<void(Engine::GameObject*)>& action) const
 {
     const PlayerController* squad = PlayerController::getInstance();
-    if (squad == nullptr) {
+    const EnemyController* registry = EnemyController::getInstance();
+    if (squad == nullptr || registry == nullptr) {
         return;
     }
     // A killing hit may set off another bomb that refills the shared buffer: work on a copy.
     const OverlapHits hits = OverlapHits::Sphere(transform()->position(), radius, squad->enemyLayer);
     for (Engine::Collider* collider : hits) {
         Engine::GameObject* enemy = collider->gameObject();
-        if (EnemyController::IsEnemyCanAttack(enemy)) {
+        if (registry->IsEnemyCanAttack(enemy)) {
             action(enemy);
         }
     }

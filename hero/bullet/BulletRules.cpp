@@ -35,9 +35,13 @@ void BulletRules::RegisterHitEffects(const Prefabs& bombPrefabs)
 
 void BulletRules::ShowHitEffects(const Prefabs& bombPrefabs, Engine::GameObject* target, const Engine::Vector3& pos)
 {
+    EnemyController* registry = EnemyController::getInstance();
+    if (registry == nullptr) {
+        return;
+    }
     for (const auto& prefab : bombPrefabs) {
-        if (Engine::GameObject* p = prefab.get()) {
-            EnemyController::OnEnemyHitEffect(target, p, pos);
+        if (const Engine::GameObject* p = prefab.get()) {
+            registry->OnEnemyHitEffect(target, p, pos);
         }
     }
 }

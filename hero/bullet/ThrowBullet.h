@@ -5,6 +5,7 @@
 // per frame on scaled frame time.
 #include "engine/Component.h"
 #include "engine/Json.h"
+#include "engine/TypeName.h"
 #include "framework/effect/GameShootEffect.h"
 #include "hero/bullet/IBullet.h"
 #include "hero/bullet/LobArc.h"
@@ -17,6 +18,8 @@ class ThrowBullet : public Engine::Component, public IBullet {
 public:
     // A bullet released by another one where it ends, from one of its children.
     class GroundCreateBullet {
+        QV_TYPE_NAME("ThrowBullet.GroundCreateBullet")
+
     public:
         Engine::Ref<Engine::GameObject> bulletPrefab;
         // A child of the releasing bullet: position and direction of the release.

@@ -1,5 +1,6 @@
 #include "support/BulletTest.h"
 
+#include "enemy/anim/EnemyAnimator.h"
 #include "enemy/attack/EnemyAttack.h"
 #include "enemy/registry/EnemyController.h"
 #include "engine/Runtime.h"
@@ -48,6 +49,8 @@ Engine::GameObject* BulletTest::Enemy(const Engine::Vector3& pos, float health)
     obj->SetLayer(kEnemyLayer);
     obj->transform()->SetPosition(pos);
     obj->AddComponent<Engine::SphereCollider>()->SetRadius(0.5f);
+    // Appeared: attackable.
+    obj->AddComponent<EnemyAnimator>()->isAppear = false;
     return obj;
 }
 
@@ -78,7 +81,10 @@ Engine::GameObject* BulletTest::Shooter(const Engine::Vector3& pos)
 
 Gun::ShootCheckTarget BulletTest::Check()
 {
-    return [](Engine::GameObject* obj) { return EnemyController::IsEnemyCanAttack(obj); };
+    return [](Engine::GameObject* obj) {
+        const EnemyController* registry = EnemyController::getInstance();
+        return registry != nullptr && registry->IsEnemyCanAttack(obj);
+    };
 }
 
 Gun::ShootCheckTarget BulletTest::CheckAny()
