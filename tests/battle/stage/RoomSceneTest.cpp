@@ -96,8 +96,16 @@ TEST_F(RoomSceneTest, StageIsChainedDoorToDoorAndTheSameSeedBuildsTheSameStage)
 TEST_F(RoomSceneTest, ResumedStageRebuildsTheInterruptedRoomsAndGoesOnInItsRoom)
 {
     BuildFirstStage(9001);
-    Frames(5);
-    // Rooms without enemies clear at once: the snapshot now stands in room 3.
+    // Rooms without enemies clear at once (the choice on entering room 2 is answered): the
+    // snapshot now stands in room 3.
+    for (int frame = 0; frame < 60 && run.roomCount < 3; ++frame) {
+        Frames(1);
+        Game::SkillSelect* choice = Engine::FindObjectOfType<Game::SkillSelect>();
+        if (choice != nullptr && choice->isShow()) {
+            choice->skillComps[0]->OnClick();
+        }
+    }
+    Frames(2);
     ASSERT_EQ(run.roomCount, 3);
     EXPECT_TRUE(log.Contains("CommitAction Chapter_Progress 10000,1,1"));
     EXPECT_TRUE(log.Contains("CommitAction Chapter_Progress 10000,1,2"));
