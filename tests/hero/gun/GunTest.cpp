@@ -140,7 +140,10 @@ TEST_F(GunTest, BulletGunSpreadsFansRowsAndRings)
         ASSERT_EQ(Shots().size(), c.yaws.size()) << c.name;
         for (size_t i = 0; i < c.yaws.size(); ++i) {
             const TestSupport::RecordingBullet::Shot& s = Shots()[i];
-            EXPECT_NEAR(Yaw(s.direction), c.yaws[i], 1e-3f) << c.name << " " << i;
+            // Compared as directions: a yaw of 180 may read as -180.
+            const float yaw = c.yaws[i] * Engine::Math::kDeg2Rad;
+            EXPECT_NEAR(s.direction.x, std::sin(yaw), 1e-4f) << c.name << " " << i;
+            EXPECT_NEAR(s.direction.z, std::cos(yaw), 1e-4f) << c.name << " " << i;
             EXPECT_NEAR(s.direction.y, 0.0f, 1e-5f) << c.name;
             if (!c.sideOffsets.empty()) {
                 EXPECT_NEAR(s.start.x, c.sideOffsets[i], 1e-5f) << c.name << " " << i;
