@@ -53,7 +53,7 @@ TEST_F(BulletTest, PiercesSpendTheShotsSharedBudgetWithReducedDamage)
     Engine::GameObject* tmpl = BulletTemplate(50.0f);
     BulletExtraInfo::Ptr shot = BulletExtraInfoPool::Get();
     shot->throwAmount = 2;
-    shot->throwDamageReductionId = 1; // [2000, 5000]
+    shot->throwDamageReductionId = 1; // [2000, 4000, 5000]
     shot->accuracy = 7;
     shot->style = 1;
 
@@ -65,7 +65,7 @@ TEST_F(BulletTest, PiercesSpendTheShotsSharedBudgetWithReducedDamage)
     EXPECT_EQ(hits[2].target, ObjectOf(c));
     EXPECT_FLOAT_EQ(hits[0].damage, 10000.0f);
     EXPECT_FLOAT_EQ(hits[1].damage, 8000.0f);
-    EXPECT_FLOAT_EQ(hits[2].damage, 5000.0f);
+    EXPECT_FLOAT_EQ(hits[2].damage, 6000.0f);
     EXPECT_EQ(hits[2].accuracy, 7);
     EXPECT_EQ(hits[2].style, 1);
     EXPECT_FALSE(first->isFlying());
