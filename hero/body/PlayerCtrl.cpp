@@ -94,6 +94,9 @@ void PlayerCtrl::Initialize()
     }
 
     _animator = gameObject()->GetComponentInChildren<Engine::Animator>();
+    if (Engine::Animator* anim = _animator.get(); anim != nullptr && info->buffs != nullptr) {
+        _scaleComp.Initialize(info->buffs, anim->gameObject());
+    }
     if (Engine::Animator* anim = _animator.get()) {
         float length = 0.0f;
         if (const Engine::AnimatorController* ac = anim->runtimeAnimatorController()) {
@@ -184,7 +187,12 @@ void PlayerCtrl::Update()
     anim->SetBool("IsAttack", logic.attackCtrl.currentAction != nullptr);
 }
 
-void PlayerCtrl::OnHurt() {}
+void PlayerCtrl::OnHurt()
+{
+    for (const HurtEffect& eft : hurtEffects) {
+        eft.Play();
+    }
+}
 
 void PlayerCtrl::OnDodge() {}
 

@@ -8,8 +8,11 @@
 #include "engine/anim/Animator.h"
 #include "framework/timer/TimerBase.h"
 #include "hero/body/LogicPlayer.h"
+#include "hero/effect/HurtEffect.h"
+#include "hero/effect/PlayerScale.h"
 
 #include <array>
+#include <vector>
 
 namespace Engine {
 class Collider;
@@ -22,6 +25,9 @@ class PlayerCtrl : public Engine::Component {
 
 public:
     LogicPlayer logic;
+    // Spawned on every damaging hit.
+    std::vector<HurtEffect> hurtEffects;
+    QV_FIELDS(hurtEffects)
     // Raised at the end of initialisation.
     Engine::Event<> onInit;
 
@@ -45,6 +51,7 @@ private:
     bool _onTouchCheck(int time);
 
     Engine::Ref<Engine::Animator> _animator;
+    Player::PlayerScale _scaleComp;
     float _animaUpSpeed = 1.0f;
     float _deadDownTime = 86400.0f;
     bool _deadTimeDone = false;
