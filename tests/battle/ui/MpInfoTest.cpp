@@ -1,6 +1,7 @@
 #include "battle/ui/MpInfo.h"
 #include "battle/ui/PlayerMp.h"
 #include "engine/Resources.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "hero/body/PlayerCtrl.h"

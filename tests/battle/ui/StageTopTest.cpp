@@ -1,6 +1,8 @@
 #include "battle/ui/StageDot.h"
 #include "battle/ui/StageTop.h"
 #include "engine/Engine.h"
+#include "engine/Serializer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "framework/run/GameLogicGlobal.h"
 #include "progression/ExtraDropInstance.h"

@@ -1,4 +1,5 @@
 #include "engine/Transform.h"
+#include "hero/buff/PlayerBuffs.h"
 #include "hero/effect/PlayerScale.h"
 #include "hero/roster/PlayerInfo.h"
 #include "support/BuffTest.h"
