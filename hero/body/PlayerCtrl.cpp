@@ -190,7 +190,22 @@ void PlayerCtrl::Update()
 void PlayerCtrl::OnHurt()
 {
     for (const HurtEffect& eft : hurtEffects) {
-        eft.Play();
+        const Engine::GameObject* tmpl = eft.prefab.get();
+        Engine::Transform* at = eft.playTransform.get();
+        if (tmpl == nullptr || at == nullptr) {
+            continue;
+        }
+        const bool world = eft.posSpace == HurtEffect::EffectPosition::Pos_WorldSpace;
+        Engine::GameObject* obj =
+            world ? Engine::Instantiate(tmpl, at->position(), at->rotation()) : Engine::Instantiate(tmpl, at, false);
+        if (obj == nullptr) {
+            continue;
+        }
+        if (!world) {
+            obj->transform()->SetLocalPosition(Engine::Vector3(0.0f));
+            obj->transform()->SetLocalRotation(Engine::Math::Identity());
+        }
+        Engine::Destroy(obj, eft.playDuration);
     }
 }
 

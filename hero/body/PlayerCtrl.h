@@ -3,12 +3,12 @@
 // prepares its buffs the first time it fights, starts its attack scheduler, drives the attack,
 // facing and death animation, and deals the contact check with enemies every logic frame.
 #include "engine/Component.h"
+#include "enemy/effect/HurtEffect.h"
 #include "engine/Event.h"
 #include "engine/TypeRegistry.h"
 #include "engine/anim/Animator.h"
 #include "framework/timer/TimerBase.h"
 #include "hero/body/LogicPlayer.h"
-#include "hero/effect/HurtEffect.h"
 #include "hero/effect/PlayerScale.h"
 
 #include <array>
