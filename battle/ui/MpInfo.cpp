@@ -140,9 +140,9 @@ void MpInfo::Update()
     if (lastTotalLen != 0.0f) {
         next = from + (target - from) * factor;
     }
-    // The slide ends once the offset has reached its target, or stops short of it in single
-    // precision (the eased step falls below the float spacing near the target).
-    if (std::fabs(next.x - target.x) < 0.0001f || (next == from && factor > 0.0f)) {
+    // The slide ends once the offset is within a hundredth of a unit of its target: the eased
+    // step gets lost in the panel's float arithmetic before it comes any closer.
+    if (std::fabs(next.x - target.x) < 0.01f || (next == from && factor > 0.0f)) {
         next = target;
         _isMoving = false;
     }

@@ -76,10 +76,11 @@ void StageTop::_showDots()
     if (parent == nullptr || tmpl == nullptr) {
         return;
     }
-    // The current stage, the three before it and the one after it.
+    // The current stage, the three before it and the one after it (stage numbers from 1).
     std::vector<GameObject*> dots;
     for (int i = 0; i < chapter->stageCount(); ++i) {
-        if (i < g.missionCount - 3 || i > g.missionCount + 1) {
+        const int stage = i + 1;
+        if (stage < g.missionCount - 3 || stage > g.missionCount + 1) {
             continue;
         }
         GameObject* dot = MainCanvas::GameInstantiate(tmpl, parent);
@@ -87,7 +88,7 @@ void StageTop::_showDots()
             continue;
         }
         if (StageDot* shower = dot->GetComponent<StageDot>()) {
-            shower->Show(chapter->stages[static_cast<size_t>(i)].showStyle == 1, i + 1 == g.missionCount);
+            shower->Show(chapter->stages[static_cast<size_t>(i)].showStyle == 1, stage == g.missionCount);
         }
         dots.push_back(dot);
     }

@@ -46,51 +46,53 @@ protected:
             {"components", {{{"type", "Game.StageDot"}, {"currentStage", {{"ref", "Lit"}}}, {"imgBoss", {{"ref", "Boss"}}}}}},
             {"children", {{{"name", "Lit"}, {"components", {{{"type", "Engine.Image"}}}}},
                              {{"name", "Boss"}, {"components", {{{"type", "Engine.Image"}}}}}}}};
-        Serializer::BuildTemplate(doc, [&](std::unique_ptr<GameObject> t) { _tmpl = std::move(t); });
-        Serializer::BuildTemplate(dot, [&](std::unique_ptr<GameObject> t) { _dotTmpl = std::move(t); });
+        Serializer::BuildTemplate(doc, [&](std::unique_ptr<GameObject> t) { _tmpls.push_back(std::move(t)); });
+        Serializer::BuildTemplate(dot, [&](std::unique_ptr<GameObject> t) { _tmpls.push_back(std::move(t)); });
         // Fields are set before the bar starts on its first frame.
-        GameObject* top = Instantiate(_tmpl.get(), canvas->transform(), false);
-        top->GetComponent<Game::StageTop>()->dotPrefab = _dotTmpl.get();
+        GameObject* top = Instantiate(_tmpls[_tmpls.size() - 2].get(), canvas->transform(), false);
+        top->GetComponent<Game::StageTop>()->dotPrefab = _tmpls.back().get();
         Frames(1);
         return top->GetComponent<Game::StageTop>();
     }
 
     void TearDown() override
     {
-        _tmpl.reset();
-        _dotTmpl.reset();
+        _tmpls.clear();
         EngineTest::TearDown();
     }
 
-    std::unique_ptr<GameObject> _tmpl;
-    std::unique_ptr<GameObject> _dotTmpl;
+    std::vector<std::unique_ptr<GameObject>> _tmpls;
 };
 
-TEST_F(StageTopTest, DotsAroundTheCurrentStageWithBossMarks)
+struct DotCase {
+    int chapter, stage;
+    std::vector<bool> lit, boss;
+};
+
+class StageDotsTest : public StageTopTest, public ::testing::WithParamInterface<DotCase> {};
+
+TEST_P(StageDotsTest, DotsAroundTheCurrentStageWithBossMarks)
 {
-    struct Case {
-        int chapter, stage;
-        std::vector<bool> lit, boss;
-    };
-    for (const Case& c : {Case{1, 1, {true, false}, {false, false}},
-             Case{1, 5, {false, false, false, true, false}, {false, false, false, true, false}},
-             Case{2, 3, {false, false, true}, {false, false, true}}}) {
-        Game::StageTop* top = Open(c.chapter, c.stage);
-        const Transform* dots = top->nodeDot->transform();
-        ASSERT_EQ(dots->childCount(), static_cast<int>(c.lit.size())) << c.chapter << "/" << c.stage;
-        const float n = static_cast<float>(c.lit.size());
-        for (int k = 0; k < dots->childCount(); ++k) {
-            const GameObject* dot = dots->GetChild(k)->gameObject();
-            const auto* shower = dot->GetComponent<Game::StageDot>();
-            EXPECT_EQ(shower->currentStage->gameObject()->activeSelf(), c.lit[static_cast<size_t>(k)]) << k;
-            EXPECT_EQ(shower->imgBoss->gameObject()->activeSelf(), c.boss[static_cast<size_t>(k)]) << k;
-            const auto* rect = dynamic_cast<const RectTransform*>(dot->transform());
-            EXPECT_FLOAT_EQ(rect->anchoredPosition().x, -115.0f * (n - 1.0f) / 2.0f + 115.0f * static_cast<float>(k));
-        }
-        Destroy(top->transform()->parent()->gameObject());
-        Frames(1);
+    const DotCase& c = GetParam();
+    Game::StageTop* top = Open(c.chapter, c.stage);
+    const Transform* dots = top->nodeDot->transform();
+    ASSERT_EQ(dots->childCount(), static_cast<int>(c.lit.size()));
+    const float n = static_cast<float>(c.lit.size());
+    for (int k = 0; k < dots->childCount(); ++k) {
+        const GameObject* dot = dots->GetChild(k)->gameObject();
+        const auto* shower = dot->GetComponent<Game::StageDot>();
+        EXPECT_EQ(shower->currentStage->gameObject()->activeSelf(), c.lit[static_cast<size_t>(k)]) << k;
+        EXPECT_EQ(shower->imgBoss->gameObject()->activeSelf(), c.boss[static_cast<size_t>(k)]) << k;
+        const auto* rect = dynamic_cast<const RectTransform*>(dot->transform());
+        EXPECT_FLOAT_EQ(rect->anchoredPosition().x, -115.0f * (n - 1.0f) / 2.0f + 115.0f * static_cast<float>(k));
     }
 }
+
+// Stage 1 of 10: stages 1 and 2; stage 5 of 10: stages 2 to 6, the fourth lit; stage 3 of 3: 1 to 3.
+INSTANTIATE_TEST_SUITE_P(Chapters, StageDotsTest,
+    ::testing::Values(DotCase{1, 1, {true, false}, {false, false}},
+        DotCase{1, 5, {false, false, false, true, false}, {false, false, false, true, false}},
+        DotCase{2, 3, {false, false, true}, {false, false, true}}));
 
 TEST_F(StageTopTest, TheStageTextAndTheCoinsOfTheRunLoot)
 {
