@@ -22,7 +22,7 @@
 
 QV_REGISTER_TYPE(EnemyAttackSkill)
 QV_REGISTER_TYPE(EnemyAttackSkill::EnemyBossSkillBase)
-QV_REGISTER_METHODS(EnemyAttackSkill, OnDeadTime)
+QV_REGISTER_METHODS(EnemyAttackSkill, OnDeadTime, DoAttack, AttackEnd)
 
 namespace {
 
@@ -338,6 +338,12 @@ void EnemyAttackSkill::_showCritical(std::optional<Game::GameEffectSpace>& effec
         const float z = Engine::Random::Range(-r, r);
         instance->transform()->SetPosition(instance->transform()->position() + Engine::Vector3(x, y, z));
     }
+}
+
+void EnemyAttackSkill::_relayEvent(const char* tag)
+{
+    Engine::GameObject* relayObject = _animator ? _animator->gameObject() : gameObject();
+    Utility::GameCustomEvent::GetGameCustomEvent(relayObject)->OnEvent(tag);
 }
 
 void EnemyAttackSkill::OnEnemyBeCritical(int damage) { _showCritical(criticalEffect, damage); }

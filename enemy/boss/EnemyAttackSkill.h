@@ -130,6 +130,9 @@ public:
     void OnEnemyDead(Engine::GameObject* killer, float deadDamage);
     // The death clip's event.
     void OnDeadTime();
+    // Instanced clips name their events by method: these pass them to the relay as its tags.
+    void DoAttack() { _relayEvent("DoAttack"); }
+    void AttackEnd() { _relayEvent("AttackEnd"); }
 
     Engine::GameObject* killer() const { return _killer.get(); }
     float deadDamage() const { return _deadDamage; }
@@ -142,6 +145,7 @@ private:
     void _startSkill();
     void _checkTarget();
     void _showCritical(std::optional<Game::GameEffectSpace>& effect, int damage);
+    void _relayEvent(const char* tag);
 
     float _damage = 0.0f;
     Engine::Ref<EnemyTarget> _enemyTarget;
