@@ -1,4 +1,7 @@
 #include "enemy/attack/EnemyAttack.h"
+#include "enemy/boss/EnemyAttackSkill.h"
+#include "enemy/registry/EnemyController.h"
+#include "enemy/ui/BossHp.h"
 #include "enemy/ui/EnemyEscapeHint.h"
 #include "enemy/ui/EnemyHp.h"
 #include "engine/Engine.h"
@@ -111,6 +114,33 @@ TEST_F(EnemyBarsTest, EscapeHintGoesAsSoonAsNoListedEnemyIsLeft)
     prefab->AddComponent<EnemyEscapeHint>();
     EnemyEscapeHint::AddHint(prefab, GameObject::Create("Runner"), 1000);
     EXPECT_EQ(EnemyEscapeHint::getInstance(), nullptr);
+}
+
+TEST_F(EnemyBarsTest, BossBarShowsWithTheFirstBossGroupAndReadsItsHealth)
+{
+    UseAssets(TestSupport::DemoAssetsPath());
+    EnemyController* registry = GameObject::Create("Enemies")->AddComponent<EnemyController>();
+    GameObject* barObj = GameObject::Create("BossBar");
+    Slider* slider = GameObject::Create("Hp")->AddComponent<Slider>();
+    slider->transform()->SetParent(barObj->transform());
+    BossHp* bar = barObj->AddComponent<BossHp>();
+    bar->hpSlider = Ref<Slider>(slider);
+    Frames(1);
+    AdvanceTo(Game::GameLogicGlobal::getInstance()->timeCount + 500);
+    EXPECT_FALSE(barObj->activeSelf()); // no boss groups
+
+    GameObject* boss = GameObject::Create("Boss");
+    GameObject* body = GameObject::Create("BossBody");
+    body->transform()->SetParent(boss->transform());
+    EnemyAttackSkill* brain = body->AddComponent<EnemyAttackSkill>();
+    brain->info.isBoss = true;
+    brain->info.bossKeyId = 1;
+    registry->OnEnemyAppear(boss, 1); // the demo boss group, "Config/BossHp/1"
+    AdvanceTo(Game::GameLogicGlobal::getInstance()->timeCount + 500);
+    EXPECT_TRUE(barObj->activeSelf());
+    EXPECT_GT(slider->maxValue, 0.0f);
+    EXPECT_FLOAT_EQ(slider->value, slider->maxValue);
+    EXPECT_TRUE(bar->isShown());
 }
 
 } // namespace
