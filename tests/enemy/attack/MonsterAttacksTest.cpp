@@ -1,14 +1,17 @@
 #include "enemy/anim/EnemyAnimator.h"
 #include "enemy/attack/EnemyAttackBullet.h"
+#include "enemy/attack/EnemyAttackContinuous.h"
 #include "enemy/attack/EnemyAttackExplode.h"
 #include "enemy/attack/EnemyAttackImpact.h"
 #include "enemy/move/EnemyRun.h"
 #include "enemy/registry/EnemyController.h"
+#include "enemy/bullet/FireBullet.h"
 #include "enemy/target/EnemyTarget.h"
 #include "engine/Engine.h"
 #include "engine/anim/AnimationInstancing.h"
 #include "engine/pathfinding/AvoidanceAgent.h"
 #include "engine/pathfinding/PathSeeker.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "framework/pool/GameObjectPool.h"
 #include "framework/runtime/GameTransform.h"
@@ -16,6 +19,7 @@
 #include "hero/roster/PlayerInfo.h"
 #include "support/BuffTest.h"
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <vector>
@@ -241,6 +245,51 @@ TEST_F(MonsterAttacksTest, ChargeHitsEachHeroInItsLaneOnceAndEndsWhereItArrives)
     EXPECT_EQ(laneHp - inLane.hp, 20); // once, although the lane swept it over many steps
     EXPECT_EQ(aside.hp, asideHp);
     EXPECT_NEAR(brain->rootObj()->transform()->position().z, 6.0f, 0.6f);
+}
+
+TEST_F(MonsterAttacksTest, FlameReachesTheAttackRadiusBurnsOnItsIntervalAndWallsShield)
+{
+    constexpr int wallLayer = 9;
+    Game::PlayerInfo& open = Hero({0.0f, 1.0f, 4.0f});
+    Game::PlayerInfo& shielded = Hero({0.3f, 1.0f, 5.5f});
+    GameObject* wall = GameObject::Create("Wall");
+    wall->SetLayer(wallLayer);
+    wall->transform()->SetPosition({0.3f, 1.0f, 5.0f});
+    wall->AddComponent<BoxCollider>()->SetSize({0.4f, 2.0f, 0.2f});
+    GameObject* flame = GameObject::Create("Flame");
+    FireBullet* fire = flame->AddComponent<FireBullet>();
+    fire->fireRadius = 0.6f;
+    fire->damageInterval = 0.2f;
+    fire->obstacleLayer = 1 << wallLayer;
+    EnemyAttackContinuous* brain = Monster<EnemyAttackContinuous>(Vector3(0.0f), [&](GameObject* body, EnemyAttackContinuous& b) {
+        GameObject* muzzle = GameObject::Create("Muzzle");
+        muzzle->transform()->SetParent(body->transform());
+        muzzle->transform()->SetLocalPosition({0.0f, 1.0f, 1.0f});
+        b.muzzle = Ref<Transform>(muzzle->transform());
+        b.bullet = Ref<GameObject>(flame);
+        b.attackRadis = 6.0f;
+        b.attackDuration = 1.0f;
+        b.attackWait = 5.0f;
+        b.info.hitDamage = 10.0f;
+    });
+    const int openHp = open.hp;
+    const int shieldedHp = shielded.hp;
+    for (int i = 0; i < 60 && brain->state() != EnemyAttackContinuous::State::Attacking; ++i) {
+        Frames(1);
+    }
+    ASSERT_EQ(brain->state(), EnemyAttackContinuous::State::Attacking);
+    const FireBullet* stream = brain->muzzle->GetComponentInChildren<FireBullet>();
+    ASSERT_NE(stream, nullptr);
+    EXPECT_NEAR(stream->realLength(), 6.0f - std::sqrt(2.0f), 1e-4f); // from the muzzle to the radius
+    Seconds(0.5);
+    EXPECT_EQ(brain->state(), EnemyAttackContinuous::State::Attacking);
+    const int ticks = (openHp - open.hp) / 10;
+    EXPECT_GE(ticks, 2);
+    EXPECT_LE(ticks, 4);
+    EXPECT_EQ(shielded.hp, shieldedHp);
+    Seconds(0.7);
+    EXPECT_EQ(brain->state(), EnemyAttackContinuous::State::NotAttack);
+    EXPECT_FALSE(stream->isFiring());
 }
 
 } // namespace
