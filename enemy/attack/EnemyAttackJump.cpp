@@ -40,8 +40,38 @@ Engine::Vector3 EnemyAttackJump::WalkableToward(
     return root;
 }
 
-void EnemyAttackJump::HitAndPush(Engine::GameObject* hero, const Engine::Vector3& from, float distance, float speed,
-    const std::function<void()>& damageCall)
+bool EnemyAttackJump::FlyStep(Engine::Transform* root, const Engine::Vector3& landing, float step)
+{
+    const Engine::Vector3 at = root->position();
+    if (step >= Engine::Math::Distance(at, landing)) {
+        root->SetPosition(landing);
+        return true;
+    }
+    root->SetPosition(Engine::Math::Slerp(at, landing, step));
+    return false;
+}
+
+void EnemyAttackJump::HitAround(const Engine::Vector3& landing, float radius, float distance, float speed,
+    const std::function<void(Engine::GameObject*)>& damageCall)
+{
+    const PlayerController* squad = PlayerController::getInstance();
+    if (squad == nullptr) {
+        return;
+    }
+    // Copied: a hit may change the squad's list.
+    const std::vector<Engine::Ref<Engine::GameObject>> heroes = squad->activePlayers;
+    for (const Engine::Ref<Engine::GameObject>& ref : heroes) {
+        Engine::GameObject* hero = ref.get();
+        if (hero == nullptr || !PlayerController::IsPlayerCanAttack(hero) ||
+            Engine::Math::Distance(hero->transform()->position(), landing) > radius) {
+            continue;
+        }
+        _hitAndPush(hero, landing, distance, speed, damageCall);
+    }
+}
+
+void EnemyAttackJump::_hitAndPush(Engine::GameObject* hero, const Engine::Vector3& from, float distance, float speed,
+    const std::function<void(Engine::GameObject*)>& damageCall)
 {
     GameGlobalParam& global = *GameGlobalParam::getInstance();
     global.beatBack = true;
@@ -61,7 +91,7 @@ void EnemyAttackJump::HitAndPush(Engine::GameObject* hero, const Engine::Vector3
         push = hit.distance;
     }
     global.beatBackForce = dir * push;
-    damageCall();
+    damageCall(hero);
     global.beatBack = false;
     global.beatBackForce = Engine::Vector3(0.0f);
 }
@@ -99,32 +129,15 @@ void EnemyAttackJump::Update()
     if (!currentTarget || !_jumpMoving) {
         return;
     }
-    const float s = jumpMoveSpeed * Engine::Time::deltaTime();
-    const Engine::Vector3 at = root->position();
-    if (s >= Engine::Math::Distance(at, _targetPosition)) {
-        root->SetPosition(_targetPosition);
+    if (FlyStep(root, _targetPosition, jumpMoveSpeed * Engine::Time::deltaTime())) {
         _jumpMoving = false;
-        return;
     }
-    root->SetPosition(Engine::Math::Slerp(at, _targetPosition, s));
 }
 
 void EnemyAttackJump::OnJumpAttackTime()
 {
-    const PlayerController* squad = PlayerController::getInstance();
-    if (squad != nullptr) {
-        // Copied: a hit may change the squad's list.
-        const std::vector<Engine::Ref<Engine::GameObject>> heroes = squad->activePlayers;
-        for (const Engine::Ref<Engine::GameObject>& ref : heroes) {
-            Engine::GameObject* hero = ref.get();
-            if (hero == nullptr || !PlayerController::IsPlayerCanAttack(hero) ||
-                Engine::Math::Distance(hero->transform()->position(), _targetPosition) > attackRadius) {
-                continue;
-            }
-            HitAndPush(hero, _targetPosition, beatBackDistance, beatBackSpeed, [&] {
-                PlayerController::OnPlayerDamageByEnemyNear(hero, damage(), buffOwner.get());
-            });
-        }
-    }
+    HitAround(_targetPosition, attackRadius, beatBackDistance, beatBackSpeed, [this](Engine::GameObject* hero) {
+        PlayerController::OnPlayerDamageByEnemyNear(hero, damage(), buffOwner.get());
+    });
     jumpEffects.Play();
 }

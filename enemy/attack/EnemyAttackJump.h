@@ -28,14 +28,20 @@ public:
     const Engine::Vector3& targetPosition() const { return _targetPosition; }
     bool jumpMoving() const { return _jumpMoving; }
 
-    // A hero pushed away from a point: the push set around one damage call (shared by the jumps).
-    static void HitAndPush(Engine::GameObject* hero, const Engine::Vector3& from, float distance, float speed,
-        const std::function<void()>& damageCall);
+    // Every living hero of the squad within radius of the landing point, pushed away from it by up
+    // to distance (short of walls) with the push set around its one damage call (shared by the jumps).
+    static void HitAround(const Engine::Vector3& landing, float radius, float distance, float speed,
+        const std::function<void(Engine::GameObject*)>& damageCall);
+    // One frame of a leap toward the landing point; true once it is there.
+    static bool FlyStep(Engine::Transform* root, const Engine::Vector3& landing, float step);
     // The landing point toward a target beyond reach: stepping back from distance g by the
     // agent's radius until the ground is walkable; the root's spot when none is.
     static Engine::Vector3 WalkableToward(const Engine::Vector3& root, const Engine::Vector3& target, float g, float radius);
 
 private:
+    static void _hitAndPush(Engine::GameObject* hero, const Engine::Vector3& from, float distance, float speed,
+        const std::function<void(Engine::GameObject*)>& damageCall);
+
     bool _jumpMoving = false;
     Engine::Vector3 _targetPosition{0.0f};
 };

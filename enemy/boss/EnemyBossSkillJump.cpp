@@ -67,33 +67,18 @@ void EnemyBossSkillJump::Update()
     if (!_jumpMoving || brain == nullptr || brain->rootObj() == nullptr || (animator != nullptr && animator->isAttackPrepare())) {
         return;
     }
-    Engine::Transform* root = brain->rootObj()->transform();
-    const float s = Engine::Time::deltaTime() * jumpMoveSpeed;
-    const Engine::Vector3 at = root->position();
-    if (s >= Engine::Math::Distance(at, _targetPosition)) {
-        root->SetPosition(_targetPosition);
+    if (EnemyAttackJump::FlyStep(brain->rootObj()->transform(), _targetPosition, Engine::Time::deltaTime() * jumpMoveSpeed)) {
         _jumpMoving = false;
-        return;
     }
-    root->SetPosition(Engine::Math::Slerp(at, _targetPosition, s));
 }
 
 void EnemyBossSkillJump::OnAttackTime()
 {
-    EnemyAttackSkill* brain = _enemyAttackSkill.get();
-    const PlayerController* squad = PlayerController::getInstance();
-    if (brain != nullptr && squad != nullptr) {
-        const std::vector<Engine::Ref<Engine::GameObject>> heroes = squad->activePlayers;
-        for (const Engine::Ref<Engine::GameObject>& ref : heroes) {
-            Engine::GameObject* hero = ref.get();
-            if (hero == nullptr || !PlayerController::IsPlayerCanAttack(hero) ||
-                Engine::Math::Distance(hero->transform()->position(), _targetPosition) > attackRadius) {
-                continue;
-            }
-            EnemyAttackJump::HitAndPush(hero, _targetPosition, beatBackDistance, beatBackSpeed, [&] {
+    if (EnemyAttackSkill* brain = _enemyAttackSkill.get()) {
+        EnemyAttackJump::HitAround(_targetPosition, attackRadius, beatBackDistance, beatBackSpeed,
+            [this, brain](Engine::GameObject* hero) {
                 PlayerController::OnPlayerDamageByEnemyBoss(hero, brain->damage() + externalDamage, brain->buffOwner.get());
             });
-        }
     }
     jumpEffects.Play();
 }
