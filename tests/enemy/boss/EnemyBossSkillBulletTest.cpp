@@ -1,5 +1,7 @@
 #include "BossFixture.h"
 #include "enemy/boss/EnemyBossSkillBullet.h"
+#include "enemy/boss/EnemyBossSkillBulletMuzzlePlus.h"
+#include "enemy/boss/EnemyBossSkillBulletTargetRandom.h"
 #include "enemy/warning/WarnGroupTransform.h"
 #include "framework/run/GameLogicGlobal.h"
 #include "hero/body/PlayerCtrl.h"
@@ -187,6 +189,48 @@ TEST_F(EnemyBossSkillBulletTest, APatternMarkerGivesOneVolleyPerSubMarker)
     Event(*brain, "DoAttack");
     EXPECT_EQ(shots.size(), 3u);
     EXPECT_EQ(skill->shootCount(), 3);
+}
+
+TEST_F(EnemyBossSkillBulletTest, ExtraMuzzlesTakeTheNextStepsOfTheFanInOneEvent)
+{
+    EnemyBossSkillBulletMuzzlePlus* skill = nullptr;
+    brain = MakeBoss([&](GameObject* body, EnemyAttackSkill& b) {
+        skill = body->AddComponent<EnemyBossSkillBulletMuzzlePlus>();
+        skill->bullet = Ref<GameObject>(bulletPrefab);
+        skill->muzzle = Ref<Transform>(body->transform());
+        skill->muzzlePlus = {Ref<Transform>(body->transform()), Ref<Transform>(body->transform())};
+        skill->muzzleAmount = 3.0f;
+        skill->muzzleAngle = 60.0f;
+        b.attackSkills.emplace_back(skill);
+    });
+    brain->rootObj()->transform()->SetRotation(Math::Identity());
+    Seconds(0.1);
+    Event(*brain, "DoAttack");
+    ASSERT_EQ(shots.size(), 3u);
+    EXPECT_NEAR(Yaw(shots[0].direction), -30.0f, 1e-3f);
+    EXPECT_NEAR(Yaw(shots[2].direction), 30.0f, 1e-3f);
+    Event(*brain, "DoAttack"); // the count is past the limit: nothing more
+    EXPECT_EQ(shots.size(), 3u);
+}
+
+TEST_F(EnemyBossSkillBulletTest, RingAimsLieAroundTheTarget)
+{
+    GameObject* holder = GameObject::Create("Aim");
+    EnemyBossSkillBulletTargetRandom* ring = holder->AddComponent<EnemyBossSkillBulletTargetRandom>();
+    ring->randRadiusMin = 2.0f;
+    ring->randRadiusMax = 4.0f;
+    ring->isRoundTarget = true;
+    for (int i = 0; i < 20; ++i) {
+        Vector3 start(0.0f);
+        Vector3 direction(0.0f, 0.0f, 1.0f);
+        Vector3 aim(0.0f);
+        ring->DoCaculate(start, direction, hero->transform(), aim);
+        const float r = Math::Distance(aim, hero->transform()->position());
+        EXPECT_GE(r, 2.0f - 1e-4f);
+        EXPECT_LE(r, 4.0f + 1e-4f);
+        EXPECT_NEAR(Math::Magnitude(direction), 1.0f, 1e-4f);
+        EXPECT_EQ(direction.y, 0.0f);
+    }
 }
 
 } // namespace
