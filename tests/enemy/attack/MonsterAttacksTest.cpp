@@ -3,6 +3,7 @@
 #include "enemy/attack/EnemyAttackContinuous.h"
 #include "enemy/attack/EnemyAttackExplode.h"
 #include "enemy/attack/EnemyAttackImpact.h"
+#include "enemy/attack/EnemyAttackPrick.h"
 #include "enemy/move/EnemyRun.h"
 #include "enemy/registry/EnemyController.h"
 #include "enemy/bullet/FireBullet.h"
@@ -290,6 +291,35 @@ TEST_F(MonsterAttacksTest, FlameReachesTheAttackRadiusBurnsOnItsIntervalAndWalls
     Seconds(0.7);
     EXPECT_EQ(brain->state(), EnemyAttackContinuous::State::NotAttack);
     EXPECT_FALSE(stream->isFiring());
+}
+
+TEST_F(MonsterAttacksTest, ALungeReachesAFarTargetAndMissesOneThatStepsAway)
+{
+    Game::PlayerInfo& hero = Hero({0.0f, 0.0f, 12.0f});
+    EnemyAttackPrick* brain = Monster<EnemyAttackPrick>(Vector3(0.0f), [](GameObject*, EnemyAttackPrick& b) {
+        b.attackRadis = 1.0f;
+        b.realDamageRadius = 1.5f;
+        b.prickSpeed = 20.0f;
+        b.info.hitDamage = 30.0f;
+        b.attackWait = 5.0f;
+    });
+    heroes.back()->transform()->SetPosition({0.0f, 0.0f, 4.0f}); // seen, far outside the radius
+    for (int i = 0; i < 60 && !brain->onPrick(); ++i) {
+        Frames(1);
+    }
+    ASSERT_TRUE(brain->onPrick());
+    Seconds(0.5);
+    EXPECT_NEAR(brain->rootObj()->transform()->position().z, 2.5f, 0.4f); // stops within reach
+    const int hp = hero.hp;
+    brain->OnPrickAttackTime();
+    EXPECT_EQ(hp - hero.hp, 30);
+
+    // Stepping away during the lunge: the hit finds nobody in reach.
+    brain->OnAttackEnd();
+    heroes.back()->transform()->SetPosition({0.0f, 0.0f, 9.0f});
+    const int before = hero.hp;
+    brain->OnPrickAttackTime();
+    EXPECT_EQ(hero.hp, before);
 }
 
 } // namespace
