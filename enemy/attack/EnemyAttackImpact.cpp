@@ -180,26 +180,26 @@ void EnemyAttackImpact::Update()
     root->SetPosition(n);
 }
 
-void EnemyAttackImpact::_hitLane(const Engine::Vector3& from, const Engine::Vector3& to)
+void EnemyAttackImpact::SweepLane(const Engine::Vector3& from, const Engine::Vector3& to, float halfWidth, float height,
+    int layerMask, int obstacleLayer, float beatBackSpeed, std::span<Engine::Collider*> buffer, std::set<int>& hitSet,
+    const std::function<void(Engine::GameObject*)>& hit)
 {
     const Engine::Vector3 centre = (from + to) / 2.0f;
     const Engine::Vector3 along = to - from;
-    const float height = rvoController ? rvoController->height : 2.0f;
-    const Engine::Vector3 half(impactDamageRadius, height, Engine::Math::Magnitude(centre - to));
-    const int found = Engine::Physics::OverlapBoxNonAlloc(
-        centre, half, std::span<Engine::Collider*>(_targets), Engine::Math::LookRotation(along), impactLayer);
+    const Engine::Vector3 half(halfWidth, height, Engine::Math::Magnitude(centre - to));
+    const int found = Engine::Physics::OverlapBoxNonAlloc(centre, half, buffer, Engine::Math::LookRotation(along), layerMask);
     const Engine::Vector3 axis = Engine::Math::Normalize(Flat(along));
     GameGlobalParam& global = *GameGlobalParam::getInstance();
     for (int i = 0; i < found; ++i) {
-        Engine::Collider* collider = _targets[static_cast<size_t>(i)];
+        Engine::Collider* collider = buffer[static_cast<size_t>(i)];
         Engine::GameObject* hero = collider != nullptr ? collider->gameObject() : nullptr;
-        if (hero == nullptr || _dmgPlayers.contains(hero->GetInstanceID()) || !PlayerController::IsPlayerCanAttack(hero)) {
+        if (hero == nullptr || hitSet.contains(hero->GetInstanceID()) || !PlayerController::IsPlayerCanAttack(hero)) {
             continue;
         }
-        _dmgPlayers.insert(hero->GetInstanceID());
+        hitSet.insert(hero->GetInstanceID());
         const Engine::Vector3 offset = Flat(hero->transform()->position() - from);
         const Engine::Vector3 lateral = offset - axis * Engine::Math::Dot(offset, axis);
-        float push = impactDamageRadius - Engine::Math::Magnitude(lateral);
+        float push = halfWidth - Engine::Math::Magnitude(lateral);
         // On the centre line the lateral direction is zero, so the push is too: hit, not pushed.
         const Engine::Vector3 side = Engine::Math::Normalize(lateral);
         if (push > 0.0f) {
@@ -215,13 +215,21 @@ void EnemyAttackImpact::_hitLane(const Engine::Vector3& from, const Engine::Vect
             global.beatBackSpeed = beatBackSpeed;
             global.beatBackForce = side * push;
         }
-        const Engine::Ref<Engine::GameObject> realTarget = currentTarget;
-        currentTarget = Engine::Ref<Engine::GameObject>(hero);
-        OnAttackTime();
-        currentTarget = realTarget;
+        hit(hero);
         global.beatBack = false;
         global.beatBackForce = Engine::Vector3(0.0f);
     }
+}
+
+void EnemyAttackImpact::_hitLane(const Engine::Vector3& from, const Engine::Vector3& to)
+{
+    SweepLane(from, to, impactDamageRadius, rvoController ? rvoController->height : 2.0f, impactLayer, obstacleLayer,
+        beatBackSpeed, std::span<Engine::Collider*>(_targets), _dmgPlayers, [this](Engine::GameObject* hero) {
+            const Engine::Ref<Engine::GameObject> realTarget = currentTarget;
+            currentTarget = Engine::Ref<Engine::GameObject>(hero);
+            OnAttackTime();
+            currentTarget = realTarget;
+        });
 }
 
 void EnemyAttackImpact::_doBulletShoot(Engine::GameObject* target)

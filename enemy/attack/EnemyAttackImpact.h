@@ -8,6 +8,8 @@
 #include "framework/effect/GameShootEffect.h"
 
 #include <array>
+#include <functional>
+#include <span>
 #include <set>
 
 namespace Engine {
@@ -52,6 +54,13 @@ public:
     void OnImpact(int frame);
 
     State impactState() const { return _impactState; }
+
+    // The heroes a body sweeping from one point to the next touches in a lane of half width
+    // halfWidth (each once through hitSet), each hit with the knock-back toward the lane's edge
+    // set around its one damage call (shared by the monster and boss charges).
+    static void SweepLane(const Engine::Vector3& from, const Engine::Vector3& to, float halfWidth, float height,
+        int layerMask, int obstacleLayer, float beatBackSpeed, std::span<Engine::Collider*> buffer, std::set<int>& hitSet,
+        const std::function<void(Engine::GameObject*)>& hit);
     const Engine::Vector3& impactTargetPosition() const { return _impactTargetPosition; }
 
 protected:

@@ -32,7 +32,7 @@ protected:
         EnemyAttackSkill* brain = boss->GetComponentInChildren<EnemyAttackSkill>();
         std::vector<std::string> begun;
         const EnemyAttackSkill::EnemyBossSkillBase* last = nullptr;
-        for (int frame = 0; frame < 60 * 25 && brain != nullptr; ++frame) {
+        for (int frame = 0; frame < 60 * 35 && brain != nullptr; ++frame) {
             Frames(1);
             // The battle's logic clock, which pauses and automatic ends count on.
             AdvanceTo(Now() + 17);
@@ -61,11 +61,12 @@ TEST_F(DemoBossTest, TheDemoBossRunsItsSkillsInOrderAndHurtsTheHero)
     for (const std::string& b : begun) {
         all += b + " ";
     }
-    ASSERT_GE(begun.size(), 4u) << all;
+    ASSERT_GE(begun.size(), 5u) << all;
     EXPECT_EQ(begun[0], "EnemyBossSkillBullet");
     EXPECT_EQ(begun[1], "EnemyBossSkillJump");
     EXPECT_EQ(begun[2], "EnemyBossSkillRandMove");
     EXPECT_EQ(begun[3], "EnemyBossSkillSummon");
+    EXPECT_EQ(begun[4], "EnemyBossSkillImpactBullet");
     EXPECT_LT(info.hp, hp);
     EXPECT_GE(log.Count("EnemyBossSkillSummon summon"), 1);
 }
