@@ -94,6 +94,9 @@ void PlayerCtrl::Initialize()
     }
 
     _animator = gameObject()->GetComponentInChildren<Engine::Animator>();
+    if (Engine::Animator* anim = _animator.get(); anim != nullptr && info->buffs != nullptr) {
+        _scaleComp.Initialize(info->buffs, anim->gameObject());
+    }
     if (Engine::Animator* anim = _animator.get()) {
         float length = 0.0f;
         if (const Engine::AnimatorController* ac = anim->runtimeAnimatorController()) {
@@ -184,7 +187,27 @@ void PlayerCtrl::Update()
     anim->SetBool("IsAttack", logic.attackCtrl.currentAction != nullptr);
 }
 
-void PlayerCtrl::OnHurt() {}
+void PlayerCtrl::OnHurt()
+{
+    for (const HurtEffect& eft : hurtEffects) {
+        const Engine::GameObject* tmpl = eft.prefab.get();
+        Engine::Transform* at = eft.playTransform.get();
+        if (tmpl == nullptr || at == nullptr) {
+            continue;
+        }
+        const bool world = eft.posSpace == HurtEffect::EffectPosition::Pos_WorldSpace;
+        Engine::GameObject* obj =
+            world ? Engine::Instantiate(tmpl, at->position(), at->rotation()) : Engine::Instantiate(tmpl, at, false);
+        if (obj == nullptr) {
+            continue;
+        }
+        if (!world) {
+            obj->transform()->SetLocalPosition(Engine::Vector3(0.0f));
+            obj->transform()->SetLocalRotation(Engine::Math::Identity());
+        }
+        Engine::Destroy(obj, eft.playDuration);
+    }
+}
 
 void PlayerCtrl::OnDodge() {}
 

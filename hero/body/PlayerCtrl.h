@@ -3,13 +3,16 @@
 // prepares its buffs the first time it fights, starts its attack scheduler, drives the attack,
 // facing and death animation, and deals the contact check with enemies every logic frame.
 #include "engine/Component.h"
+#include "enemy/effect/HurtEffect.h"
 #include "engine/Event.h"
 #include "engine/TypeRegistry.h"
 #include "engine/anim/Animator.h"
 #include "framework/timer/TimerBase.h"
 #include "hero/body/LogicPlayer.h"
+#include "hero/effect/PlayerScale.h"
 
 #include <array>
+#include <vector>
 
 namespace Engine {
 class Collider;
@@ -22,6 +25,9 @@ class PlayerCtrl : public Engine::Component {
 
 public:
     LogicPlayer logic;
+    // Spawned on every damaging hit.
+    std::vector<HurtEffect> hurtEffects;
+    QV_FIELDS(hurtEffects)
     // Raised at the end of initialisation.
     Engine::Event<> onInit;
 
@@ -45,6 +51,7 @@ private:
     bool _onTouchCheck(int time);
 
     Engine::Ref<Engine::Animator> _animator;
+    Player::PlayerScale _scaleComp;
     float _animaUpSpeed = 1.0f;
     float _deadDownTime = 86400.0f;
     bool _deadTimeDone = false;

@@ -1,0 +1,116 @@
+#include "battle/ui/StageDot.h"
+#include "battle/ui/StageTop.h"
+#include "engine/Engine.h"
+#include "engine/Serializer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "framework/run/GameLogicGlobal.h"
+#include "progression/ExtraDropInstance.h"
+#include "progression/MgrChapter.h"
+#include "support/EngineTest.h"
+
+#include <vector>
+
+using namespace Engine;
+
+namespace {
+
+// The bar from the template it has in the battle scene, on chapters of 10, 3 and 2 stages.
+class StageTopTest : public TestSupport::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        UseAssets(TestSupport::FixturesPath() / "displays");
+    }
+
+    Game::StageTop* Open(int chapterId, int missionCount)
+    {
+        Game::GameLogicGlobal& g = *Game::GameLogicGlobal::getInstance();
+        g.chapterId = chapterId;
+        g.missionCount = missionCount;
+        GameObject* canvas = GameObject::Create("Canvas");
+        canvas->AddComponent<Canvas>();
+        const Json rt = {{"type", "Engine.RectTransform"}, {"sizeDelta", {100, 40}}};
+        const Json text = {{"type", "Engine.Text"}, {"text", "{0}/{1}"}};
+        Json doc = {{"name", "StageTop"}, {"transform", rt},
+            {"components", {{{"type", "Game.StageTop"}, {"nodeDot", {{"ref", "Dots"}}},
+                                {"txtCoin", {{"ref", "Coin"}}}, {"txtStage", {{"ref", "Stage"}}},
+                                {"btPause", {{"ref", "Pause"}}}, {"nodeWave", {{"ref", "Wave"}}}}}},
+            {"children", {{{"name", "Dots"}, {"transform", rt}},
+                             {{"name", "Coin"}, {"transform", rt}, {"components", {{{"type", "Engine.Text"}, {"text", "{0}"}}}}},
+                             {{"name", "Stage"}, {"transform", rt}, {"components", {text}}},
+                             {{"name", "Pause"}, {"transform", rt}, {"components", {{{"type", "Engine.Button"}}}}},
+                             {{"name", "Wave"}, {"transform", rt}}}}};
+        Json dot = {{"name", "Dot"}, {"transform", rt},
+            {"components", {{{"type", "Game.StageDot"}, {"currentStage", {{"ref", "Lit"}}}, {"imgBoss", {{"ref", "Boss"}}}}}},
+            {"children", {{{"name", "Lit"}, {"components", {{{"type", "Engine.Image"}}}}},
+                             {{"name", "Boss"}, {"components", {{{"type", "Engine.Image"}}}}}}}};
+        Serializer::BuildTemplate(doc, [&](std::unique_ptr<GameObject> t) { _tmpls.push_back(std::move(t)); });
+        Serializer::BuildTemplate(dot, [&](std::unique_ptr<GameObject> t) { _tmpls.push_back(std::move(t)); });
+        // Fields are set before the bar starts on its first frame.
+        GameObject* top = Instantiate(_tmpls[_tmpls.size() - 2].get(), canvas->transform(), false);
+        top->GetComponent<Game::StageTop>()->dotPrefab = _tmpls.back().get();
+        Frames(1);
+        return top->GetComponent<Game::StageTop>();
+    }
+
+    void TearDown() override
+    {
+        _tmpls.clear();
+        EngineTest::TearDown();
+    }
+
+    std::vector<std::unique_ptr<GameObject>> _tmpls;
+};
+
+struct DotCase {
+    int chapter, stage;
+    std::vector<bool> lit, boss;
+};
+
+class StageDotsTest : public StageTopTest, public ::testing::WithParamInterface<DotCase> {};
+
+TEST_P(StageDotsTest, DotsAroundTheCurrentStageWithBossMarks)
+{
+    const DotCase& c = GetParam();
+    Game::StageTop* top = Open(c.chapter, c.stage);
+    const Transform* dots = top->nodeDot->transform();
+    ASSERT_EQ(dots->childCount(), static_cast<int>(c.lit.size()));
+    const float n = static_cast<float>(c.lit.size());
+    for (int k = 0; k < dots->childCount(); ++k) {
+        const GameObject* dot = dots->GetChild(k)->gameObject();
+        const auto* shower = dot->GetComponent<Game::StageDot>();
+        EXPECT_EQ(shower->currentStage->gameObject()->activeSelf(), c.lit[static_cast<size_t>(k)]) << k;
+        EXPECT_EQ(shower->imgBoss->gameObject()->activeSelf(), c.boss[static_cast<size_t>(k)]) << k;
+        const auto* rect = dynamic_cast<const RectTransform*>(dot->transform());
+        EXPECT_FLOAT_EQ(rect->anchoredPosition().x, -115.0f * (n - 1.0f) / 2.0f + 115.0f * static_cast<float>(k));
+    }
+}
+
+// Stage 1 of 10: stages 1 and 2; stage 5 of 10: stages 2 to 6, the fourth lit; stage 3 of 3: 1 to 3.
+INSTANTIATE_TEST_SUITE_P(Chapters, StageDotsTest,
+    ::testing::Values(DotCase{1, 1, {true, false}, {false, false}},
+        DotCase{1, 5, {false, false, false, true, false}, {false, false, false, true, false}},
+        DotCase{2, 3, {false, false, true}, {false, false, true}}));
+
+TEST_F(StageTopTest, TheStageTextAndTheCoinsOfTheRunLoot)
+{
+    auto& g = *Game::GameLogicGlobal::getInstance();
+    g.lootDrops = {Game::ExtraDropInstance::Create(1, 5, 0, 0), Game::ExtraDropInstance::Create(2, 30, 0, 0),
+        Game::ExtraDropInstance::Create(1, 7, 0, 0)};
+    Game::StageTop* top = Open(1, 5);
+    EXPECT_EQ(dynamic_cast<const Text*>(top->txtStage.get())->text, "5/10");
+    g.timer.OnUpdate(g.timeCount);
+    EXPECT_EQ(dynamic_cast<const Text*>(top->txtCoin.get())->text, "12");
+    EXPECT_FALSE(top->nodeWave->gameObject()->activeSelf());
+    EXPECT_TRUE(top->btPause->gameObject()->activeSelf());
+}
+
+TEST_F(StageTopTest, TheGuideChapterHasNoPauseButton)
+{
+    Game::StageTop* top = Open(Game::MgrChapter::GuideChapterId, 1);
+    EXPECT_FALSE(top->btPause->gameObject()->activeSelf());
+}
+
+} // namespace
