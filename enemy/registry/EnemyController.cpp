@@ -232,6 +232,14 @@ void EnemyController::_onEnemyDamage(Engine::GameObject* enemy, float damage, in
     damage = ScaleDamage(boss->buffOwner.get(), damage);
     EnemyInfo& info = boss->info;
     info.health -= std::max(0.0f, damage);
+    boss->OnEnemyHurt();
+    if ((style & 1) != 0) {
+        boss->OnEnemyBeCritical(static_cast<int>(damage));
+    }
+    if ((style & 2) != 0 && boss->superCriticalEffect.has_value() && boss->superCriticalEffect->prefab) {
+        boss->OnEnemyBeSuperCritical(static_cast<int>(info.health));
+        info.health = 0.0f;
+    }
     if (info.health <= 0.0f) {
         _bossInfoMap.erase(info.enemyId);
         UnregisterEnemy(info.enemy.get() != nullptr ? info.enemy.get() : enemy);
@@ -239,8 +247,7 @@ void EnemyController::_onEnemyDamage(Engine::GameObject* enemy, float damage, in
             boss->buffOwner->Clear();
         }
         enemyAmountLeft = Utility::SaturatingAdd(enemyAmountLeft, -1);
-        // The boss's own death comes with the bosses; until then its object goes at once.
-        Engine::Destroy(info.enemy.get() != nullptr ? info.enemy.get() : enemy);
+        boss->OnEnemyDead(killer, damage);
     }
 }
 

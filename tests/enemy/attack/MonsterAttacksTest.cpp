@@ -1,0 +1,325 @@
+#include "enemy/anim/EnemyAnimator.h"
+#include "enemy/attack/EnemyAttackBullet.h"
+#include "enemy/attack/EnemyAttackContinuous.h"
+#include "enemy/attack/EnemyAttackExplode.h"
+#include "enemy/attack/EnemyAttackImpact.h"
+#include "enemy/attack/EnemyAttackPrick.h"
+#include "enemy/move/EnemyRun.h"
+#include "enemy/registry/EnemyController.h"
+#include "enemy/bullet/FireBullet.h"
+#include "enemy/target/EnemyTarget.h"
+#include "engine/Engine.h"
+#include "engine/anim/AnimationInstancing.h"
+#include "engine/pathfinding/AvoidanceAgent.h"
+#include "engine/pathfinding/PathSeeker.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "framework/pool/GameObjectPool.h"
+#include "framework/runtime/GameTransform.h"
+#include "hero/bullet/IBullet.h"
+#include "hero/roster/PlayerInfo.h"
+#include "support/BuffTest.h"
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <vector>
+
+using namespace Engine;
+
+namespace {
+
+std::vector<Vector3>* g_directions = nullptr;
+
+// Writes its direction down and hits its target at once through the shooter's callbacks.
+class InstantBullet : public Component, public IBullet {
+    QV_COMPONENT(InstantBullet, Component, "Test.InstantBullet")
+
+public:
+    void Shoot(Transform*, const Vector3&, const Vector3& direction, const Game::GameTransform* target, const Vector3&,
+        float damage, const Gun::ShootCheckTarget& checkFunc, const Gun::ShootTarget& damageFunc,
+        const BulletExtraInfo::Ptr&) override
+    {
+        g_directions->push_back(direction);
+        GameObject* hit = target != nullptr && target->realTransform ? target->realTransform->gameObject() : nullptr;
+        if (hit != nullptr && checkFunc(hit)) {
+            damageFunc(hit, damage, 0, 0);
+        }
+    }
+};
+QV_REGISTER_TYPE(InstantBullet)
+
+class MonsterAttacksTest : public TestSupport::BuffTest {
+protected:
+    void SetUp() override
+    {
+        BuffTest::SetUp();
+        g_directions = &directions;
+        registry = GameObject::Create("Enemies")->AddComponent<EnemyController>();
+    }
+
+    // A monster as the templates build it, its brain of type T set up before creation.
+    template <class T>
+    T* Monster(const Vector3& at, const std::function<void(GameObject* body, T& brain)>& setUp = {})
+    {
+        GameObject* root = GameObject::Create("Monster");
+        root->transform()->SetPosition(at);
+        root->AddComponent<PathSeeker>();
+        root->AddComponent<AvoidanceAgent>();
+        GameObject* body = GameObject::Create("MonsterBody");
+        body->SetActive(false);
+        body->transform()->SetParent(root->transform());
+        body->AddComponent<EnemyTarget>();
+        body->AddComponent<EnemyAnimator>();
+        body->AddComponent<EnemyRun>();
+        T* brain = body->AddComponent<T>();
+        brain->attackRadis = 5.0f;
+        if (setUp) {
+            setUp(body, *brain);
+        }
+        body->SetActive(true);
+        body->GetComponent<EnemyAnimator>()->isAppear = false;
+        registry->OnEnemyAppear(root, 0);
+        return brain;
+    }
+
+    Game::PlayerInfo& Hero(const Vector3& at)
+    {
+        Game::PlayerInfo& info = AddHero(static_cast<int>(heroes.size()) + 1, 1000, 1000);
+        heroes.back()->transform()->SetPosition(at);
+        heroes.back()->AddComponent<SphereCollider>();
+        return info;
+    }
+
+    static float Yaw(const Vector3& d) { return Math::DeltaAngle(0.0f, Math::EulerAngles(Math::LookRotation(d)).y); }
+
+    EnemyController* registry = nullptr;
+    std::vector<Vector3> directions;
+};
+
+TEST_F(MonsterAttacksTest, MuzzleFansTurnToOneSideOrInPairsAndAnEvenPairedFanIsRefused)
+{
+    struct Case {
+        int count;
+        bool interlace;
+        std::vector<float> yaws;
+        int refusals;
+    };
+    const std::vector<Case> cases = {
+        {3, false, {15.0f, 30.0f}, 0},
+        {3, true, {15.0f, -15.0f}, 0},
+        {4, true, {}, 1}, // a pair would leave a slot without a muzzle
+    };
+    for (const Case& c : cases) {
+        EnemyAttackBullet* brain = Monster<EnemyAttackBullet>(Vector3(0.0f), [&](GameObject* body, EnemyAttackBullet& b) {
+            GameObject* muzzle = GameObject::Create("Muzzle");
+            muzzle->transform()->SetParent(body->transform());
+            muzzle->transform()->SetLocalPosition({0.0f, 1.0f, 0.5f});
+            b.muzzle = Ref<Transform>(muzzle->transform());
+            b.muzzleCount = c.count;
+            b.intervalAngle = 15.0f;
+            b.isInterlace = c.interlace;
+        });
+        ASSERT_EQ(brain->muzzles().size(), c.yaws.size()) << c.count << c.interlace;
+        for (size_t i = 0; i < c.yaws.size(); ++i) {
+            EXPECT_NEAR(Yaw(brain->muzzles()[i]->transform()->forward()), c.yaws[i], 1e-3f);
+        }
+        EXPECT_EQ(log.Count("interlaced muzzleCount must be odd"), c.refusals);
+        Destroy(brain->rootObj());
+    }
+}
+
+TEST_F(MonsterAttacksTest, ShooterWarnsEachMuzzleThenItsBulletsHitTheHero)
+{
+    Game::PlayerInfo& hero = Hero({0.0f, 0.0f, 4.0f});
+    GameObject* bullet = GameObject::Create("Bullet");
+    bullet->AddComponent<InstantBullet>();
+    GameObject* marker = GameObject::Create("Marker");
+    EnemyAttackBullet* brain = Monster<EnemyAttackBullet>(Vector3(0.0f), [&](GameObject* body, EnemyAttackBullet& b) {
+        GameObject* muzzle = GameObject::Create("Muzzle");
+        muzzle->transform()->SetParent(body->transform());
+        muzzle->transform()->SetLocalPosition({0.0f, 1.0f, 0.5f});
+        b.muzzle = Ref<Transform>(muzzle->transform());
+        b.bullet = Ref<GameObject>(bullet);
+        b.muzzleCount = 3;
+        b.intervalAngle = 15.0f;
+        b.attackWarnPrefab = Ref<GameObject>(marker);
+        b.attackWarnWait = 0.5f;
+        b.attackWarnWaitHide = 1.0f;
+        b.warnForward = EnemyAttack::WarnForwardType::WarForwardAlongOwner;
+    });
+    for (int i = 0; i < 60 && !brain->attackWarnInstance; ++i) {
+        Frames(1);
+    }
+    ASSERT_TRUE(brain->attackWarnInstance);
+    // One marker per muzzle, 0.3 in front of it.
+    for (const Ref<GameObject>& extra : brain->attackWarns()) {
+        ASSERT_TRUE(extra);
+    }
+    brain->OnAttackBulletTime();
+    EXPECT_EQ(directions.size(), 3u);
+
+    // A spread of one is a single bullet along the aim.
+    const std::vector<Vector3> unspread = directions;
+    directions.clear();
+    brain->buffOwner->CreateBuff(Keep(Make(Skill::BuffTypeDef::Type_MultShootAngle, 60.0f, 1.0f)));
+    brain->buffOwner->SetBuffParam(Skill::BuffTypeDef::Type_MultShootAngle, 60.0f);
+    brain->OnAttackBulletTime();
+    ASSERT_EQ(directions.size(), 3u); // one per muzzle, none doubled
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(Math::Distance(directions[i], unspread[i]), 0.0f, 1e-4f) << i;
+    }
+
+    // Without a marker the shot goes along the muzzle at the target: its hit reaches the hero.
+    Destroy(brain->rootObj());
+    EnemyAttackBullet* plain = Monster<EnemyAttackBullet>(Vector3(0.0f), [&](GameObject* body, EnemyAttackBullet& b) {
+        b.muzzle = Ref<Transform>(body->transform());
+        b.bullet = Ref<GameObject>(bullet);
+    });
+    for (int i = 0; i < 60 && !plain->currentTarget; ++i) {
+        Frames(1);
+    }
+    ASSERT_TRUE(plain->currentTarget);
+    const int hp = hero.hp;
+    plain->OnAttackBulletTime();
+    EXPECT_LT(hero.hp, hp);
+}
+
+TEST_F(MonsterAttacksTest, ExploderBlastsTheHeroesInReachAndDiesOnce)
+{
+    Game::PlayerInfo& near = Hero({0.0f, 0.0f, 1.5f});
+    Game::PlayerInfo& far = Hero({0.0f, 0.0f, 4.5f});
+    GameObject* ring = GameObject::Create("Ring");
+    GameObject* blast = GameObject::Create("Blast");
+    EnemyAttackExplode* brain = Monster<EnemyAttackExplode>(Vector3(0.0f), [&](GameObject*, EnemyAttackExplode& b) {
+        b.explodeRadius = 2.0f;
+        b.ringPrefab = Ref<GameObject>(ring);
+        b.explodeEffectPrefab = Ref<GameObject>(blast);
+        b.info.hitDamage = 50.0f;
+    });
+    for (int i = 0; i < 120 && !brain->ring(); ++i) {
+        Frames(1);
+    }
+    ASSERT_NE(brain->ring(), nullptr);
+    EXPECT_FLOAT_EQ(brain->ring()->transform()->localScale().x, 2.0f / 1.2f);
+    const int nearHp = near.hp;
+    const int farHp = far.hp;
+    const Ref<GameObject> root(brain->rootObj());
+    const int left = registry->enemyAmountActive();
+    brain->OnExplode();
+    EXPECT_LT(near.hp, nearHp);
+    EXPECT_EQ(far.hp, farHp);
+    EXPECT_EQ(registry->enemyAmountActive(), left - 1);
+    EXPECT_EQ(brain->ring(), nullptr);
+    // The blast effect goes back to its pool once, after its time.
+    const auto& rules = Utility::GameObjectPool::GetObjectRuleInfo();
+    const auto rule = rules.find(blast->GetInstanceID());
+    ASSERT_NE(rule, rules.end());
+    EXPECT_EQ(rule->second->GetUsedAmount(), 1);
+    Seconds(1.5);
+    EXPECT_EQ(rule->second->GetUsedAmount(), 0);
+    EXPECT_EQ(log.Count("GameObjectPool Return unknow obj"), 0);
+}
+
+TEST_F(MonsterAttacksTest, ChargeHitsEachHeroInItsLaneOnceAndEndsWhereItArrives)
+{
+    Game::PlayerInfo& inLane = Hero({0.0f, 0.0f, 3.0f});
+    Game::PlayerInfo& aside = Hero({4.0f, 0.0f, 3.0f});
+    EnemyAttackImpact* brain = Monster<EnemyAttackImpact>(Vector3(0.0f), [&](GameObject*, EnemyAttackImpact& b) {
+        b.isTargetForward = true;
+        b.waitImpactAnimaEvent = false;
+        b.impactDistance = 6.0f;
+        b.impactDamageRadius = 1.0f;
+        b.impactLayer = ~0;
+        b.attackWait = 5.0f;
+        b.info.hitDamage = 20.0f;
+    });
+    const int laneHp = inLane.hp;
+    const int asideHp = aside.hp;
+    bool charged = false;
+    for (int i = 0; i < 180; ++i) {
+        Frames(1);
+        charged = charged || brain->impactState() == EnemyAttackImpact::State::OnImpact;
+    }
+    EXPECT_TRUE(charged);
+    EXPECT_EQ(brain->impactState(), EnemyAttackImpact::State::UnImpact);
+    EXPECT_EQ(laneHp - inLane.hp, 20); // once, although the lane swept it over many steps
+    EXPECT_EQ(aside.hp, asideHp);
+    EXPECT_NEAR(brain->rootObj()->transform()->position().z, 6.0f, 0.6f);
+}
+
+TEST_F(MonsterAttacksTest, FlameReachesTheAttackRadiusBurnsOnItsIntervalAndWallsShield)
+{
+    constexpr int wallLayer = 9;
+    Game::PlayerInfo& open = Hero({0.0f, 1.0f, 4.0f});
+    Game::PlayerInfo& shielded = Hero({0.3f, 1.0f, 5.5f});
+    GameObject* wall = GameObject::Create("Wall");
+    wall->SetLayer(wallLayer);
+    wall->transform()->SetPosition({0.3f, 1.0f, 5.0f});
+    wall->AddComponent<BoxCollider>()->SetSize({0.4f, 2.0f, 0.2f});
+    GameObject* flame = GameObject::Create("Flame");
+    FireBullet* fire = flame->AddComponent<FireBullet>();
+    fire->fireRadius = 0.6f;
+    fire->damageInterval = 0.2f;
+    fire->obstacleLayer = 1 << wallLayer;
+    EnemyAttackContinuous* brain = Monster<EnemyAttackContinuous>(Vector3(0.0f), [&](GameObject* body, EnemyAttackContinuous& b) {
+        GameObject* muzzle = GameObject::Create("Muzzle");
+        muzzle->transform()->SetParent(body->transform());
+        muzzle->transform()->SetLocalPosition({0.0f, 1.0f, 1.0f});
+        b.muzzle = Ref<Transform>(muzzle->transform());
+        b.bullet = Ref<GameObject>(flame);
+        b.attackRadis = 6.0f;
+        b.attackDuration = 1.0f;
+        b.attackWait = 5.0f;
+        b.info.hitDamage = 10.0f;
+    });
+    const int openHp = open.hp;
+    const int shieldedHp = shielded.hp;
+    for (int i = 0; i < 60 && brain->state() != EnemyAttackContinuous::State::Attacking; ++i) {
+        Frames(1);
+    }
+    ASSERT_EQ(brain->state(), EnemyAttackContinuous::State::Attacking);
+    const FireBullet* stream = brain->muzzle->GetComponentInChildren<FireBullet>();
+    ASSERT_NE(stream, nullptr);
+    EXPECT_NEAR(stream->realLength(), 6.0f - std::sqrt(2.0f), 1e-4f); // from the muzzle to the radius
+    Seconds(0.5);
+    EXPECT_EQ(brain->state(), EnemyAttackContinuous::State::Attacking);
+    const int ticks = (openHp - open.hp) / 10;
+    EXPECT_GE(ticks, 2);
+    EXPECT_LE(ticks, 4);
+    EXPECT_EQ(shielded.hp, shieldedHp);
+    Seconds(0.7);
+    EXPECT_EQ(brain->state(), EnemyAttackContinuous::State::NotAttack);
+    EXPECT_FALSE(stream->isFiring());
+}
+
+TEST_F(MonsterAttacksTest, ALungeReachesAFarTargetAndMissesOneThatStepsAway)
+{
+    Game::PlayerInfo& hero = Hero({0.0f, 0.0f, 12.0f});
+    EnemyAttackPrick* brain = Monster<EnemyAttackPrick>(Vector3(0.0f), [](GameObject*, EnemyAttackPrick& b) {
+        b.attackRadis = 1.0f;
+        b.realDamageRadius = 1.5f;
+        b.prickSpeed = 20.0f;
+        b.info.hitDamage = 30.0f;
+        b.attackWait = 5.0f;
+    });
+    heroes.back()->transform()->SetPosition({0.0f, 0.0f, 4.0f}); // seen, far outside the radius
+    for (int i = 0; i < 60 && !brain->onPrick(); ++i) {
+        Frames(1);
+    }
+    ASSERT_TRUE(brain->onPrick());
+    Seconds(0.5);
+    EXPECT_NEAR(brain->rootObj()->transform()->position().z, 2.5f, 0.4f); // stops within reach
+    const int hp = hero.hp;
+    brain->OnPrickAttackTime();
+    EXPECT_EQ(hp - hero.hp, 30);
+
+    // Stepping away during the lunge: the hit finds nobody in reach.
+    brain->OnAttackEnd();
+    heroes.back()->transform()->SetPosition({0.0f, 0.0f, 9.0f});
+    const int before = hero.hp;
+    brain->OnPrickAttackTime();
+    EXPECT_EQ(hero.hp, before);
+}
+
+} // namespace
