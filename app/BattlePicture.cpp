@@ -13,7 +13,6 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
-#include <map>
 #include <string_view>
 #include <vector>
 
@@ -169,7 +168,7 @@ void DrawUnit(std::string& out, const Unit& u)
     const std::string title = "<title>" + Escape(u.label) + "</title>";
     switch (u.mark) {
     case Mark::Hero:
-        out += "<circle cx=\"" + x + "\" cy=\"" + y + "\" r=\"0.5\" fill=\"#2f6fd6\">" + title + "</circle>\n";
+        out += "<circle cx=\"" + x + "\" cy=\"" + y + "\" r=\"0.50\" fill=\"#2f6fd6\">" + title + "</circle>\n";
         break;
     case Mark::Enemy:
         out += "<circle cx=\"" + x + "\" cy=\"" + y + "\" r=\"" + (u.boss ? "1.00" : "0.50") + "\" fill=\"#d23a2f\">" + title +
@@ -213,30 +212,43 @@ std::string BattlePicture::Render()
     std::vector<Area> walls;
     std::vector<Area> doors;
     std::vector<Unit> units;
-    // Each object once, in creation order of its first component.
-    std::map<int, bool> seen;
-    for (const Engine::Component* component : Engine::Runtime::components()) {
-        const Engine::GameObject* object = component->gameObject();
-        if (component->IsDestroyed() || object == nullptr || object->IsAsset() || !object->activeInHierarchy()) {
+    // Every active object in hierarchy order, those without components of their own included.
+    std::vector<const Engine::GameObject*> pending;
+    std::vector<Engine::Scene> scenes{Engine::SceneManager::persistentScene()};
+    if (Engine::SceneManager::GetActiveScene() != scenes.front()) {
+        scenes.push_back(Engine::SceneManager::GetActiveScene());
+    }
+    for (const Engine::Scene& scene : scenes) {
+        if (!scene.IsValid()) {
             continue;
         }
-        if (const auto* collider = dynamic_cast<const Engine::Collider*>(component)) {
-            if (!collider->enabled() || collider->isTrigger()) {
+        const std::vector<Engine::GameObject*> roots = scene.GetRootGameObjects();
+        pending.assign(roots.rbegin(), roots.rend());
+        while (!pending.empty()) {
+            const Engine::GameObject* object = pending.back();
+            pending.pop_back();
+            if (object->IsDestroyed() || !object->activeInHierarchy()) {
                 continue;
             }
-            const Engine::Bounds b = collider->bounds();
-            const Area area{b.min().x, b.min().z, b.max().x, b.max().z};
-            const std::string layer = Engine::LayerMask::LayerToName(object->layer());
-            if (object->GetComponent<Game::RoomDoor>() != nullptr) {
-                doors.push_back(area);
-            } else if (layer == "Ground") {
-                ground.push_back(area);
-            } else if (layer == "Obstacle") {
-                walls.push_back(area);
+            for (auto child = object->children().rbegin(); child != object->children().rend(); ++child) {
+                pending.push_back(child->get());
             }
-            continue;
-        }
-        if (seen.emplace(object->GetInstanceID(), true).second) {
+            for (const auto& component : object->components()) {
+                const auto* collider = dynamic_cast<const Engine::Collider*>(component.get());
+                if (collider == nullptr || collider->IsDestroyed() || !collider->enabled() || collider->isTrigger()) {
+                    continue;
+                }
+                const Engine::Bounds b = collider->bounds();
+                const Area area{b.min().x, b.min().z, b.max().x, b.max().z};
+                const std::string layer = Engine::LayerMask::LayerToName(object->layer());
+                if (object->GetComponent<Game::RoomDoor>() != nullptr) {
+                    doors.push_back(area);
+                } else if (layer == "Ground") {
+                    ground.push_back(area);
+                } else if (layer == "Obstacle") {
+                    walls.push_back(area);
+                }
+            }
             if (std::optional<Unit> unit = UnitOf(*object)) {
                 units.push_back(std::move(*unit));
             }
