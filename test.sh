@@ -6,10 +6,16 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh
+# Worktrees and clean clones share one compiler cache: paths are hashed relative to the checkout.
+launcher=()
+if command -v ccache >/dev/null 2>&1; then
+  export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
 # QV_NO_FUZZ=1 leaves the fuzz targets out, for a quicker run by hand.
 fuzz=ON
 if [ "${QV_NO_FUZZ:-0}" = 1 ]; then fuzz=OFF; else tools/fuzz.sh build; fi
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DQV_SANITIZE=ON -DQV_SHARED_LIBS=ON -DQV_BUILD_TESTS=ON -DQV_BUILD_BENCH=ON \
+cmake -S . -B build-test -G Ninja "${launcher[@]}" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DQV_SANITIZE=ON -DQV_SHARED_LIBS=ON -DQV_BUILD_TESTS=ON -DQV_BUILD_BENCH=ON \
   -DQV_FUZZ_TESTS=$fuzz >/dev/null
 cmake --build build-test -j "${QV_JOBS:-$(nproc)}"
 ctest --test-dir build-test -j "${QV_JOBS:-$(nproc)}" --output-on-failure --timeout 300

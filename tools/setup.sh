@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only when one is missing.
 set -euo pipefail
-packages=(cmake ninja-build g++ nlohmann-json3-dev libglm-dev libcurl4-openssl-dev libgtest-dev libgmock-dev libbenchmark-dev)
+packages=(cmake ninja-build g++ nlohmann-json3-dev libglm-dev libcurl4-openssl-dev libgtest-dev libgmock-dev libbenchmark-dev ccache)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
