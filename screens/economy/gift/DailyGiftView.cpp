@@ -1,4 +1,4 @@
-#include "screens/gift/DailyGiftView.h"
+#include "screens/economy/gift/DailyGiftView.h"
 
 #include "engine/Log.h"
 #include "progression/RewardRoll.h"

@@ -1,4 +1,4 @@
-#include "screens/shop/ShopDiamond.h"
+#include "screens/economy/shop/ShopDiamond.h"
 
 #include "account/MgrData.h"
 #include "account/MgrRoot.h"

@@ -8,10 +8,10 @@
 #include "framework/run/GameLogicGlobal.h"
 #include "progression/ExtraDropMgr.h"
 #include "progression/MgrChapter.h"
-#include "screens/hero/ChapterNewGuide.h"
+#include "screens/campaign/chapter/ChapterNewGuide.h"
 #include "framework/ui/MainCanvas.h"
 #include "framework/ui/StageAlert.h"
-#include "screens/hero/ChapterPage.h"
+#include "screens/campaign/chapter/ChapterPage.h"
 #include "support/EngineTest.h"
 
 using namespace Game;

@@ -1,4 +1,4 @@
-#include "screens/hero/ChapterPage.h"
+#include "screens/campaign/chapter/ChapterPage.h"
 
 #include "account/MgrLog.h"
 #include "account/MgrRoot.h"
@@ -12,7 +12,7 @@
 #include "framework/ui/StageAlert.h"
 #include "hero/roster/PlayerManager.h"
 #include "progression/ExtraDropMgr.h"
-#include "screens/hero/ChapterNewGuide.h"
+#include "screens/campaign/chapter/ChapterNewGuide.h"
 #include "skill/global/BuffGlobalEffectMgr.h"
 #include "skill/global/BuffGlobalValueMgr.h"
 

@@ -1,4 +1,4 @@
-#include "screens/hero/ChapterNewGuide.h"
+#include "screens/campaign/chapter/ChapterNewGuide.h"
 
 #include "engine/Runtime.h"
 #include "framework/config/TextFormat.h"

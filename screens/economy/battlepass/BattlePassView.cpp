@@ -1,4 +1,4 @@
-#include "screens/battlepass/BattlePassView.h"
+#include "screens/economy/battlepass/BattlePassView.h"
 
 #include "account/MgrServer.h"
 #include "progression/battlepass/MgrBattlePass.h"

@@ -1,4 +1,4 @@
-#include "screens/gift/TimeLimitGiftView.h"
+#include "screens/economy/gift/TimeLimitGiftView.h"
 
 #include "engine/Log.h"
 #include "progression/RewardRoll.h"
