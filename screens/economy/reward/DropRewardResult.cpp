@@ -46,23 +46,31 @@ IDropRewardComp* DropRewardResult::FindComp(Engine::GameObject* obj)
     return obj != nullptr ? obj->GetComponent<DropRewardComp>() : nullptr;
 }
 
+Engine::GameObject* DropRewardResult::CreatePopup(
+    const char* prefabPath, const char* viewName, std::function<void()>& closeFunc)
+{
+    const Engine::GameObject* prefab = Engine::Resources::LoadTemplate(prefabPath);
+    if (prefab == nullptr) {
+        return nullptr;
+    }
+    if (ViewStack* stack = ViewStack::getInstance()) {
+        closeFunc = [name = std::string(viewName)] {
+            if (ViewStack* s = ViewStack::getInstance()) {
+                s->DestroyPopupView(name);
+            }
+        };
+        return stack->CreatePopupView(viewName, prefab, false);
+    }
+    if (MainCanvas* canvas = MainCanvas::getInstance()) {
+        return MainCanvas::GameInstantiate(prefab, canvas->transform());
+    }
+    return nullptr;
+}
+
 void DropRewardResult::Show(const std::vector<ExtraDropInstance>& dropList, bool useDelayShow)
 {
-    const Engine::GameObject* prefab = Engine::Resources::LoadTemplate(PrefabPath);
-    Engine::GameObject* popup = nullptr;
     std::function<void()> closeFunc;
-    if (prefab != nullptr) {
-        if (ViewStack* stack = ViewStack::getInstance()) {
-            popup = stack->CreatePopupView(ViewName, prefab, false);
-            closeFunc = [] {
-                if (ViewStack* s = ViewStack::getInstance()) {
-                    s->DestroyPopupView(std::string(ViewName));
-                }
-            };
-        } else if (MainCanvas* canvas = MainCanvas::getInstance()) {
-            popup = MainCanvas::GameInstantiate(prefab, canvas->transform());
-        }
-    }
+    Engine::GameObject* popup = CreatePopup(PrefabPath, ViewName, closeFunc);
     DropRewardResult* result = popup != nullptr ? popup->GetComponent<DropRewardResult>() : nullptr;
     if (result == nullptr) {
         // Unseen, and nothing will fly: a caller's holds end now.

@@ -45,6 +45,9 @@ public:
         Engine::RectTransform* node, Engine::RectTransform* background, Engine::Vector2 oriBgSize,
         const std::function<IDropRewardComp::ClickFunc(const ExtraDropInstance&)>& clickFor);
     static IDropRewardComp* FindComp(Engine::GameObject* obj);
+    // The popup from its template: through the view stack (closeFunc then destroys that view),
+    // else under the main canvas; null when neither or no template.
+    static Engine::GameObject* CreatePopup(const char* prefabPath, const char* viewName, std::function<void()>& closeFunc);
 
 private:
     Engine::Vector2 _oriBgSize{0.0f, 0.0f};

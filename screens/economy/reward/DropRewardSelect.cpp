@@ -1,9 +1,6 @@
 #include "screens/economy/reward/DropRewardSelect.h"
 
-#include "engine/Resources.h"
 #include "engine/Runtime.h"
-#include "framework/ui/MainCanvas.h"
-#include "framework/ui/ViewStack.h"
 #include "screens/economy/reward/DropRewardResult.h"
 
 namespace Game {
@@ -20,22 +17,8 @@ void DropRewardSelect::Awake()
 
 void DropRewardSelect::Show(const std::vector<ExtraDropInstance>& dropList, SelectFunc selectFunc)
 {
-    const Engine::GameObject* prefab = Engine::Resources::LoadTemplate(PrefabPath);
-    if (prefab == nullptr) {
-        return;
-    }
-    Engine::GameObject* popup = nullptr;
     std::function<void()> closeFunc;
-    if (ViewStack* stack = ViewStack::getInstance()) {
-        popup = stack->CreatePopupView(ViewName, prefab, false);
-        closeFunc = [] {
-            if (ViewStack* s = ViewStack::getInstance()) {
-                s->DestroyPopupView(std::string(ViewName));
-            }
-        };
-    } else if (MainCanvas* canvas = MainCanvas::getInstance()) {
-        popup = MainCanvas::GameInstantiate(prefab, canvas->transform());
-    }
+    Engine::GameObject* popup = DropRewardResult::CreatePopup(PrefabPath, ViewName, closeFunc);
     if (DropRewardSelect* select = popup != nullptr ? popup->GetComponent<DropRewardSelect>() : nullptr) {
         select->Show(dropList, std::move(selectFunc), std::move(closeFunc));
     }
