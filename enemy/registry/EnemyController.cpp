@@ -3,11 +3,29 @@
 #include "enemy/attack/EnemyAttack.h"
 #include "enemy/boss/EnemyAttackSkill.h"
 #include "enemy/spawn/EnemySpawn.h"
+#include "enemy/anim/EnemyAnimator.h"
+#include "enemy/move/EnemyRun.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/physics/Physics.h"
+#include "engine/fx/ParticleSystem.h"
+#include "framework/config/ResLoader.h"
 #include "framework/container/Int32.h"
+#include "framework/core/QvMain.h"
+#include "framework/pool/GameObjectPool.h"
+#include "framework/run/GameGlobalParam.h"
+#include "framework/runtime/GameCustomSetting.h"
+#include "framework/runtime/GameUnscaledCallback.h"
+#include "hero/squad/PlayerController.h"
+#include "skill/cell/BuffCaculate.h"
 #include "skill/global/BuffGlobalEffectMgr.h"
 #include "skill/owner/BuffOwner.h"
+
+#include <array>
+#include <cmath>
 
 #include <algorithm>
 
@@ -15,6 +33,8 @@ QV_REGISTER_TYPE(EnemyController)
 
 void EnemyController::Awake()
 {
+    QV::QvMain::Startup();
+    Utility::GameCustomSetting::Set(CustomSetting_HitEffectLimitTime, 0.3f);
     enemyAmountTotal = 0;
     enemyAmountLeft = 0;
     _enemyAmountPreActive = 0;
@@ -61,9 +81,23 @@ void EnemyController::AddExtraEnemySpawn(EnemySpawn* spawn)
     }
 }
 
+namespace {
+
+void GiveBornBuffs(Skill::BuffOwner* owner, const EnemyInfo& info)
+{
+    if (owner == nullptr) {
+        return;
+    }
+    Skill::BuffCaculate::InitializeEnemyBuff(*owner);
+    for (const Skill::BuffTmplData& buff : info.bornBuffs) {
+        owner->CreateBuff(buff);
+    }
+}
+
+} // namespace
+
 void EnemyController::OnEnemyAppear(Engine::GameObject* enemy, int bossHpTmplId)
 {
-    (void)bossHpTmplId; // boss health groups come with the bosses
     if (enemy == nullptr) {
         return;
     }
@@ -73,6 +107,10 @@ void EnemyController::OnEnemyAppear(Engine::GameObject* enemy, int bossHpTmplId)
         _enemyIdSequence = Utility::SaturatingAdd(_enemyIdSequence, 1);
         brain->info.enemyId = _enemyIdSequence;
         _enemyInfoMap[brain->info.enemyId] = Engine::Ref<EnemyAttack>(brain);
+        GiveBornBuffs(brain->buffOwner.get(), brain->info);
+        if (brain->info.isBoss) {
+            _joinBossGroup(brain->info, brain, bossHpTmplId);
+        }
         registered = true;
     }
     if (EnemyAttackSkill* boss = enemy->GetComponentInChildren<EnemyAttackSkill>(true);
@@ -81,6 +119,10 @@ void EnemyController::OnEnemyAppear(Engine::GameObject* enemy, int bossHpTmplId)
         _enemyIdSequence = Utility::SaturatingAdd(_enemyIdSequence, 1);
         boss->info.enemyId = _enemyIdSequence;
         _bossInfoMap[boss->info.enemyId] = Engine::Ref<EnemyAttackSkill>(boss);
+        GiveBornBuffs(boss->buffOwner.get(), boss->info);
+        if (boss->info.isBoss) {
+            _joinBossGroup(boss->info, boss, bossHpTmplId);
+        }
         registered = true;
     }
     if (registered) {
@@ -158,11 +200,23 @@ void EnemyController::_onEnemyDamage(Engine::GameObject* enemy, float damage, in
         if ((style & 1) != 0) {
             brain->OnEnemyBeCritical(static_cast<int>(damage));
         }
+        if ((style & 2) != 0 && brain->superCriticalEffect.has_value() && brain->superCriticalEffect->prefab) {
+            brain->OnEnemyBeSuperCritical(static_cast<int>(info.health));
+            info.health = 0.0f;
+        }
+        const GameGlobalParam* global = GameGlobalParam::getInstance();
+        EnemyRun* run = brain->run();
+        if (global->beatBack && run != nullptr) {
+            run->SetBeatBack(global->beatBackSpeed, global->beatBackForce);
+        }
         if (info.health <= 0.0f) {
             _enemyInfoMap.erase(info.enemyId);
             UnregisterEnemy(info.enemy.get() != nullptr ? info.enemy.get() : enemy);
             if (brain->buffOwner != nullptr) {
                 brain->buffOwner->Clear();
+            }
+            if (global->beatBack && run != nullptr && run->canBeatBack && brain->animator() != nullptr) {
+                brain->animator()->deadStyle = 2;
             }
             enemyAmountLeft = Utility::SaturatingAdd(enemyAmountLeft, -1);
             brain->OnEnemyDead(killer, damage);
@@ -201,6 +255,9 @@ void EnemyController::OnEnemyDisappear(Engine::GameObject* enemy)
     }
     _enemyInfoMap.erase(brain->info.enemyId);
     UnregisterEnemy(brain->info.enemy.get() != nullptr ? brain->info.enemy.get() : enemy);
+    if (brain->buffOwner != nullptr) {
+        brain->buffOwner->Clear();
+    }
     enemyAmountLeft = Utility::SaturatingAdd(enemyAmountLeft, -1);
 }
 
@@ -253,4 +310,189 @@ void EnemyController::UnregisterEnemy(Engine::GameObject* enemy)
     std::erase_if(_enemies, [enemy](const Engine::Ref<Engine::GameObject>& entry) {
         return entry.get() == nullptr || entry.get() == enemy;
     });
+}
+
+bool EnemyController::IsEnemyCanAttack(const Engine::GameObject* object) const
+{
+    if (object == nullptr) {
+        return false;
+    }
+    const PlayerController* squad = PlayerController::getInstance();
+    if (squad == nullptr || !Engine::LayerMask::Contains(squad->enemyLayer, object->layer())) {
+        return false;
+    }
+    if (const EnemyAttack* brain = object->GetComponentInChildren<EnemyAttack>(true)) {
+        if (!_isRegistered(brain)) {
+            return false;
+        }
+    } else if (!_isRegistered(object->GetComponentInChildren<EnemyAttackSkill>(true))) {
+        return false;
+    }
+    const EnemyAnimator* animator = object->GetComponentInChildren<EnemyAnimator>(true);
+    return animator != nullptr && !animator->isAppear;
+}
+
+void EnemyController::OnEnemyTouch(Engine::GameObject* enemy, Engine::GameObject* hero)
+{
+    if (enemy == nullptr) {
+        return;
+    }
+    int touch = 0;
+    if (const EnemyAttack* brain = enemy->GetComponentInChildren<EnemyAttack>(true)) {
+        touch = brain->info.touchDamage;
+    }
+    if (const EnemyAttackSkill* boss = enemy->GetComponentInChildren<EnemyAttackSkill>(true)) {
+        touch = boss->info.touchDamage;
+    }
+    if (touch > 0) {
+        PlayerController::OnPlayerDamageTouch(hero, static_cast<float>(touch), 0, 0);
+    }
+}
+
+void EnemyController::OnEnemyHitEffect(
+    Engine::GameObject* enemy, const Engine::GameObject* effectPrefab, const Engine::Vector3& hitPos)
+{
+    EnemyAttack* brain = enemy != nullptr ? enemy->GetComponentInChildren<EnemyAttack>(true) : nullptr;
+    if (brain == nullptr || Engine::Time::time() < brain->hitEffectTimeLimit) {
+        return;
+    }
+    brain->hitEffectTimeLimit = Engine::Time::time() + Utility::GameCustomSetting::Get(CustomSetting_HitEffectLimitTime);
+    Engine::GameObject* instance = Utility::GameObjectPool::Fetch(effectPrefab, enemy);
+    if (instance == nullptr) {
+        return;
+    }
+    const Engine::Vector3 at = brain->HurtEffectPosition(hitPos);
+    instance->transform()->SetPosition(at);
+    const Engine::ParticleSystem* particles = instance->GetComponent<Engine::ParticleSystem>();
+    const Engine::Ref<Engine::GameObject> kept(instance);
+    const Engine::Ref<EnemyAttack> owner(brain);
+    Utility::GameUnscaledCallback::DelayCallback(instance, particles != nullptr ? particles->duration : 1.0f,
+        [kept, owner](bool) {
+            if (Engine::GameObject* go = kept.get()) {
+                Utility::GameObjectPool::Return(go);
+            }
+            if (EnemyAttack* alive = owner.get()) {
+                alive->hitEffectTimeLimit = 0.0f;
+            }
+        });
+}
+
+bool EnemyController::IsPositionWalkable(const Engine::Vector3& position, float colliderRadius, float& groundY) const
+{
+    groundY = 0.0f;
+    Engine::RaycastHit hit;
+    if (!Engine::Physics::Raycast(position + Engine::Vector3(0.0f, 1.0f, 0.0f), Engine::Vector3(0.0f, -1.0f, 0.0f), hit,
+            Engine::Physics::kInfinity, Engine::Physics::kAllLayers)) {
+        return false;
+    }
+    groundY = hit.point.y;
+    std::array<Engine::Collider*, 1> found{};
+    const float radius = colliderRadius == 0.0f ? 0.5f : colliderRadius;
+    return Engine::Physics::OverlapSphereNonAlloc(
+               Engine::Vector3(position.x, groundY, position.z), radius, found, collisionMask) == 0;
+}
+
+int EnemyController::EnemyBossHpInfo::currentHp() const
+{
+    int current = 0;
+    for (const Template::BossHpTmpl& config : tmpl.configs) {
+        if (config.eInfo == nullptr) {
+            current = Utility::SaturatingAdd(current, config.maxHp);
+        } else if (config.eBrain && config.eInfo->maxHealth > 0.0f) {
+            const float share = std::max(0.0f, config.eInfo->health) * static_cast<float>(config.maxHp) /
+                                config.eInfo->maxHealth;
+            current = Utility::SaturatingAdd(current, static_cast<int>(share));
+        }
+        // A bound boss that is gone has died.
+    }
+    return current;
+}
+
+void EnemyController::_joinBossGroup(EnemyInfo& info, Engine::Component* brain, int bossHpTmplId)
+{
+    auto found = _bossHpInfos.find(bossHpTmplId);
+    if (found == _bossHpInfos.end()) {
+        const std::string path = "Config/BossHp/" + std::to_string(bossHpTmplId);
+        const std::optional<std::string> text = Game::ResLoader::TryLoadJsonTemplate(path);
+        if (!text.has_value()) {
+            Engine::Debug::LogError("boss health group missing: " + path);
+            return;
+        }
+        EnemyBossHpInfo group;
+        group.tmplId = bossHpTmplId;
+        try {
+            group.tmpl = Engine::Json::parse(*text).get<EnemyBossHpInfo::Template>();
+        } catch (const std::exception& e) {
+            Engine::Debug::LogError("boss health group broken: " + path + " " + e.what());
+            return;
+        }
+        int total = 0;
+        for (EnemyBossHpInfo::Template::BossHpTmpl& config : group.tmpl.configs) {
+            config.eInfo = nullptr;
+            total = Utility::SaturatingAdd(total, config.maxHp);
+        }
+        group.SetMaxHp(total);
+        found = _bossHpInfos.emplace(bossHpTmplId, std::move(group)).first;
+    }
+    for (EnemyBossHpInfo::Template::BossHpTmpl& config : found->second.tmpl.configs) {
+        if (config.eInfo == nullptr && config.bossKeyId == info.bossKeyId) {
+            config.eInfo = &info;
+            config.eBrain = Engine::Ref<Engine::Component>(brain);
+            return;
+        }
+    }
+}
+
+int EnemyController::GetBossHp(int& maxHp)
+{
+    maxHp = 0;
+    int current = 0;
+    std::optional<int> emptied;
+    for (const auto& [id, group] : _bossHpInfos) {
+        maxHp = Utility::SaturatingAdd(maxHp, group.maxHp());
+        const int hp = group.currentHp();
+        current = Utility::SaturatingAdd(current, hp);
+        if (hp <= 0) {
+            emptied = id;
+        }
+    }
+    if (emptied.has_value()) {
+        _bossHpInfos.erase(*emptied);
+    }
+    return current;
+}
+
+void EnemyController::ResetEnemy()
+{
+    const std::map<int, Engine::Ref<EnemyAttack>> monsters = _enemyInfoMap;
+    const std::map<int, Engine::Ref<EnemyAttackSkill>> bosses = _bossInfoMap;
+    _enemyInfoMap.clear();
+    _bossInfoMap.clear();
+    _enemies.clear();
+    for (const auto& [id, brain] : monsters) {
+        if (EnemyAttack* alive = brain.get()) {
+            if (alive->buffOwner != nullptr) {
+                alive->buffOwner->Clear();
+            }
+            alive->OnEnemyDead(nullptr, 0.0f);
+        }
+    }
+    for (const auto& [id, boss] : bosses) {
+        if (EnemyAttackSkill* alive = boss.get()) {
+            if (alive->buffOwner != nullptr) {
+                alive->buffOwner->Clear();
+            }
+            Engine::Destroy(alive->info.enemy.get() != nullptr ? alive->info.enemy.get() : alive->gameObject());
+        }
+    }
+    enemyAmountTotal = 0;
+    enemyAmountLeft = 0;
+    _enemyAmountPreActive = 0;
+    for (const auto& child : gameObject()->children()) {
+        if (EnemySpawn* spawn = child->GetComponent<EnemySpawn>()) {
+            spawn->SetLeftEnemyAmount(spawn->enemyAmount);
+            enemyAmountTotal = Utility::SaturatingAdd(enemyAmountTotal, spawn->enemyAmount);
+            enemyAmountLeft = Utility::SaturatingAdd(enemyAmountLeft, spawn->enemyAmount);
+        }
+    }
 }

@@ -2,7 +2,9 @@
 // The battle scene's enemy registry and the one damage entry for enemies: the enemies alive or
 // announced, the counts rooms and waves read, the amount budgets spawners share, and the binding
 // of spawners.
+#include "enemy/registry/EnemyInfo.h"
 #include "engine/GameObject.h"
+#include "engine/Math.h"
 #include "engine/TypeName.h"
 #include "framework/core/GameSingleton.h"
 
@@ -29,9 +31,48 @@ public:
         QV_JSON(EnemyAmountLimitInfo, enemyAmountLimit, enemyAmountLimitKey)
     };
 
+    // One boss health group: the bosses of a bar and the share of the bar each stands for.
+    class EnemyBossHpInfo {
+    public:
+        class Template {
+            QV_TYPE_NAME("EnemyController.EnemyBossHpInfo.Template")
+
+        public:
+            class BossHpTmpl {
+                QV_TYPE_NAME("EnemyController.EnemyBossHpInfo.Template.BossHpTmpl")
+
+            public:
+                int bossKeyId = 0;
+                int maxHp = 0;
+                // The boss bound to this share; empty until one appears.
+                EnemyInfo* eInfo = nullptr;
+                Engine::Ref<Engine::Component> eBrain;
+
+                QV_JSON(BossHpTmpl, bossKeyId, maxHp)
+            };
+
+            std::vector<BossHpTmpl> configs;
+
+            QV_JSON(Template, configs)
+        };
+
+        Template tmpl;
+        int tmplId = 0;
+        int maxHp() const { return _maxHp; }
+        int currentHp() const;
+        void SetMaxHp(int maxHp) { _maxHp = maxHp; }
+
+    private:
+        int _maxHp = 0;
+    };
+
+    static constexpr const char* CustomSetting_HitEffectLimitTime = "HitEffectLimitTime";
+
+    // Layers whose colliders make a position unwalkable.
+    int collisionMask = 0;
     // Shared enemy budgets, set in the scene.
     std::vector<EnemyAmountLimitInfo> amountLimits;
-    QV_FIELDS(amountLimits)
+    QV_FIELDS(collisionMask, amountLimits)
 
     // Enemies the scene expects in all.
     int enemyAmountTotal = 0;
@@ -56,6 +97,18 @@ public:
     void OnEnemyDisappear(Engine::GameObject* enemy);
     // True when the object has no monster brain or its brain is not registered.
     bool IsEnemyDead(const Engine::GameObject* object) const;
+    // On the heroes' enemy layers, registered, and past its appear phase.
+    bool IsEnemyCanAttack(const Engine::GameObject* object) const;
+    // Body contact with a hero.
+    void OnEnemyTouch(Engine::GameObject* enemy, Engine::GameObject* hero);
+    // One pooled hit effect, throttled per enemy.
+    void OnEnemyHitEffect(Engine::GameObject* enemy, const Engine::GameObject* effectPrefab, const Engine::Vector3& hitPos);
+    // Ground under the position and no collider of collisionMask within the radius (0: 0.5).
+    bool IsPositionWalkable(const Engine::Vector3& position, float colliderRadius, float& groundY) const;
+    // Health of all boss groups now and at most; an emptied group goes (one per call).
+    int GetBossHp(int& maxHp);
+    // Kills every registered enemy without credit and starts the spawners over.
+    void ResetEnemy();
 
     // Budgets: key 0 is never limited, an unknown key always is.
     bool IsEnemyLimited(int limitKey) const;
@@ -74,6 +127,9 @@ private:
     bool _isRegistered(const EnemyAttack* brain) const;
     bool _isRegistered(const EnemyAttackSkill* brain) const;
     void _onEnemyDamage(Engine::GameObject* enemy, float damage, int style, Engine::GameObject* killer);
+    void _joinBossGroup(EnemyInfo& info, Engine::Component* brain, int bossHpTmplId);
+
+    std::map<int, EnemyBossHpInfo> _bossHpInfos;
 
     std::map<int, EnemyAmountLimitInfo> _amountLimitMap;
     // The registry: enemy id to the brain holding the record (a monster's or a boss's).

@@ -4,6 +4,9 @@
 #include "enemy/registry/LogicInfo.h"
 #include "engine/Json.h"
 #include "engine/TypeName.h"
+#include "skill/buff/BuffTmplData.h"
+
+#include <vector>
 
 class EnemyInfo : public Game::LogicInfo {
     QV_TYPE_NAME("EnemyInfo")
@@ -14,10 +17,12 @@ public:
     bool isBoss = false;
     int bossKeyId = 0;
     int touchDamage = 10;
+    // Created on the enemy when it is registered.
+    std::vector<Skill::BuffTmplData> bornBuffs;
     // 0 while never registered; a removed record keeps its id.
     int enemyId = 0;
     Engine::Ref<Engine::GameObject> enemy;
     float health = 100.0f;
 
-    QV_JSON(EnemyInfo, maxHealth, hitDamage, isBoss, bossKeyId, touchDamage, health)
+    QV_JSON(EnemyInfo, maxHealth, hitDamage, isBoss, bossKeyId, touchDamage, bornBuffs, health)
 };

@@ -14,7 +14,7 @@ namespace {
 // Particle systems are counted by registered type, so the count works whichever module adds them.
 int CountParticleSystems(const Engine::GameObject* prefab)
 {
-    const Engine::TypeInfo* particle = Engine::TypeRegistry::Find("ParticleSystem");
+    const Engine::TypeInfo* particle = Engine::TypeRegistry::Find("Engine.ParticleSystem");
     if (prefab == nullptr || particle == nullptr) {
         return 0;
     }

@@ -33,6 +33,8 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
+        // Registration gives enemies the value cells of the demo buff table.
+        UseAssets(TestSupport::DemoAssetsPath());
         registry = Engine::GameObject::Create("Enemies")->AddComponent<EnemyController>();
     }
 
@@ -105,6 +107,8 @@ TEST_F(EnemyControllerTest, KillingHitCountsDownReportsTheKillAndRemovesTheBody)
     EXPECT_EQ(first->hurts, 1);
     EXPECT_EQ(registry->enemyAmountLeft, 1);
     Frames(2);
+    EXPECT_TRUE(root); // the body stays for its death show
+    Seconds(first->deadShowTime + 0.1);
     EXPECT_FALSE(root);
 }
 

@@ -16,6 +16,7 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
+        UseAssets(TestSupport::DemoAssetsPath());
         Game::GameLogicGlobal::getInstance()->rand->SetRandSeed(20261229);
         registry = Engine::GameObject::Create("Enemies")->AddComponent<EnemyController>();
         // The enemy template: a root with its brain on a child, kept inactive.

@@ -5,7 +5,6 @@
 namespace PoolTest {
 
 QV_REGISTER_TYPE(PoolProbe)
-QV_REGISTER_TYPE(ParticleSystem)
 
 namespace {
 std::atomic<bool> counting{false};

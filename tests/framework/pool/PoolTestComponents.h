@@ -17,11 +17,6 @@ public:
     int disables = 0;
 };
 
-// Stands in for the engine's particle systems, which the pool debug aid counts by type name.
-class ParticleSystem : public Engine::Component {
-    QV_COMPONENT(ParticleSystem, Engine::Component, "Test.ParticleSystem")
-};
-
 // Counts heap allocations while alive. Needs the sanitizer runtime's allocation hooks;
 // Available() is false in builds without it.
 class AllocationCounter {

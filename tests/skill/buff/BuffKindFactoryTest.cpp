@@ -76,7 +76,8 @@ TEST_F(BuffKindFactoryTest, EveryTypeCodeMakesItsKind)
             }
             ASSERT_NE(bf, nullptr) << code;
             EXPECT_EQ(std::type_index(typeid(*bf)), row.kind) << code;
-            if (row.kind != std::type_index(typeid(BuffValue))) {
+            // A registered enemy reads its damage value through its custom cell instead.
+            if (row.kind != std::type_index(typeid(BuffValue)) || code == static_cast<int>(T::Type_Damage)) {
                 continue;
             }
             const Tmpl& other = Keep(Make(static_cast<T>(code), 1.0f, 3.0f));

@@ -1,0 +1,3 @@
+#include "enemy/action/LogicActionBase.h"
+
+QV_REGISTER_TYPE(Game::LogicActionBase)

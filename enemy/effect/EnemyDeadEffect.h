@@ -1,0 +1,11 @@
+#pragma once
+// One part of an enemy's death show, placed on its template; the brain plays each once.
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+
+class EnemyDeadEffect : public Engine::Component {
+    QV_COMPONENT(EnemyDeadEffect, Engine::Component, "EnemyDeadEffect")
+
+public:
+    virtual void PlayEffect(Engine::GameObject* enemy) = 0;
+};

@@ -1,0 +1,5 @@
+#include "enemy/effect/EnemyDeadEffect.h"
+#include "enemy/effect/EnemyHurtEffect.h"
+
+QV_REGISTER_TYPE(EnemyHurtEffect)
+QV_REGISTER_TYPE(EnemyDeadEffect)
