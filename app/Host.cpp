@@ -1,5 +1,7 @@
 #include "app/Host.h"
 
+#include "app/BattlePicture.h"
+
 #include "engine/Engine.h"
 #include "engine/ui/UiDriver.h"
 #include "framework/ui/ViewStack.h"
@@ -62,6 +64,8 @@ std::string Usage()
            "  --show-ui        print the visible user interface (and the layer of each open view)\n"
            "                   after each scene load and at the end\n"
            "  --click PATH[@N] press the button at an object path after frame N (default 1); repeatable\n"
+           "  --picture FILE@N write an SVG top view of what the battle camera sees after frame N;\n"
+           "                   repeatable\n"
            "  --input FILE     play the touches and presses of a JSON input script (see the README)\n"
            "  --calendar-start UNIX  the device calendar starts at these Unix seconds and runs with\n"
            "                   the simulated clock (default: the system clock)\n"
@@ -107,6 +111,17 @@ std::optional<HostOptions> ParseArguments(const std::vector<std::string>& args, 
                 return std::nullopt;
             }
             o.clicks.emplace_back(frame, path);
+        } else if (a == "--picture") {
+            if (!value(v)) {
+                return std::nullopt;
+            }
+            long frame = 0;
+            const size_t at = v.rfind('@');
+            if (at == std::string::npos || at == 0 || !ParseLong(v.substr(at + 1), frame) || frame < 1) {
+                error = "--picture takes FILE@FRAME with a whole frame number, 1 or more";
+                return std::nullopt;
+            }
+            o.pictures.emplace_back(frame, v.substr(0, at));
         } else if (a == "--input") {
             if (!value(v)) {
                 return std::nullopt;
@@ -294,6 +309,12 @@ int RunHost(const HostOptions& options)
             if (frame == frames) {
                 const bool pressed = UiDriver::Click(path);
                 std::cout << "--- click " << path << ": " << (pressed ? "pressed" : "refused") << " ---\n";
+            }
+        }
+        // Pictures only read the scene and speak on standard error: the log stays that of the run.
+        for (const auto& [frame, file] : options.pictures) {
+            if (frame == frames && !App::BattlePicture::Write(file)) {
+                std::cerr << "qvsquad: picture " << file << " cannot be written\n";
             }
         }
     }

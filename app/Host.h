@@ -23,6 +23,8 @@ struct HostOptions {
     bool showUi = false;
     // Buttons to press by object path, each after the frame with that number.
     std::vector<std::pair<long, std::string>> clicks;
+    // Pictures of the battle to write, each after the frame with that number (--picture FILE@N).
+    std::vector<std::pair<long, std::string>> pictures;
     // Touches and presses by frame (--input FILE).
     std::optional<InputScript> input;
     // The device calendar starts here (Unix seconds) and runs with the simulated clock.

@@ -1,6 +1,7 @@
 #pragma once
 // Holds a unit's logic actions in priority order and at most one running action.
 #include "enemy/action/LogicActionBase.h"
+#include "engine/Resources.h"
 #include "engine/Component.h"
 
 #include <vector>

@@ -11,6 +11,7 @@
 #include "enemy/effect/EnemyHurtEffect.h"
 #include "enemy/effect/HurtEffect.h"
 #include "enemy/registry/EnemyInfo.h"
+#include "engine/Resources.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/audio/AudioSource.h"

@@ -14,18 +14,13 @@
 QV_REGISTER_TYPE(EnemyRun)
 QV_REGISTER_METHODS(EnemyRun, OnAppear)
 
-namespace {
-
-// The current rotation's x and z with the wanted rotation's y and w.
-Engine::Quaternion TurnToward(const Engine::Quaternion& current, const Engine::Quaternion& wanted)
+Engine::Quaternion EnemyRun::TurnToward(const Engine::Quaternion& current, const Engine::Quaternion& wanted)
 {
     Engine::Quaternion q = current;
     q.y = wanted.y;
     q.w = wanted.w;
     return q;
 }
-
-} // namespace
 
 void EnemyRun::Awake()
 {

@@ -53,6 +53,10 @@ public:
     }
     float beatBackSpeed() const { return _beatBackSpeed; }
 
+    // The current rotation's x and z with the wanted rotation's y and w: how enemies turn toward
+    // where they go.
+    static Engine::Quaternion TurnToward(const Engine::Quaternion& current, const Engine::Quaternion& wanted);
+
     // Ends the appear phase.
     void OnAppear();
     void OnSeekComplete(const std::shared_ptr<Engine::Path>& path);

@@ -83,6 +83,9 @@ TEST(HostArgumentsTest, BadCommandLinesAreRefusedWithAReason)
         {{"--seconds", "inf"}, "--seconds takes a number"},
         {{"--save-dir", ""}, "--save-dir needs a folder"},
         {{"--click", "Canvas/Ok@0"}, "--click takes PATH or PATH@FRAME"},
+        {{"--picture", "view.svg"}, "--picture takes FILE@FRAME"},
+        {{"--picture", "view.svg@0"}, "--picture takes FILE@FRAME"},
+        {{"--picture", "@5"}, "--picture takes FILE@FRAME"},
     };
     for (const Case& c : cases) {
         std::string error;

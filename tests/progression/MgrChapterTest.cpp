@@ -148,6 +148,29 @@ TEST_F(MgrChapterTest, CompletionFunctionsExperienceAndTheRunEnd)
     EXPECT_TRUE(log.Contains("CommitAction Chapter_Complete 4"));
 }
 
+TEST_F(MgrChapterTest, TheRunsPlayTimeCountSaturates)
+{
+    // The calendar reads 1767225600; counts and ticks come back from snapshots as they were saved.
+    const int now = 1767225600;
+    struct Case {
+        int count, tick, expected;
+    };
+    const Case cases[] = {
+        {120, now - 30, 150},
+        {INT32_MAX - 10, now - 100, INT32_MAX},
+        {50, INT32_MIN, INT32_MAX},   // the elapsed time alone is past the range
+        {50, now + 100, 0},           // a calendar set back counts nothing below zero
+        {INT32_MIN, now - 30, 0},
+    };
+    GameLogicGlobal& run = *GameLogicGlobal::getInstance();
+    for (const Case& c : cases) {
+        run.gameTimeCount = c.count;
+        run.gameTimeTick = c.tick;
+        MgrChapter::DoLogChapterGameEnd();
+        EXPECT_EQ(run.gameTimeCount, c.expected) << c.count << " " << c.tick;
+    }
+}
+
 TEST_F(MgrChapterTest, ReconcilesTheSavedListWithTheTable)
 {
     // Three records for five chapters; chapter 2 was saved with 5 stages (now 2) while chapter 3

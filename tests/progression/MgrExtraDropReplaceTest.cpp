@@ -45,6 +45,13 @@ TEST_F(MgrExtraDropReplaceTest, AReplacementFiresOnceAndItsDropArmsTheNext)
     EXPECT_EQ(Roll(12), (Drops{Drop::Create(52, 7, 0, 0)}));
 }
 
+TEST_F(MgrExtraDropReplaceTest, AReplacedBranchDropsNoneOfItsChildren)
+{
+    MgrExtraDropReplace::getInstance()->DoDelayAddExtraDropReplace(8);
+    EXPECT_EQ(Roll(13), (Drops{Drop::Create(1, 77, 0, 0)}));
+    EXPECT_EQ(Roll(13), (Drops{Drop::Create(1, 3, 0, 0), Drop::Create(2, 4, 0, 0)}));
+}
+
 TEST_F(MgrExtraDropReplaceTest, TheArmedSetIsWrittenOnlyByACommitThatHasChanges)
 {
     MgrExtraDropReplace& replace = *MgrExtraDropReplace::getInstance();

@@ -5,6 +5,7 @@
 #include "framework/run/GameLogicGlobal.h"
 #include "framework/run/GameRandom.h"
 #include "progression/ExtraDropMgr.h"
+#include "progression/ForceStageDrop.h"
 #include "support/EngineTest.h"
 
 using namespace Game;
@@ -88,6 +89,45 @@ TEST_F(ExtraDropInfoTest, EnemyTemplateDropPointsFollowTheInstance)
     DropProbe* probe = Engine::FindObjectOfType<DropProbe>();
     ASSERT_NE(probe, nullptr);
     EXPECT_EQ(probe->transform()->position(), Engine::Vector3(5.0f, 1.0f, 0.0f));
+}
+
+// A roll of a drop point is one forced-drop event for its template, and every delivered leaf one
+// for the leaf; a forced drop rolls through the same drop point.
+TEST_F(ExtraDropInfoTest, TheRollAndEachLeafAreForcedDropEvents)
+{
+    GameLogicGlobal& run = *GameLogicGlobal::getInstance();
+    ASSERT_TRUE(ExtraDropMgr::getInstance()->container().SetExtraDropConfig(std::string("runstate/ForcedDrops")));
+    const auto record = [](int withDropId, int forceDropId, int times, int amount) {
+        ForceStageDrop r;
+        r.stageId = 2;
+        r.withDropId = withDropId;
+        r.forceDropId = forceDropId;
+        r.forceDropTimes = times;
+        r.withDropAmount = amount;
+        return r;
+    };
+    run.missionCount = 2;
+    run.forceStageDrops.resize(2);
+    run.forceStageDrops[0].Set(1, {record(1, 6, 1, 1)}); // another stage: never asked
+    run.forceStageDrops[1].Set(1, {record(1, 5, 1, 1)});
+    run.forceStageDrops[1].Set(2, {record(2, 6, 2, 2)});
+    Engine::GameObject* at = Engine::GameObject::Create("At");
+    ExtraDropInfo point;
+    point.dropTransform = at->transform();
+    point.extraId = 1;
+
+    // Drop 6 falls inside leaf 2's delivery, drop 5 after the roll of the point's template 1.
+    point.DoDrop(std::make_shared<GameRandom>());
+    EXPECT_EQ(run.lootDrops, (std::vector<ExtraDropInstance>{ExtraDropInstance::Create(2, 6, 0, 0),
+                                 ExtraDropInstance::Create(8, 1, 0, 0), ExtraDropInstance::Create(1, 100, 0, 0)}));
+    EXPECT_EQ(run.forceStageDrops[1].Find(1)->front().forceDropTimes, 0);
+    EXPECT_EQ(run.forceStageDrops[1].Find(1)->front().withDropAmount, 0);
+    // Two forced drops over two counted events of template 2: each event brings one.
+    point.DoDrop(std::make_shared<GameRandom>());
+    EXPECT_EQ(run.lootDrops, (std::vector<ExtraDropInstance>{ExtraDropInstance::Create(2, 12, 0, 0),
+                                 ExtraDropInstance::Create(8, 2, 0, 0), ExtraDropInstance::Create(1, 100, 0, 0)}));
+    EXPECT_EQ(run.forceStageDrops[1].Find(2)->front().forceDropTimes, 0);
+    EXPECT_EQ(run.forceStageDrops[0].Find(1)->front().forceDropTimes, 1);
 }
 
 TEST_F(ExtraDropInfoTest, MissingDropTemplateIsLoggedAndTheOverrideRestored)

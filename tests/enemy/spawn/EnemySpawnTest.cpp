@@ -2,7 +2,12 @@
 #include "enemy/attack/EnemyAttack.h"
 #include "enemy/registry/EnemyController.h"
 #include "enemy/spawn/EnemySpawn.h"
+#include "enemy/appear/EnemyAppearDelay.h"
+#include "enemy/appear/EnemyAppearMove.h"
+#include "enemy/spawn/EnemyPool.h"
 #include "engine/Engine.h"
+#include "engine/physics/BoxCollider.h"
+#include "hero/squad/PlayerController.h"
 #include "framework/run/GameLogicGlobal.h"
 #include "framework/run/GameRandom.h"
 #include "support/EngineTest.h"
@@ -19,6 +24,10 @@ protected:
         UseAssets(TestSupport::DemoAssetsPath());
         Game::GameLogicGlobal::getInstance()->rand->SetRandSeed(20261229);
         registry = Engine::GameObject::Create("Enemies")->AddComponent<EnemyController>();
+        // Spawn points need ground under them.
+        Engine::GameObject* ground = Engine::GameObject::Create("Ground");
+        ground->transform()->SetPosition(Engine::Vector3(0.0f, -0.5f, 0.0f));
+        ground->AddComponent<Engine::BoxCollider>()->SetSize(Engine::Vector3(40.0f, 1.0f, 40.0f));
         // The enemy template: a root with its brain on a child, kept inactive.
         walker = Engine::GameObject::Create("Walker");
         walker->SetActive(false);
@@ -97,6 +106,97 @@ TEST_F(EnemySpawnTest, SharedBudgetStopsReleases)
     Seconds(2.0);
     EXPECT_EQ(appeared, 2);
     EXPECT_GT(first->realLeftEnemyAmount() + second->realLeftEnemyAmount(), 0);
+}
+
+TEST_F(EnemySpawnTest, PointsNearTheLeadHeroAreRefusedAndConditionsGate)
+{
+    PlayerController* squad = Engine::GameObject::Create("Squad")->AddComponent<PlayerController>();
+    squad->SetEnabled(false);
+    Engine::GameObject* lead = Engine::GameObject::Create("player1");
+    squad->assemblePlayer = Engine::Ref<Engine::GameObject>(lead);
+    EnemySpawn* spawn = Spawner(2);
+    spawn->rangeType = EnemySpawn::SpawnRangeType::Type_Sphere;
+    spawn->rangeA = 3.0f;
+    spawn->minDistanceToPlayer = 5.0f;
+    EnemySpawnCondition fewerThanOne;
+    fewerThanOne.conditionParam = 1; // at most one enemy present
+    spawn->activeConditions = {fewerThanOne};
+    registry->AddExtraEnemySpawn(spawn);
+
+    Seconds(1.0); // every point of the area lies within 5 of the lead hero
+    EXPECT_EQ(appeared, 0);
+    lead->transform()->SetPosition(Engine::Vector3(20.0f, 0.0f, 0.0f));
+    Seconds(1.0);
+    EXPECT_EQ(appeared, 1); // the second waits while the first is present
+}
+
+TEST_F(EnemySpawnTest, PreBuiltCopiesAreTakenFromThePoolBeforeNewOnes)
+{
+    EnemySpawn* spawn = Spawner(3);
+    Engine::GameObject* poolObject = Engine::GameObject::Create("Pool");
+    poolObject->SetActive(false);
+    EnemyPool* pool = poolObject->AddComponent<EnemyPool>();
+    EnemyPool::EnemyPoolInfo info;
+    info.poolSpawn.resize(1);
+    info.poolSpawn[0].spawn = Engine::Ref<EnemySpawn>(spawn);
+    info.poolSpawn[0].preBuildAmount = 2;
+    pool->pools = {info};
+    poolObject->SetActive(true);
+    std::vector<Engine::GameObject*> built;
+    spawn->onEnemyAppear = [&built](Engine::GameObject* enemy) { built.push_back(enemy); };
+    Frames(1); // the pool starts and builds its first description at once
+    ASSERT_EQ(pool->runTimePools()[0].poolSpawn[0].enemys->size(), 2u);
+    const Engine::GameObject* firstCopy = pool->runTimePools()[0].poolSpawn[0].enemys->front().get();
+    EXPECT_FALSE(firstCopy->activeSelf());
+
+    registry->AddExtraEnemySpawn(spawn);
+    Seconds(0.15);
+    // One tick places both copies and releases one new enemy.
+    ASSERT_EQ(built.size(), 3u);
+    EXPECT_EQ(built[0], firstCopy);
+    EXPECT_TRUE(built[0]->activeSelf());
+    EXPECT_FALSE(pool->runTimePools()[0].poolSpawn[0].enemys.has_value());
+    EXPECT_FALSE(pool->PopEnemy(spawn).has_value());
+}
+
+TEST_F(EnemySpawnTest, AppearMovesBuildTheEnemyWhereTheyEnd)
+{
+    // Move templates idle until started.
+    Engine::GameObject* delay = Engine::GameObject::Create("DelayMove");
+    delay->AddComponent<EnemyAppearDelay>()->delayTime = 0.5f;
+    Engine::GameObject* path = Engine::GameObject::Create("PathMove");
+    EnemyAppearMove* scripted = path->AddComponent<EnemyAppearMove>();
+    scripted->isLocalSpace = true;
+    EnemyAppearMove::AppearMoveInfo step;
+    step.movePos = Engine::Vector3(0.0f, 0.0f, 2.0f);
+    step.moveSpeed = 4.0f;
+    scripted->moveInfos = {step};
+
+    struct Case {
+        Engine::GameObject* move;
+        Engine::Vector3 builtAt;
+        double before;
+    };
+    for (const Case& c : {Case{delay, Engine::Vector3(3.0f, 0.0f, 0.0f), 0.4},
+             Case{path, Engine::Vector3(3.0f, 0.0f, 2.0f), 0.3}}) {
+        appeared = 0;
+        EnemySpawn* spawn = Spawner(1);
+        spawn->transform()->SetPosition(Engine::Vector3(3.0f, 0.0f, 0.0f));
+        spawn->enemyAppearMovePrefab = Engine::Ref<Engine::GameObject>(c.move);
+        std::vector<Engine::Ref<Engine::GameObject>> built;
+        spawn->onEnemyAppear = [&built](Engine::GameObject* enemy) { built.emplace_back(enemy); };
+        registry->AddExtraEnemySpawn(spawn);
+        Seconds(c.before);
+        EXPECT_EQ(spawn->leftEnemyAmount(), 0) << c.move->name(); // released at the start of the move
+        EXPECT_EQ(spawn->realLeftEnemyAmount(), 1) << c.move->name();
+        EXPECT_TRUE(built.empty()) << c.move->name();
+        Seconds(0.5);
+        ASSERT_EQ(built.size(), 1u) << c.move->name();
+        const Engine::Vector3 at = built[0]->transform()->position();
+        EXPECT_NEAR(at.x, c.builtAt.x, 1e-3f) << c.move->name();
+        EXPECT_NEAR(at.z, c.builtAt.z, 1e-3f) << c.move->name();
+        EXPECT_FALSE(registry->IsEnemyDead(built[0].get()));
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "framework/config/ResLoader.h"
 #include "hero/roster/PlayerInfo.h"
 #include "hero/roster/PlayerManager.h"
+#include "progression/ExtraDropMgr.h"
 #include "progression/MgrEquip.h"
 #include "progression/MgrEquipData.h"
 #include "skill/skill/Skill.h"
@@ -18,6 +19,23 @@ protected:
     {
         const auto* tmpl = Game::MgrEquip::getInstance()->GetEquipTemplate(tmplId);
         return Game::MgrEquipData::getInstance()->CreateEquipData(*tmpl, level, quality)->id;
+    }
+    static std::shared_ptr<Game::ExtraDropTemplate> Leaf(int id, int probability, int type, int paramA)
+    {
+        auto leaf = std::make_shared<Game::ExtraDropTemplate>();
+        leaf->id = id;
+        leaf->probability = probability;
+        leaf->dropType = type;
+        leaf->dropParamA = paramA;
+        return leaf;
+    }
+    static std::vector<std::string> Paths(const std::vector<PlayerManager::SkillPtr>& skills)
+    {
+        std::vector<std::string> paths;
+        for (const auto& skill : skills) {
+            paths.push_back(skill->skillPath);
+        }
+        return paths;
     }
 };
 
@@ -41,6 +59,69 @@ TEST_F(PlayerInfoTest, BattleStatsAddEquipmentThenStarAndEquipmentPercentages)
     EXPECT_EQ(*info->equips, *hero.equips);
     const std::shared_ptr<Game::PlayerInfo> again = Game::PlayerInfo::Create(hero, true);
     EXPECT_EQ(again->instId(), info->instId() + 1);
+}
+
+// Heroes left at home bring only their squad-wide star skills, and their supply drops; heroes
+// in the squad are not counted twice.
+TEST_F(PlayerInfoTest, HeroesOutsideTheSquadBringTeamSkillsAndSupplies)
+{
+    // Hero 1 uses table 1, the others table 2, whose star-2 row brings a supply of its own.
+    WriteTable("Config/Hero", R"({"heroStarUpgrades": [
+        {"id": 1, "upgradeInfos": [{"star": 2}, {"star": 3, "starSkills": [
+            {"skillType": 1, "skillParam": "Skills/Team"}, {"skillType": 1, "skillParam": "Skills/Own"}]}]},
+        {"id": 2, "upgradeInfos": [
+            {"star": 2, "starSkills": [{"skillType": 3, "skillSubType": 7, "skillParam": "", "skillValue": 8}]},
+            {"star": 3, "starSkills": [
+                {"skillType": 1, "skillParam": "Skills/Own"}, {"skillType": 1, "skillParam": "Skills/Team"}]}]}],
+      "heros": [
+        {"id": 1, "maxHp": 100, "attack": 10, "quality": 1, "initStar": 1, "upgradeStarId": 1},
+        {"id": 2, "maxHp": 100, "attack": 10, "quality": 1, "initStar": 1, "upgradeStarId": 2},
+        {"id": 3, "maxHp": 100, "attack": 10, "quality": 1, "initStar": 1, "upgradeStarId": 2},
+        {"id": 4, "maxHp": 100, "attack": 10, "quality": 1, "initStar": 1, "upgradeStarId": 2}],
+      "qualitys": [{"name": "Q1", "colorNum": [0, 0, 0]}]})");
+    Game::MgrPlayer* roster = Game::MgrPlayer::getInstance();
+    const auto own = [roster](int32_t heroId, int32_t star) {
+        Game::PlayerData hero = Game::MgrPlayer::CreatePlayerData(heroId);
+        hero.star = star;
+        roster->OpenPlayer(hero);
+    };
+    own(2, 3);
+    own(3, 1);
+    own(4, 2);
+    roster->GetPlayerData(1)->star = 3;
+    roster->GetSelectHeroIds() = {1, 0, 0, 0, 0};
+    // Template 7 fails its roll but for one draw in 100000000; its supply 8 always falls then.
+    Game::ExtraDropContainer& drops = Game::ExtraDropMgr::getInstance()->container();
+    drops.SetExtraDropTemplate(Leaf(7, 1, 1, 5));
+    drops.SetExtraDropTemplate(Leaf(8, 100000000, 2, 6));
+
+    PlayerManager* squad = PlayerManager::getInstance();
+    squad->GatherPlayers();
+    ASSERT_FALSE(squad->skills().empty());
+    squad->ClearSkills();
+    ASSERT_TRUE(drops.DoDrop(7, nullptr)->empty());
+
+    Game::PlayerInfo::CaculateOutofBattleHeroStarSkill();
+    // Hero 1 is in the squad, hero 3 below star 2, hero 4 below star 3: only hero 2's team skill.
+    EXPECT_EQ(Paths(squad->skills()), (std::vector<std::string>{"Skills/Team@2"}));
+    EXPECT_EQ(*drops.DoDrop(7, nullptr), (std::vector<Game::ExtraDropInstance>{Game::ExtraDropInstance::Create(2, 6, 0, 0)}));
+}
+
+// Skill attributes count on extra attributes only, and only from their lowest quality up.
+TEST_F(PlayerInfoTest, EquipmentExtraSkillAttributesJoinTheSquad)
+{
+    WriteTable("Config/EquipAttrs/4", R"({"attrType": 3, "values": [{"quality": 2, "level": 0, "valueStr": "Skills/Team"}]})");
+    WriteTable("Config/EquipAttrs/5", R"({"attrType": 3, "values": [{"quality": 1, "level": 0, "valueStr": "Skills/Own"}]})");
+    WriteTable("Config/Equips/4", R"({"type": 1, "baseAttrIds": [5], "extraAttrIds": [4],
+        "upgradeTmplId": 1, "fuseTmplId": 1, "dismantleTmplId": 1})");
+    PlayerManager* squad = PlayerManager::getInstance();
+    Game::PlayerData hero = Game::MgrPlayer::CreatePlayerData(2);
+    hero.equips = std::vector<int32_t>{Equip(4, 1, 1), 0, 0, 0, 0, 0};
+    Game::PlayerInfo::Create(hero, true);
+    EXPECT_TRUE(squad->skills().empty());
+    hero.equips = std::vector<int32_t>{Equip(4, 2, 1), 0, 0, 0, 0, 0};
+    Game::PlayerInfo::Create(hero, true);
+    EXPECT_EQ(Paths(squad->skills()), (std::vector<std::string>{"Skills/Team@2"}));
 }
 
 TEST_F(PlayerInfoTest, SquadGathersTheTeamOrTheFirstOwnedHero)
