@@ -4,7 +4,7 @@
 #include "engine/Runtime.h"
 #include "framework/pool/GameObjectPool.h"
 #include "framework/runtime/GameUnscaledCallback.h"
-#include "hero/bullet/BombEffect.h"
+#include "hero/bomb/BombEffect.h"
 
 namespace Game {
 

@@ -6,7 +6,7 @@
 #include "hero/squad/PlayerController.h"
 #include "hero/body/PlayerCtrl.h"
 #include "hero/roster/PlayerInfo.h"
-#include "hero/bullet/BombEffect.h"
+#include "hero/bomb/BombEffect.h"
 #include "skill/buff/BuffEffectPool.h"
 #include "skill/buff/TruncInt.h"
 #include "skill/creator/BuffCreateSub.h"

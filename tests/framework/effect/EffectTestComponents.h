@@ -2,7 +2,7 @@
 // Components that carry effect descriptors, as bullets and heroes do.
 #include "engine/Component.h"
 #include "framework/effect/GameEffectSpace.h"
-#include "hero/bullet/BombEffect.h"
+#include "hero/bomb/BombEffect.h"
 
 namespace EffectTests {
 

@@ -1,0 +1,116 @@
+#include "hero/bullet/BulletExtraInfo.h"
+
+#include "framework/config/ResLoader.h"
+#include "framework/core/QvMain.h"
+#include "hero/bullet/BulletExtraInfoPool.h"
+
+#include <exception>
+#include <utility>
+
+std::optional<std::map<int, BulletExtraInfo::DamageReductionTmpl>> BulletExtraInfo::_dmgReductionTmplMap;
+
+BulletExtraInfo::Ptr::Ptr(BulletExtraInfo* info) : _info(info)
+{
+    if (_info != nullptr) {
+        ++_info->_useCount;
+    }
+}
+
+BulletExtraInfo::Ptr::Ptr(const Ptr& other) : Ptr(other._info) {}
+
+BulletExtraInfo::Ptr::Ptr(Ptr&& other) noexcept : _info(std::exchange(other._info, nullptr)) {}
+
+BulletExtraInfo::Ptr& BulletExtraInfo::Ptr::operator=(const Ptr& other)
+{
+    if (_info != other._info) {
+        Ptr copy(other);
+        std::swap(_info, copy._info);
+    }
+    return *this;
+}
+
+BulletExtraInfo::Ptr& BulletExtraInfo::Ptr::operator=(Ptr&& other) noexcept
+{
+    if (this != &other) {
+        Reset();
+        _info = std::exchange(other._info, nullptr);
+    }
+    return *this;
+}
+
+BulletExtraInfo::Ptr::~Ptr() { Reset(); }
+
+void BulletExtraInfo::Ptr::Reset()
+{
+    BulletExtraInfo* info = std::exchange(_info, nullptr);
+    if (info != nullptr && --info->_useCount == 0) {
+        BulletExtraInfoPool::_release(info);
+    }
+}
+
+void BulletExtraInfo::_resetFields()
+{
+    throwTickCount = 0;
+    throwAmount = 0;
+    throwDamageReductionId = 0;
+    reboundAmount = 0;
+    redirectTickCount = 0;
+    redirectAmount = 0;
+    redirectRadius = 6.0f;
+    redirectDamageReductionId = 0;
+    laserEnhance = 0;
+    boomEnhance = 0;
+    boomRepeatTimes = 0;
+    boomRepeatInterval = 0;
+    accuracy = 0;
+    style = 0;
+}
+
+void BulletExtraInfo::_loadDamageReductionTmpl()
+{
+    _dmgReductionTmplMap.emplace();
+    const Engine::Json doc = Engine::ParseJson(Game::ResLoader::LoadJsonTemplate("Config/Bullet/DamageReduction"));
+    if (doc.is_discarded() || !doc.is_object()) {
+        return;
+    }
+    DamageReductionTmplCfg cfg;
+    try {
+        cfg = doc.get<DamageReductionTmplCfg>();
+    } catch (const std::exception& e) {
+        QV::QvMain::QuitGame(std::string("DamageReduction config wrong: ") + e.what());
+        return;
+    }
+    for (DamageReductionTmpl& row : cfg.cfgs.value_or(std::vector<DamageReductionTmpl>{})) {
+        if (!row.dmgReduction || row.dmgReduction->empty() || row.id == 0 || _dmgReductionTmplMap->contains(row.id)) {
+                QV::QvMain::QuitGame("DamageReduction config wrong");
+            return;
+        }
+        const int id = row.id;
+        _dmgReductionTmplMap->emplace(id, std::move(row));
+    }
+}
+
+const BulletExtraInfo::DamageReductionTmpl* BulletExtraInfo::GetDamageReductionTmpl(int tmplId)
+{
+    if (!_dmgReductionTmplMap) {
+        _loadDamageReductionTmpl();
+    }
+    const auto it = _dmgReductionTmplMap->find(tmplId);
+    return it == _dmgReductionTmplMap->end() ? nullptr : &it->second;
+}
+
+void BulletExtraInfo::ApplyDamageReduction(int tmplId, int tickCount, float& damage)
+{
+    if (tickCount == 0) {
+        return;
+    }
+    const DamageReductionTmpl* tmpl = GetDamageReductionTmpl(tmplId);
+    if (tmpl == nullptr) {
+        return;
+    }
+    const std::vector<int>& list = *tmpl->dmgReduction;
+    const size_t count = static_cast<size_t>(tickCount < 0 ? 1 : tickCount);
+    const size_t index = count <= list.size() ? count - 1 : list.size() - 1;
+    const float product = damage * static_cast<float>(list[index]);
+    damage = damage + product / -10000.0f;
+}
