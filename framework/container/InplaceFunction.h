@@ -9,7 +9,7 @@
 
 namespace Utility {
 
-template <class Signature, std::size_t Capacity = 64>
+template <class Signature, std::size_t Capacity = 96>
 class InplaceFunction;
 
 template <class R, class... Args, std::size_t Capacity>

@@ -8,6 +8,7 @@
 #include "framework/run/GameLogicGlobal.h"
 #include "hero/body/LogicPlayer.h"
 #include "hero/buff/PlayerBuffs.h"
+#include "hero/move/PlayerRun.h"
 
 namespace Game {
 
@@ -75,6 +76,11 @@ void LogicPlayerAttack::AttackAction::OnAttacked(bool withMpBuff) const
     if (buffs != nullptr) {
         buffs->CaculateTriggerTime(Time::Time_Attack, buffs, actionIndex);
     }
+}
+
+bool LogicPlayerAttack::AttackAction::IsHeldByMoving() const
+{
+    return self != nullptr && self->runCtrl != nullptr && !self->runCtrl->isCanAttackOnMoving && self->runCtrl->isOnMoving;
 }
 
 void LogicPlayerAttack::Init(LogicPlayer* player)

@@ -23,6 +23,9 @@ public:
         QV_COMPONENT(AttackAction, Engine::Component, "Game.LogicPlayerAttack.AttackAction")
 
     public:
+        // The damage snapshot of one shot and the hit callback of the shooting kinds.
+        class PlayerAttackDamage;
+
         // After an attack starts, the wait for the next is counted from start + attackLastTime.
         int attackLastTime = 0;
         int attackInterval = 1000;
@@ -55,6 +58,8 @@ public:
         void UpdateChangedAttackSpeed(int effectiveInterval);
         // The MP gain and the attack trigger after an attack.
         void OnAttacked(bool withMpBuff) const;
+        // The hero moves and may not attack while it does.
+        bool IsHeldByMoving() const;
     };
 
     std::vector<Engine::Ref<AttackAction>> attackActions;

@@ -2,69 +2,12 @@
 
 #include "framework/config/ResLoader.h"
 #include "framework/core/QvMain.h"
-#include "hero/bullet/BulletExtraInfoPool.h"
 
 #include <exception>
 #include <utility>
+#include <vector>
 
 std::optional<std::map<int, BulletExtraInfo::DamageReductionTmpl>> BulletExtraInfo::_dmgReductionTmplMap;
-
-BulletExtraInfo::Ptr::Ptr(BulletExtraInfo* info) : _info(info)
-{
-    if (_info != nullptr) {
-        ++_info->_useCount;
-    }
-}
-
-BulletExtraInfo::Ptr::Ptr(const Ptr& other) : Ptr(other._info) {}
-
-BulletExtraInfo::Ptr::Ptr(Ptr&& other) noexcept : _info(std::exchange(other._info, nullptr)) {}
-
-BulletExtraInfo::Ptr& BulletExtraInfo::Ptr::operator=(const Ptr& other)
-{
-    if (_info != other._info) {
-        Ptr copy(other);
-        std::swap(_info, copy._info);
-    }
-    return *this;
-}
-
-BulletExtraInfo::Ptr& BulletExtraInfo::Ptr::operator=(Ptr&& other) noexcept
-{
-    if (this != &other) {
-        Reset();
-        _info = std::exchange(other._info, nullptr);
-    }
-    return *this;
-}
-
-BulletExtraInfo::Ptr::~Ptr() { Reset(); }
-
-void BulletExtraInfo::Ptr::Reset()
-{
-    BulletExtraInfo* info = std::exchange(_info, nullptr);
-    if (info != nullptr && --info->_useCount == 0) {
-        BulletExtraInfoPool::_release(info);
-    }
-}
-
-void BulletExtraInfo::_resetFields()
-{
-    throwTickCount = 0;
-    throwAmount = 0;
-    throwDamageReductionId = 0;
-    reboundAmount = 0;
-    redirectTickCount = 0;
-    redirectAmount = 0;
-    redirectRadius = 6.0f;
-    redirectDamageReductionId = 0;
-    laserEnhance = 0;
-    boomEnhance = 0;
-    boomRepeatTimes = 0;
-    boomRepeatInterval = 0;
-    accuracy = 0;
-    style = 0;
-}
 
 void BulletExtraInfo::_loadDamageReductionTmpl()
 {
@@ -82,7 +25,7 @@ void BulletExtraInfo::_loadDamageReductionTmpl()
     }
     for (DamageReductionTmpl& row : cfg.cfgs.value_or(std::vector<DamageReductionTmpl>{})) {
         if (!row.dmgReduction || row.dmgReduction->empty() || row.id == 0 || _dmgReductionTmplMap->contains(row.id)) {
-                QV::QvMain::QuitGame("DamageReduction config wrong");
+            QV::QvMain::QuitGame("DamageReduction config wrong");
             return;
         }
         const int id = row.id;

@@ -5,13 +5,12 @@
 // are held through Ptr, which counts its holders and hands the record back when the last goes.
 #include "engine/Json.h"
 #include "engine/TypeName.h"
+#include "framework/container/PooledPtr.h"
 
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <vector>
-
-class BulletExtraInfoPool;
 
 class BulletExtraInfo {
 public:
@@ -34,30 +33,8 @@ public:
         QV_JSON(DamageReductionTmplCfg, cfgs)
     };
 
-    // A counted holder of a pooled record; empty is the shot without modifiers.
-    class Ptr {
-    public:
-        Ptr() = default;
-        Ptr(std::nullptr_t) {}
-        Ptr(const Ptr& other);
-        Ptr(Ptr&& other) noexcept;
-        Ptr& operator=(const Ptr& other);
-        Ptr& operator=(Ptr&& other) noexcept;
-        ~Ptr();
-
-        BulletExtraInfo* get() const { return _info; }
-        BulletExtraInfo* operator->() const { return _info; }
-        BulletExtraInfo& operator*() const { return *_info; }
-        explicit operator bool() const { return _info != nullptr; }
-        bool operator==(const Ptr& other) const { return _info == other._info; }
-        void Reset();
-
-    private:
-        friend class BulletExtraInfoPool;
-        explicit Ptr(BulletExtraInfo* info);
-
-        BulletExtraInfo* _info = nullptr;
-    };
+    // The shot's holder; empty is the shot without modifiers. Taken from BulletExtraInfoPool.
+    using Ptr = Utility::PooledPtr<BulletExtraInfo>;
 
     int throwTickCount = 0;
     int throwAmount = 0;
@@ -88,16 +65,8 @@ public:
     // damage after the tickCount-th pierce or redirect; unchanged for count 0 or an unknown id.
     static void ApplyDamageReduction(int tmplId, int tickCount, float& damage);
 
-    // Holders of this record right now.
-    int useCount() const { return _useCount; }
-
 private:
-    friend class BulletExtraInfoPool;
-    friend class Ptr;
-
-    void _resetFields();
     static void _loadDamageReductionTmpl();
 
     static std::optional<std::map<int, DamageReductionTmpl>> _dmgReductionTmplMap;
-    int _useCount = 0;
 };

@@ -1,6 +1,6 @@
 #pragma once
-// Keeps the shot records: a warm battle takes and returns them without touching the heap. Records
-// never go back to the heap, so a holder outliving the battle scene still finds its record.
+// Where shots take their modifier records: a warm battle takes and returns them without touching
+// the heap.
 #include "hero/bullet/BulletExtraInfo.h"
 
 #include <cstddef>
@@ -8,13 +8,9 @@
 class BulletExtraInfoPool {
 public:
     // A record with every field at its initial value, held by the returned pointer.
-    static BulletExtraInfo::Ptr Get();
+    static BulletExtraInfo::Ptr Get() { return BulletExtraInfo::Ptr::Make(); }
 
     // Records made so far, and those free for the next shot.
-    static size_t CreatedCount();
-    static size_t FreeCount();
-
-private:
-    friend class BulletExtraInfo::Ptr;
-    static void _release(BulletExtraInfo* info);
+    static size_t CreatedCount() { return BulletExtraInfo::Ptr::CreatedCount(); }
+    static size_t FreeCount() { return BulletExtraInfo::Ptr::FreeCount(); }
 };

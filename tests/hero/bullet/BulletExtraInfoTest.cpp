@@ -20,9 +20,9 @@ TEST_F(BulletExtraInfoTest, OneRecordPerShotGoesBackWhenItsLastHolderLetsGo)
         // A pierce by one bullet uses the budget of all.
         ++bulletA->throwTickCount;
         EXPECT_EQ(bulletB->throwTickCount, 1);
-        EXPECT_EQ(shot->useCount(), 3);
+        EXPECT_EQ(shot.useCount(), 3);
         shot.Reset();
-        EXPECT_EQ(bulletB->useCount(), 2);
+        EXPECT_EQ(bulletB.useCount(), 2);
         EXPECT_GE(BulletExtraInfoPool::CreatedCount(), 1u);
     }
     const size_t created = BulletExtraInfoPool::CreatedCount();

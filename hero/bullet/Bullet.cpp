@@ -1,0 +1,322 @@
+#include "hero/bullet/Bullet.h"
+
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
+#include "enemy/registry/EnemyController.h"
+#include "framework/pool/GameObjectPool.h"
+#include "framework/pool/GameObjectRuleSingle.h"
+#include "framework/runtime/GameTransform.h"
+#include "framework/runtime/GameUnscaledCallback.h"
+#include "hero/squad/PlayerController.h"
+#include "skill/global/BuffGlobalValueMgr.h"
+
+QV_REGISTER_TYPE(Bullet)
+
+namespace {
+
+using Engine::Vector3;
+namespace M = Engine::Math;
+
+// Overlap results when no squad is in the scene (tests, enemy-only scenes).
+std::array<Engine::Collider*, 256>& SharedColliders()
+{
+    if (PlayerController* squad = PlayerController::getInstance()) {
+        return squad->colliderTemp;
+    }
+    static std::array<Engine::Collider*, 256> fallback{};
+    return fallback;
+}
+
+IBullet* FetchBullet(const Engine::GameObject* prefab)
+{
+    if (prefab == nullptr) {
+        return nullptr;
+    }
+    Engine::GameObject* go = Utility::GameObjectPool::Fetch(prefab);
+    if (go == nullptr) {
+        return nullptr;
+    }
+    IBullet* bullet = go->GetComponent<IBullet>();
+    if (bullet == nullptr) {
+        Utility::GameObjectPool::Return(go);
+    }
+    return bullet;
+}
+
+} // namespace
+
+void Bullet::RegisterHitEffectRules() const
+{
+    for (const auto& prefab : bombPrefabs) {
+        if (prefab) {
+            Utility::GameObjectPool::AddEffectRule(prefab.get(), Utility::GameObjectRuleSingle::CreateGameObjectRule);
+        }
+    }
+}
+
+void Bullet::Awake()
+{
+    _trail = gameObject()->GetComponentInChildren<Engine::TrailRenderer>(true);
+    RegisterHitEffectRules();
+}
+
+void Bullet::OnDisable()
+{
+    if (Engine::TrailRenderer* trail = _trail.get()) {
+        trail->Clear();
+    }
+}
+
+void Bullet::Shoot(Engine::Transform* /*self*/, const Vector3& muzzlePosition, const Vector3& muzzleDirection,
+    const Game::GameTransform* /*target*/, const Vector3& /*targetPosition*/, float damage,
+    const Gun::ShootCheckTarget& checkFunc, const Gun::ShootTarget& damageFunc, const BulletExtraInfo::Ptr& extra)
+{
+    shootDirection = muzzleDirection;
+    if (lockBulletY) {
+        shootDirection.y = 0.0f;
+    }
+    shootDirection = M::Normalize(shootDirection);
+    transform()->SetPositionAndRotation(muzzlePosition, M::LookRotation(shootDirection));
+
+    _flyStartPos = muzzlePosition;
+    _damage = damage;
+    _checkFunc = checkFunc;
+    _damageFunc = damageFunc;
+    durationTime = 0.0f;
+    shootRealSpeed = speed;
+    if (speedGlobalValueKey > 0) {
+        const float g = Skill::BuffGlobalValueMgr::getInstance()->GetEffectValue(speedGlobalValueKey);
+        shootRealSpeed = speed * (g / 1000.0f + 1.0f);
+    }
+    _flyDistance = 0.0f;
+    _damageReduction = Reduction_None;
+    _extra = extra;
+    _lastDamageObject = nullptr;
+    _reboundCount = 0;
+    if (subBulletPrefab) {
+        _subBulletTick = 0.0f;
+    }
+    _flying = true;
+    OnShoot();
+}
+
+void Bullet::FixedUpdate()
+{
+    if (!_flying) {
+        return;
+    }
+    const float dt = Engine::Time::fixedDeltaTime();
+    durationTime += dt;
+    if (!(durationTime < maxDurationTime)) {
+        ReturnToPool();
+        return;
+    }
+    OnMove(dt);
+    if (!_flying || !subBulletPrefab) {
+        return;
+    }
+    _subBulletTick += dt;
+    if (_subBulletTick >= subBulletInterval) {
+        _subBulletTick -= subBulletInterval;
+        _shootSubBullet();
+    }
+}
+
+void Bullet::OnMove(float deltaTime)
+{
+    _flyDistance += shootRealSpeed * deltaTime;
+    transform()->Translate(shootDirection * shootRealSpeed * deltaTime, true);
+}
+
+void Bullet::_shootSubBullet()
+{
+    Engine::Transform* self = transform();
+    const Vector3 start = self->position();
+    const Vector3 direction = subBulletMuzzle ? subBulletMuzzle->forward() : self->forward();
+    IBullet* sub = FetchBullet(subBulletPrefab.get());
+    if (sub == nullptr) {
+        return;
+    }
+    const Game::GameTransform target(self);
+    sub->Shoot(self, start, direction, &target, start, _damage, _checkFunc, _damageFunc, _extra);
+}
+
+void Bullet::ReturnToPool()
+{
+    if (!_flying) {
+        return;
+    }
+    _flying = false;
+    _extra.Reset();
+    _checkFunc = nullptr;
+    _damageFunc = nullptr;
+    _lastDamageObject = nullptr;
+    Utility::GameObjectPool::Return(gameObject());
+}
+
+float Bullet::RealDamage() const
+{
+    float damage = _damage;
+    const FlyDistanceDamage* step = nullptr;
+    for (const FlyDistanceDamage& entry : disDamageAdd) {
+        if (entry.flyDistance <= _flyDistance && (step == nullptr || entry.flyDistance > step->flyDistance)) {
+            step = &entry;
+        }
+    }
+    if (step != nullptr) {
+        damage = damage + damage * static_cast<float>(step->damageAdd) / 10000.0f;
+    }
+    if (const BulletExtraInfo* extra = _extra.get()) {
+        if (_damageReduction == Reduction_Throw && extra->throwDamageReductionId >= 1) {
+            BulletExtraInfo::ApplyDamageReduction(extra->throwDamageReductionId, extra->throwTickCount, damage);
+        } else if (_damageReduction == Reduction_Redirect && extra->redirectDamageReductionId >= 1) {
+            BulletExtraInfo::ApplyDamageReduction(extra->redirectDamageReductionId, extra->redirectTickCount, damage);
+        }
+    }
+    return damage;
+}
+
+void Bullet::OnTriggerEnter(Engine::Collider* other)
+{
+    if (!_flying || other == nullptr) {
+        return;
+    }
+    Engine::GameObject* obj = other->gameObject();
+    if (obj != _lastDamageObject.get() && _checkFunc && _checkFunc(obj)) {
+        _onTarget(obj);
+        return;
+    }
+    if (!Engine::LayerMask::Contains(obstacleLayer, obj->layer())) {
+        return;
+    }
+    _onObstacle(other);
+}
+
+void Bullet::_onTarget(Engine::GameObject* target)
+{
+    // The hit may kill the enemy and take its object away: keep a handle and its place.
+    const Engine::Ref<Engine::GameObject> hit(target);
+    const Vector3 targetPos = target->transform()->position();
+    // Held across the callbacks: a hit that ends this flight must not free the shot under us.
+    const BulletExtraInfo::Ptr extra = _extra;
+    if (_damage > 0.0f && _damageFunc) {
+        const Gun::ShootTarget damageFunc = _damageFunc;
+        damageFunc(target, RealDamage(), extra ? extra->accuracy : 0, extra ? extra->style : 0);
+    }
+    if (!_flying) {
+        return;
+    }
+    _lastDamageObject = hit;
+    EnemyController* registry = hit ? EnemyController::getInstance() : nullptr;
+    if (registry != nullptr) {
+        const Vector3 at = transform()->position();
+        for (const auto& prefab : bombPrefabs) {
+            if (prefab && hit) {
+                registry->OnEnemyHitEffect(hit.get(), prefab.get(), at);
+            }
+        }
+    }
+    if (extra && extra->redirectTickCount < extra->redirectAmount) {
+        _flyStartPos = Vector3(targetPos.x, transform()->position().y, targetPos.z);
+        if (Engine::Transform* next = _searchRedirectTarget()) {
+            transform()->SetPosition(_flyStartPos);
+            Vector3 v = next->position() - _flyStartPos;
+            v.y = 0.0f;
+            shootDirection = M::Normalize(v);
+            transform()->SetRotation(M::LookRotation(shootDirection));
+            ++extra->redirectTickCount;
+            _damageReduction = Reduction_Redirect;
+            return;
+        }
+    }
+    if (extra && extra->throwTickCount < extra->throwAmount) {
+        ++extra->throwTickCount;
+        _damageReduction = Reduction_Throw;
+        return;
+    }
+    ReturnToPool();
+}
+
+Engine::Transform* Bullet::_searchRedirectTarget()
+{
+    const Vector3 c = _flyStartPos;
+    auto& buffer = SharedColliders();
+    const int count = Engine::Physics::OverlapSphereNonAlloc(c, _extra->redirectRadius, buffer, Engine::Physics::kAllLayers);
+    Engine::Transform* best = nullptr;
+    float bestSqr = 0.0f;
+    for (int i = 0; i < count; ++i) {
+        Engine::Collider* col = buffer[static_cast<size_t>(i)];
+        Engine::GameObject* obj = col->gameObject();
+        if (Engine::LayerMask::Contains(obstacleLayer, obj->layer()) || obj == _lastDamageObject.get() ||
+            (_checkFunc && !_checkFunc(obj))) {
+            continue;
+        }
+        Vector3 v = col->transform()->position() - c;
+        v.y = 0.0f;
+        const float length = M::Magnitude(v);
+        if (Engine::Physics::Raycast(c, v, length, obstacleLayer)) {
+            continue;
+        }
+        const float sqr = M::SqrMagnitude(v);
+        if (best == nullptr || sqr < bestSqr) {
+            best = col->transform();
+            bestSqr = sqr;
+        }
+    }
+    return best;
+}
+
+void Bullet::_onObstacle(Engine::Collider* obstacle)
+{
+    if (_extra && _reboundCount < _extra->reboundAmount) {
+        Engine::RaycastHit hit;
+        if (Engine::Physics::Raycast(_flyStartPos, shootDirection, hit, 999999.0f, obstacleLayer)) {
+            if (hit.collider != obstacle) {
+                return;
+            }
+            _flyStartPos.x = hit.point.x;
+            _flyStartPos.z = hit.point.z;
+            transform()->SetPosition(_flyStartPos);
+            shootDirection = M::Reflect(shootDirection, hit.normal);
+            transform()->SetRotation(M::LookRotation(shootDirection));
+            ++_reboundCount;
+            return;
+        }
+    }
+    _obstacleBursts();
+    for (const ThrowBullet::GroundCreateBullet& entry : obstacleBoomCreateBullet) {
+        Engine::Transform* fire = entry.fireTransform.get();
+        IBullet* created = fire != nullptr ? FetchBullet(entry.bulletPrefab.get()) : nullptr;
+        if (created == nullptr) {
+            continue;
+        }
+        const Game::GameTransform target(fire);
+        created->Shoot(fire, fire->position(), M::Rotate(fire->rotation(), M::kForward), &target, fire->position(), _damage,
+            _checkFunc, _damageFunc, _extra);
+    }
+    ReturnToPool();
+}
+
+void Bullet::_obstacleBursts() const
+{
+    const Vector3 at = transform()->position();
+    for (const auto& prefab : obstacleBombPrefabs) {
+        if (!prefab) {
+            continue;
+        }
+        Engine::GameObject* burst = Utility::GameObjectPool::Fetch(prefab.get());
+        if (burst == nullptr) {
+            continue;
+        }
+        burst->transform()->SetPosition(at);
+        const Engine::ParticleSystem* ps = burst->GetComponent<Engine::ParticleSystem>();
+        // The callback runs from a component of the burst itself, so the object is still there
+        // (being destroyed at worst) whenever it is called.
+        Utility::GameUnscaledCallback::DelayCallback(burst, ps != nullptr ? ps->duration : 0.0f,
+            [burst](bool destroyed) { Utility::GameObjectPool::Return(burst, destroyed); });
+    }
+}
