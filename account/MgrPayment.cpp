@@ -17,10 +17,10 @@
 #include "progression/gift/MgrDailyGift.h"
 #include "progression/gift/MgrTimeLimitGift.h"
 #include "progression/shop/MgrShopGift.h"
-#include "screens/battlepass/BattlePassView.h"
-#include "screens/gift/DailyGiftView.h"
-#include "screens/gift/TimeLimitGiftView.h"
-#include "screens/shop/ShopDiamond.h"
+#include "screens/economy/battlepass/BattlePassView.h"
+#include "screens/economy/gift/DailyGiftView.h"
+#include "screens/economy/gift/TimeLimitGiftView.h"
+#include "screens/economy/shop/ShopDiamond.h"
 
 #include <algorithm>
 #include <cstdint>

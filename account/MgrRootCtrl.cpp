@@ -1,5 +1,7 @@
 #include "account/MgrRootCtrl.h"
 
+#include "framework/ui/ViewStack.h"
+
 #include "account/MgrLog.h"
 #include "account/MgrRoot.h"
 #include "account/MgrServer.h"
@@ -14,6 +16,7 @@
 #include "framework/core/QvMain.h"
 #include "framework/boot/SceneService.h"
 #include "framework/ui/GameUI.h"
+#include "framework/ui/ViewStack.h"
 #include "hero/roster/PlayerInfo.h"
 #include "hero/roster/PlayerManager.h"
 #include "progression/ExtraDropMgr.h"
@@ -96,7 +99,11 @@ void MgrRootCtrl::_enterMainScene()
     const int guideFuncId = chapters->guideChapterCompleteFuncId();
     if (guideFuncId <= 0 || IsFuncOpened(guideFuncId)) {
         if (const Engine::GameObject* page = mainView.get()) {
-            _mainView = Engine::Instantiate(page);
+            // The page is the view stack's main view: secondary views cover it.
+            ViewStack* stack = ViewStack::getInstance();
+            Engine::Transform* parent = stack != nullptr ? stack->mainView.get() : nullptr;
+            _mainView = Engine::Instantiate(page, parent);
+            _mainView->SetName(page->name());
         } else {
             Engine::Debug::LogError("MgrRootCtrl has no mainView");
         }

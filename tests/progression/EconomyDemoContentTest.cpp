@@ -11,7 +11,7 @@
 #include "progression/shop/MgrEquipShop.h"
 #include "progression/shop/MgrShop.h"
 #include "progression/shop/MgrShopGift.h"
-#include "screens/shop/ShopDiamond.h"
+#include "screens/economy/shop/ShopDiamond.h"
 #include "support/EngineTest.h"
 
 #include <string>

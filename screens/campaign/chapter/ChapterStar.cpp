@@ -1,37 +1,62 @@
 #include "screens/campaign/chapter/ChapterStar.h"
 
-#include "engine/Time.h"
-
-#include <algorithm>
+#include "engine/ui/RectTransform.h"
+#include "framework/ui/MainCanvas.h"
+#include "framework/ui/ViewStack.h"
+#include "progression/MgrChapterStar.h"
+#include "screens/campaign/chapter/ChapterStarHint.h"
 
 namespace Game {
 
 QV_REGISTER_TYPE(ChapterStar)
+QV_REGISTER_METHODS(ChapterStar, ShowHint)
+
+void ChapterStar::DoChapterStarShow(int chapterId)
+{
+    _chapterId = chapterId;
+    _starShow(MgrChapterStar::getInstance()->GetChapterStar(chapterId), true);
+    if (ChapterStarInfoView* info = chapterStarInfoView.get()) {
+        info->Show(chapterId);
+    }
+}
 
 void ChapterStar::DoStarShow(int star)
 {
-    _target = std::clamp(star, 0, static_cast<int>(stars.size()));
-    _shown = 0;
-    _tick = 0.0f;
-    for (const auto& node : stars) {
-        if (Engine::GameObject* obj = node.get()) {
-            obj->SetActive(false);
+    _chapterId = 0;
+    _starShow(star, false);
+}
+
+void ChapterStar::_starShow(int chapterStar, bool skipAnima)
+{
+    for (size_t i = 0; i < starNodes.size(); ++i) {
+        if (ChapterStarNode* node = starNodes[i].get()) {
+            const int index = static_cast<int>(i);
+            node->ShowStar(index >= chapterStar, skipAnima ? -1.0f : starShowDelay * static_cast<float>(index));
         }
     }
 }
 
-void ChapterStar::Update()
+void ChapterStar::ShowHint()
 {
-    if (_shown >= _target) {
+    ViewStack* stack = ViewStack::getInstance();
+    const Engine::GameObject* prefab = chapterStarHintPrefab.get();
+    if (stack == nullptr || _chapterId <= 0 || prefab == nullptr) {
         return;
     }
-    _tick += Engine::Time::unscaledDeltaTime();
-    while (_shown < _target && _tick >= starAppearInterval * static_cast<float>(_shown)) {
-        if (Engine::GameObject* obj = stars[static_cast<size_t>(_shown)].get()) {
-            obj->SetActive(true);
-        }
-        ++_shown;
+    const auto* rect = dynamic_cast<const Engine::RectTransform*>(transform());
+    if (rect == nullptr) {
+        return;
     }
+    const int chapterId = _chapterId;
+    stack->CreateHintView(
+        [prefab, chapterId](Engine::GameObject* hint) {
+            Engine::GameObject* content = MainCanvas::GameInstantiate(prefab, hint->transform());
+            if (auto* fill = content->GetComponent<ChapterStarHint>()) {
+                fill->Show(chapterId);
+            }
+            return content;
+        },
+        ViewStack::ConvertToWorldRect(rect));
 }
 
 } // namespace Game

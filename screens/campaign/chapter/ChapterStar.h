@@ -1,8 +1,11 @@
 #pragma once
-// A chapter's row of stars. The win view shows the stars just won with a staggered appearance.
+// A chapter's star row: the saved stars of a chapter at once, or a bare count with a staggered
+// appear (the win screen). A press on a chapter's row opens a hint listing what its stars give.
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/TypeRegistry.h"
+#include "screens/campaign/chapter/ChapterStarInfoView.h"
+#include "screens/campaign/chapter/ChapterStarNode.h"
 
 #include <vector>
 
@@ -10,23 +13,26 @@ namespace Game {
 
 class ChapterStar : public Engine::Component {
     QV_COMPONENT(ChapterStar, Engine::Component, "Game.ChapterStar")
-    QV_FIELDS(stars, starAppearInterval)
+    QV_FIELDS(starNodes, starShowDelay, chapterStarHintPrefab, chapterStarInfoView)
 
 public:
-    // One node per star, in order.
-    std::vector<Engine::Ref<Engine::GameObject>> stars;
-    // Unscaled seconds between two stars appearing.
-    float starAppearInterval = 0.2f;
+    std::vector<Engine::Ref<ChapterStarNode>> starNodes;
+    // Seconds between the appear of two stars.
+    float starShowDelay = 0.5f;
+    Engine::Ref<Engine::GameObject> chapterStarHintPrefab;
+    Engine::Ref<ChapterStarInfoView> chapterStarInfoView;
 
+    void DoChapterStarShow(int chapterId);
     void DoStarShow(int star);
-    void Update() override;
+    void ShowHint();
 
-    int shownStar() const { return _shown; }
+    // 0 while the row shows a bare count.
+    int chapterId() const { return _chapterId; }
 
 private:
-    int _target = 0;
-    int _shown = 0;
-    float _tick = 0.0f;
+    void _starShow(int chapterStar, bool skipAnima);
+
+    int _chapterId = 0;
 };
 
 } // namespace Game

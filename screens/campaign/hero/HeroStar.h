@@ -1,8 +1,9 @@
 #pragma once
-// A hero's stars as a row of star nodes.
+// A row of star images showing a hero's star count. Counts beyond the row wrap into tiers: the
+// first stars of the row take the next tier's sprite.
 #include "engine/Component.h"
-#include "engine/GameObject.h"
 #include "engine/TypeRegistry.h"
+#include "engine/ui/Image.h"
 
 #include <vector>
 
@@ -10,15 +11,19 @@ namespace Game {
 
 class HeroStar : public Engine::Component {
     QV_COMPONENT(HeroStar, Engine::Component, "Game.HeroStar")
-    QV_FIELDS(stars)
+    QV_FIELDS(imgStars, isAlignCenter)
 
 public:
-    std::vector<Engine::Ref<Engine::GameObject>> stars;
+    std::vector<Engine::Ref<Engine::Image>> imgStars;
+    // Centres the shown stars around the row's origin.
+    bool isAlignCenter = true;
 
     int star() const { return _star; }
-    void SetStar(int value);
+    void SetStar(int star);
 
 private:
+    void _redraw();
+
     int _star = 0;
 };
 
