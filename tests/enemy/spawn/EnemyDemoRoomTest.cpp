@@ -1,3 +1,4 @@
+#include "battle/choice/SkillSelect.h"
 #include "battle/stage/RoomScene.h"
 #include "enemy/attack/EnemyAttack.h"
 #include "enemy/registry/EnemyController.h"
@@ -66,7 +67,15 @@ TEST_F(EnemyDemoRoomTest, MonstersOfTheFirstRoomSpawnCloseInAttackAndCountDownAs
     EXPECT_EQ(registry->enemyAmountActive(), 0);
     EXPECT_EQ(registry->enemyAmountLeft, 0);
     EXPECT_EQ(log.Count("EnemyAttack kill"), 0); // the death clips play first
-    Seconds(3.0);
+    // The cleared room lets the squad on, and entering the next room offers the skill choice,
+    // which holds the battle until a card is picked.
+    for (int frame = 0; frame < 180; ++frame) {
+        Frames(1);
+        Game::SkillSelect* choice = Engine::FindObjectOfType<Game::SkillSelect>();
+        if (choice != nullptr && choice->isShow()) {
+            choice->skillComps[0]->OnClick();
+        }
+    }
     EXPECT_EQ(log.Count("EnemyAttack kill"), 5);
     EXPECT_TRUE(log.Contains("by player1"));
     EXPECT_TRUE(Engine::FindObjectsOfType<EnemyAttack>().empty());
