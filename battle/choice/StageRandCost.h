@@ -19,38 +19,46 @@ namespace Game {
 
 class GameRandom;
 
+struct StageRandCostAppearCondition {
+    QV_TYPE_NAME("Game.StageRandCost.CostInfo.AppearConditionInfo")
+    int type = 0;
+    int param = 0;
+    std::string desc;
+    QV_JSON(StageRandCostAppearCondition, type, param, desc)
+};
+
+// Kept at namespace scope, like the records below: clang cannot read a record from JSON while the
+// class it is nested in is incomplete.
+struct StageRandCostInfo {
+    QV_TYPE_NAME("Game.StageRandCost.CostInfo")
+    enum CostType : int { Tp_Adv = 1, Tp_Diamond = 2 };
+    enum AppearConditionType : int { Tp_DailyAdv = 1 };
+
+    using AppearConditionInfo = StageRandCostAppearCondition;
+
+    int type = 0;
+    std::string param;
+    int value = 0;
+    std::optional<AppearConditionInfo> condition;
+    int weight = 0;
+
+    bool HasDailyAdv() const { return condition && condition->type == Tp_DailyAdv; }
+    QV_JSON(StageRandCostInfo, type, param, value, condition, weight)
+};
+
+struct StageRandCostInfoCfg {
+    QV_TYPE_NAME("Game.StageRandCost.CostInfoCfg")
+    std::optional<std::vector<StageRandCostInfo>> costs;
+    QV_JSON(StageRandCostInfoCfg, costs)
+};
+
 class StageRandCost : public Engine::Component {
     QV_COMPONENT(StageRandCost, Engine::Component, "Game.StageRandCost")
 
 public:
-    struct CostInfo {
-        QV_TYPE_NAME("Game.StageRandCost.CostInfo")
-        enum CostType : int { Tp_Adv = 1, Tp_Diamond = 2 };
-        enum AppearConditionType : int { Tp_DailyAdv = 1 };
-
-        struct AppearConditionInfo {
-            QV_TYPE_NAME("Game.StageRandCost.CostInfo.AppearConditionInfo")
-            int type = 0;
-            int param = 0;
-            std::string desc;
-            QV_JSON(AppearConditionInfo, type, param, desc)
-        };
-
-        int type = 0;
-        std::string param;
-        int value = 0;
-        std::optional<AppearConditionInfo> condition;
-        int weight = 0;
-
-        bool HasDailyAdv() const { return condition && condition->type == Tp_DailyAdv; }
-        QV_JSON(CostInfo, type, param, value, condition, weight)
-    };
-
-    struct CostInfoCfg {
-        QV_TYPE_NAME("Game.StageRandCost.CostInfoCfg")
-        std::optional<std::vector<CostInfo>> costs;
-        QV_JSON(CostInfoCfg, costs)
-    };
+    // At namespace scope (see above).
+    using CostInfo = StageRandCostInfo;
+    using CostInfoCfg = StageRandCostInfoCfg;
 
     struct CostInfoComp {
         QV_TYPE_NAME("Game.StageRandCost.CostInfoComp")
