@@ -1,7 +1,7 @@
 #include "enemy/action/SoilFleeAction.h"
 
-#include "battle/room/RoomParam.h"
 #include "enemy/attack/EnemyAttack.h"
+#include "enemy/registry/EnemyPointGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -49,19 +49,8 @@ float ClipLength(const Engine::AnimationInstancing* clips, const std::string& na
 
 void SoilFleeAction::Awake()
 {
-    MapConfig* map = MapConfig::getInstance();
-    _mapConfig = Engine::Ref<MapConfig>(map);
-    if (map == nullptr) {
-        return;
-    }
-    int key = pointGroupKey;
-    if (isRoomGroupKey) {
-        const std::shared_ptr<RoomParam>& room = GameGlobalParam::getInstance()->roomParams;
-        key += MapConfig::RoomKeyScale * (room != nullptr ? room->roomSeqId : 0);
-    }
-    if (const MapConfig::MapPoints* points = map->GetPointConfig(key)) {
-        _configPoints = *points;
-    }
+    _mapConfig = Engine::Ref<MapConfig>(MapConfig::getInstance());
+    _configPoints = EnemyPointGroup::Find(pointGroupKey, isRoomGroupKey);
 }
 
 bool SoilFleeAction::Init()

@@ -4,6 +4,7 @@
 #include "enemy/effect/EnemyDeadDown.h"
 #include "enemy/effect/EnemyHurtEffect.h"
 #include "enemy/move/EnemyRun.h"
+#include "enemy/registry/EnemyController.h"
 #include "enemy/target/EnemyTarget.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -17,9 +18,11 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "framework/container/Int32.h"
 #include "framework/pool/GameObjectPool.h"
 #include "framework/run/GameGlobalParam.h"
 #include "framework/runtime/GameUnscaledCallback.h"
+#include "hero/effect/CriticalShower.h"
 #include "hero/squad/PlayerController.h"
 #include "skill/buff/BuffTypeDef.h"
 #include "skill/owner/SceneBuffOwnerMgr.h"
@@ -515,34 +518,35 @@ void EnemyAttack::OnEnemyHurt()
     }
 }
 
-void EnemyAttack::_showCritical(const std::optional<Game::GameEffectSpace>& effect, int damage)
+void EnemyAttack::ShowCriticalEffect(std::optional<Game::GameEffectSpace>& effect, float posRadius, int damage)
 {
-    (void)damage; // the number itself is drawn by the damage-number widget of the effect
     if (!effect.has_value() || !effect->prefab) {
         return;
     }
-    Game::GameEffectSpace& shown = const_cast<Game::GameEffectSpace&>(*effect);
-    Engine::GameObject* instance = shown.CreateEffect();
+    Engine::GameObject* instance = effect->CreateEffect();
     if (instance == nullptr) {
         return;
     }
-    if (criticalPosRadius > 0.0f) {
-        const float r = criticalPosRadius;
+    if (posRadius > 0.0f) {
+        const float r = posRadius;
         const float x = Engine::Random::Range(-r, r);
         const float y = Engine::Random::Range(-r, r);
         const float z = Engine::Random::Range(-r, r);
         instance->transform()->SetPosition(instance->transform()->position() + Engine::Vector3(x, y, z));
     }
+    if (Game::CriticalShower* shower = instance->GetComponentInChildren<Game::CriticalShower>()) {
+        shower->Show(damage);
+    }
 }
 
 void EnemyAttack::OnEnemyBeCritical(int damage)
 {
-    _showCritical(criticalEffect, damage);
+    ShowCriticalEffect(criticalEffect, criticalPosRadius, damage);
 }
 
 void EnemyAttack::OnEnemyBeSuperCritical(int damage)
 {
-    _showCritical(superCriticalEffect, damage);
+    ShowCriticalEffect(superCriticalEffect, criticalPosRadius, damage);
 }
 
 void EnemyAttack::OnEnemyDead(Engine::GameObject* killer, float deadDamage)
@@ -550,6 +554,17 @@ void EnemyAttack::OnEnemyDead(Engine::GameObject* killer, float deadDamage)
     _killer = Engine::Ref<Engine::GameObject>(killer);
     _deadDamage = deadDamage;
     drop.DoDrop();
+    int created = 0;
+    for (const Engine::Ref<EnemyDeadEffect>& effect : deadEffects) {
+        if (EnemyDeadEffect* e = effect.get()) {
+            created = Utility::SaturatingAdd(created, e->AnnounceAtDeath());
+        }
+    }
+    if (created > 0) {
+        if (EnemyController* registry = EnemyController::getInstance()) {
+            registry->AddEnemyAmountPreActive(created);
+        }
+    }
     if (skipDeadAnima || !_animator) {
         OnDeadTime();
         return;

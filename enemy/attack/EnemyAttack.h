@@ -114,6 +114,10 @@ public:
     virtual void OnEnemyBeSuperCritical(int damage);
     virtual void OnEnemyDead(Engine::GameObject* killer, float deadDamage);
 
+    // The critical or super-critical effect with its number, jittered by posRadius; both brains
+    // show their criticals so.
+    static void ShowCriticalEffect(std::optional<Game::GameEffectSpace>& effect, float posRadius, int damage);
+
     // Called by the clips' events, by name.
     void OnAttackTime();
     virtual void OnAttackEnd();
@@ -153,7 +157,6 @@ protected:
 private:
     void _checkAttackWarn(float dt);
     void _checkTarget();
-    void _showCritical(const std::optional<Game::GameEffectSpace>& effect, int damage);
 
     Engine::Ref<EnemyTarget> _enemyTarget;
     Engine::Ref<EnemyAnimator> _animator;

@@ -1,6 +1,7 @@
 #include "enemy/boss/EnemyAttackSkill.h"
 
 #include "enemy/anim/EnemyAnimator.h"
+#include "enemy/attack/EnemyAttack.h"
 #include "enemy/effect/EnemyDeadDown.h"
 #include "enemy/move/EnemyRun.h"
 #include "enemy/registry/EnemyController.h"
@@ -321,34 +322,15 @@ void EnemyAttackSkill::OnEnemyHurt()
     }
 }
 
-void EnemyAttackSkill::_showCritical(std::optional<Game::GameEffectSpace>& effect, int damage)
-{
-    (void)damage; // the number is drawn by the damage-number widget of the effect
-    if (!effect.has_value() || !effect->prefab) {
-        return;
-    }
-    Engine::GameObject* instance = effect->CreateEffect();
-    if (instance == nullptr) {
-        return;
-    }
-    if (criticalPosRadius > 0.0f) {
-        const float r = criticalPosRadius;
-        const float x = Engine::Random::Range(-r, r);
-        const float y = Engine::Random::Range(-r, r);
-        const float z = Engine::Random::Range(-r, r);
-        instance->transform()->SetPosition(instance->transform()->position() + Engine::Vector3(x, y, z));
-    }
-}
-
 void EnemyAttackSkill::_relayEvent(const char* tag)
 {
     Engine::GameObject* relayObject = _animator ? _animator->gameObject() : gameObject();
     Utility::GameCustomEvent::GetGameCustomEvent(relayObject)->OnEvent(tag);
 }
 
-void EnemyAttackSkill::OnEnemyBeCritical(int damage) { _showCritical(criticalEffect, damage); }
+void EnemyAttackSkill::OnEnemyBeCritical(int damage) { EnemyAttack::ShowCriticalEffect(criticalEffect, criticalPosRadius, damage); }
 
-void EnemyAttackSkill::OnEnemyBeSuperCritical(int damage) { _showCritical(superCriticalEffect, damage); }
+void EnemyAttackSkill::OnEnemyBeSuperCritical(int damage) { EnemyAttack::ShowCriticalEffect(superCriticalEffect, criticalPosRadius, damage); }
 
 void EnemyAttackSkill::OnEnemyDead(Engine::GameObject* killer, float deadDamage)
 {

@@ -144,7 +144,6 @@ public:
 private:
     void _startSkill();
     void _checkTarget();
-    void _showCritical(std::optional<Game::GameEffectSpace>& effect, int damage);
     void _relayEvent(const char* tag);
 
     float _damage = 0.0f;
