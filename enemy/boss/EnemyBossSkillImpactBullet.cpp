@@ -221,7 +221,6 @@ void EnemyBossSkillImpactBullet::OnAttackTime()
     if (brain == nullptr || target == nullptr || !muzzle || brain->buffOwner == nullptr) {
         return;
     }
-    Skill::BuffOwner& owner = *brain->buffOwner;
     const Engine::Vector3 e = Engine::Math::EulerAngles(muzzle->rotation());
     const float k = static_cast<float>(_shootCount);
     const float steps = muzzleAmount > 1.0f ? muzzleAmount - 1.0f : 0.0f;
@@ -233,34 +232,8 @@ void EnemyBossSkillImpactBullet::OnAttackTime()
     BulletExtraInfo::Ptr extra = BulletExtraInfoPool::Get();
     extra->redirectRadius = 6.0f;
     extra->reboundAmount = bulletRebound;
-    extra->accuracy = static_cast<int>(owner.GetBuffValue(Skill::BuffTypeDef::Type_Accuracy, 0.0f));
-    const Gun::ShootCheckTarget check = EnemyAttackBullet::HeroCheck();
-    const Gun::ShootTarget hit = [](Engine::GameObject* obj, float dmg, int accuracy, int style) {
-        PlayerController::OnPlayerDamageBoss(obj, dmg, accuracy, style);
-    };
-    const Game::GameTransform snapshot(target->transform());
-    const auto one = [&](Engine::Vector3 from, Engine::Vector3 d) {
-        Engine::Vector3 aim = target->transform()->position();
-        if (EnemyBossSkillBullet::BulletCaculate* adjust = posCaculate.get()) {
-            adjust->DoCaculate(from, d, target->transform(), aim);
-        }
-        Engine::GameObject* shot = Utility::GameObjectPool::Fetch(bullet.get());
-        IBullet* b = shot != nullptr ? shot->GetComponent<IBullet>() : nullptr;
-        if (b != nullptr) {
-            Engine::Transform* shooter = owner.gameObject ? owner.gameObject->transform() : nullptr;
-            b->Shoot(shooter, from, d, &snapshot, aim, brain->damage() + externalDamage + bulletDamage, check, hit, extra);
-        }
-    };
-    // Sideways spread only: the angle-spread buff is not read here.
-    const int m = static_cast<int>(std::ceil(owner.GetBuffValue(Skill::BuffTypeDef::Type_MultShootDistance, 0.0f)));
-    if (m <= 0) {
-        one(p, dir);
-    } else {
-        const float width = owner.GetBuffParam(Skill::BuffTypeDef::Type_MultShootDistance, 0.0f);
-        for (int i = 0; i < m; ++i) {
-            one(p + EnemyAttackBullet::SpreadSideOffset(dir, width, m, i), dir);
-        }
-    }
+    FireVolley(*brain, target, p, dir, brain->damage() + externalDamage + bulletDamage, bullet.get(), posCaculate.get(),
+        std::move(extra));
     ++_shootCount;
     shootEffects.Play();
 }
@@ -270,4 +243,42 @@ bool EnemyBossSkillImpactBullet::OnAttackEnd(bool force)
     EnemyBossSkillWarnBase::OnAttackEnd(force);
     _onImpact = false;
     return true;
+}
+
+void EnemyBossSkillImpactBullet::FireVolley(EnemyAttackSkill& brain, Engine::GameObject* target, const Engine::Vector3& from,
+    const Engine::Vector3& dir, float damage, const Engine::GameObject* bullet,
+    EnemyBossSkillBullet::BulletCaculate* posCaculate, BulletExtraInfo::Ptr extra)
+{
+    if (target == nullptr || brain.buffOwner == nullptr) {
+        return;
+    }
+    Skill::BuffOwner& owner = *brain.buffOwner;
+    extra->accuracy = static_cast<int>(owner.GetBuffValue(Skill::BuffTypeDef::Type_Accuracy, 0.0f));
+    const Gun::ShootCheckTarget check = EnemyAttackBullet::HeroCheck();
+    const Gun::ShootTarget hit = [](Engine::GameObject* obj, float dmg, int accuracy, int style) {
+        PlayerController::OnPlayerDamageBoss(obj, dmg, accuracy, style);
+    };
+    const Game::GameTransform snapshot(target->transform());
+    const auto one = [&](Engine::Vector3 start, Engine::Vector3 d) {
+        Engine::Vector3 aim = target->transform()->position();
+        if (posCaculate != nullptr) {
+            posCaculate->DoCaculate(start, d, target->transform(), aim);
+        }
+        Engine::GameObject* shot = Utility::GameObjectPool::Fetch(bullet);
+        IBullet* b = shot != nullptr ? shot->GetComponent<IBullet>() : nullptr;
+        if (b != nullptr) {
+            Engine::Transform* shooter = owner.gameObject ? owner.gameObject->transform() : nullptr;
+            b->Shoot(shooter, start, d, &snapshot, aim, damage, check, hit, extra);
+        }
+    };
+    // Sideways spread only: the angle-spread buff is not read here.
+    const int m = static_cast<int>(std::ceil(owner.GetBuffValue(Skill::BuffTypeDef::Type_MultShootDistance, 0.0f)));
+    if (m <= 0) {
+        one(from, dir);
+        return;
+    }
+    const float width = owner.GetBuffParam(Skill::BuffTypeDef::Type_MultShootDistance, 0.0f);
+    for (int i = 0; i < m; ++i) {
+        one(from + EnemyAttackBullet::SpreadSideOffset(dir, width, m, i), dir);
+    }
 }

@@ -6,6 +6,7 @@
 #include "enemy/boss/EnemyBossSkillWarnBase.h"
 #include "engine/pathfinding/AvoidanceAgent.h"
 #include "framework/effect/GameShootEffect.h"
+#include "hero/bullet/BulletExtraInfo.h"
 
 #include <set>
 
@@ -51,6 +52,11 @@ public:
     void FixedUpdate() override;
     // The body hit on the hero now swept.
     void OnImpactAttackTime();
+    // One volley of the boss at the target, spread sideways by the boss's buffs; every hit is
+    // boss damage.
+    static void FireVolley(EnemyAttackSkill& brain, Engine::GameObject* target, const Engine::Vector3& from,
+        const Engine::Vector3& dir, float damage, const Engine::GameObject* bullet,
+        EnemyBossSkillBullet::BulletCaculate* posCaculate, BulletExtraInfo::Ptr extra);
 
     const Engine::Vector3& impactTargetPosition() const { return _impactTargetPosition; }
     bool onImpact() const { return _onImpact; }
