@@ -30,6 +30,8 @@ void EnemyBossSummonAppearThrowNode::Update()
         transform()->SetPosition(_center + Engine::Math::Slerp(_start, _target, _totalTime));
         return;
     }
+    // Land on the point itself, not on the last frame's step short of it.
+    transform()->SetPosition(_center + _target);
     _throwInfo.reset();
     std::function<void()> done = std::move(_completeFunc);
     _completeFunc = nullptr;

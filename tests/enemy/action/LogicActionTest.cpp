@@ -1,3 +1,5 @@
+#include "battle/map/MapConfig.h"
+#include "battle/room/RoomParam.h"
 #include "enemy/action/LogicActionContainer.h"
 #include "enemy/action/LogicActionRandMove.h"
 #include "enemy/action/SoilFleeAction.h"
@@ -9,10 +11,12 @@
 #include "engine/pathfinding/AvoidanceAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
+#include "framework/run/GameGlobalParam.h"
 
 #include <cmath>
 #include "support/BuffTest.h"
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -30,16 +34,21 @@ protected:
 
     // A unit root with an agent and a body holding the container and the action.
     template <class Action>
-    Action* Unit(Engine::GameObject*& root)
+    Action* Unit(Engine::GameObject*& root, const std::function<void(Action&)>& setUp = {})
     {
         root = Engine::GameObject::Create("Unit");
         Engine::AvoidanceAgent* agent = root->AddComponent<Engine::AvoidanceAgent>();
         agent->radius = 0.5f;
         Engine::GameObject* body = Engine::GameObject::Create("Body");
         body->transform()->SetParent(root->transform());
+        body->SetActive(!setUp);
         Action* action = body->AddComponent<Action>();
         container = body->AddComponent<Game::LogicActionContainer>();
         container->logicActions = {Engine::Ref<Game::LogicActionBase>(action)};
+        if (setUp) {
+            setUp(*action);
+            body->SetActive(true);
+        }
         return action;
     }
 
@@ -120,6 +129,49 @@ TEST_F(LogicActionTest, BurrowNeedsEnoughWaitAndStaysPutWithoutPoints)
     EXPECT_EQ(root->layer(), Engine::LayerMask::NameToLayer("Enemy"));
     // No map points: it came up where it went down, give or take the jitter.
     EXPECT_LT(Engine::Math::Distance(root->transform()->position(), Engine::Vector3(4.0f, 0.0f, 1.0f)), 0.5f);
+}
+
+TEST_F(LogicActionTest, ABurrowMadeToLeaveUndergroundIsReportedAndStillResurfacesAtARoomPoint)
+{
+    Engine::GameObject* mapObject = Engine::GameObject::Create("Map");
+    mapObject->SetActive(false);
+    Game::MapConfig* map = mapObject->AddComponent<Game::MapConfig>();
+    Game::MapConfig::MapPoints group;
+    group.groupKey = 3005; // group 5 of the room of sequence 3
+    group.points = {{-6.0f, 0.0f, 6.0f}};
+    map->pointConfig = std::vector<Game::MapConfig::MapPoints>{group};
+    mapObject->SetActive(true);
+    GameGlobalParam::getInstance()->roomParams = std::make_shared<Game::RoomParam>();
+    GameGlobalParam::getInstance()->roomParams->roomSeqId = 3;
+
+    Engine::GameObject* root = nullptr;
+    Game::SoilFleeAction* burrow = Unit<Game::SoilFleeAction>(root, [](Game::SoilFleeAction& action) {
+        action.pointGroupKey = 5;
+        action.isRoomGroupKey = true;
+        action.maxX = 100.0f;
+        action.maxZ = 100.0f;
+    });
+    Engine::GameObject* body = burrow->gameObject();
+    Engine::AnimationInstancing* clips = body->AddComponent<Engine::AnimationInstancing>();
+    Engine::InstancingClip in;
+    in.name = "soilIn";
+    in.frameCount = 15;
+    Engine::InstancingClip out = in;
+    out.name = "soilOut";
+    clips->clips = {in, out};
+    body->AddComponent<EnemyAnimator>()->isAppear = false;
+    body->AddComponent<EnemyAttack>();
+    burrow->inAnimation = "soilIn";
+    burrow->outAnimation = "soilOut";
+
+    container->TryActionEnter(Info(root, 3.0f));
+    Seconds(1.0);
+    ASSERT_EQ(burrow->state(), Game::SoilFleeAction::State::Underground);
+    container->ActionLeave();
+    EXPECT_TRUE(log.Contains("SoilFlee.ActionLeave invalid in state Underground"));
+    Seconds(2.5);
+    EXPECT_EQ(burrow->state(), Game::SoilFleeAction::State::Ground);
+    EXPECT_LT(Engine::Math::Distance(root->transform()->position(), Engine::Vector3(-6.0f, 0.0f, 6.0f)), 0.5f);
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "enemy/anim/EnemyAnimator.h"
+#include "battle/map/MapConfig.h"
 #include "enemy/attack/EnemyAttackBullet.h"
+#include "enemy/attack/EnemyAttackConfigPoint.h"
+#include "enemy/attack/EnemyAttackJustRun.h"
 #include "enemy/attack/EnemyAttackContinuous.h"
 #include "enemy/attack/EnemyAttackExplode.h"
 #include "enemy/attack/EnemyAttackImpact.h"
@@ -8,9 +11,12 @@
 #include "enemy/registry/EnemyController.h"
 #include "enemy/bullet/FireBullet.h"
 #include "enemy/target/EnemyTarget.h"
+#include "enemy/target/EnemyTargetJustRun.h"
+#include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/anim/AnimationInstancing.h"
 #include "engine/pathfinding/AvoidanceAgent.h"
+#include "engine/pathfinding/PathFinder.h"
 #include "engine/pathfinding/PathSeeker.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
@@ -18,6 +24,7 @@
 #include "framework/runtime/GameTransform.h"
 #include "hero/bullet/IBullet.h"
 #include "hero/roster/PlayerInfo.h"
+#include "hero/squad/PlayerController.h"
 #include "support/BuffTest.h"
 
 #include <cmath>
@@ -59,7 +66,7 @@ protected:
     }
 
     // A monster as the templates build it, its brain of type T set up before creation.
-    template <class T>
+    template <class T, class Chooser = EnemyTarget>
     T* Monster(const Vector3& at, const std::function<void(GameObject* body, T& brain)>& setUp = {})
     {
         GameObject* root = GameObject::Create("Monster");
@@ -69,7 +76,7 @@ protected:
         GameObject* body = GameObject::Create("MonsterBody");
         body->SetActive(false);
         body->transform()->SetParent(root->transform());
-        body->AddComponent<EnemyTarget>();
+        body->AddComponent<Chooser>();
         body->AddComponent<EnemyAnimator>();
         body->AddComponent<EnemyRun>();
         T* brain = body->AddComponent<T>();
@@ -89,6 +96,22 @@ protected:
         heroes.back()->transform()->SetPosition(at);
         heroes.back()->AddComponent<SphereCollider>();
         return info;
+    }
+
+    static void Box(const Vector3& centre, const Vector3& size, int layer)
+    {
+        GameObject* box = GameObject::Create("Box");
+        box->SetLayer(layer);
+        box->transform()->SetPosition(centre);
+        box->AddComponent<BoxCollider>()->SetSize(size);
+    }
+
+    static void PathGrid()
+    {
+        GridGraphSettings grid;
+        grid.width = 40;
+        grid.depth = 40;
+        GameObject::Create("Paths")->AddComponent<PathFinder>()->AddGraph(grid);
     }
 
     static float Yaw(const Vector3& d) { return Math::DeltaAngle(0.0f, Math::EulerAngles(Math::LookRotation(d)).y); }
@@ -320,6 +343,90 @@ TEST_F(MonsterAttacksTest, ALungeReachesAFarTargetAndMissesOneThatStepsAway)
     const int before = hero.hp;
     brain->OnPrickAttackTime();
     EXPECT_EQ(hero.hp, before);
+}
+
+TEST_F(MonsterAttacksTest, ARunnerBouncesOffTheWallItReachesAndNeedsItsChooser)
+{
+    const int walls = 1 << 9;
+    Box({0.0f, 1.0f, 8.5f}, {40.0f, 2.0f, 1.0f}, 9);
+    Box({8.5f, 1.0f, 0.0f}, {1.0f, 2.0f, 40.0f}, 9);
+    EnemyAttackJustRun* runner = Monster<EnemyAttackJustRun, EnemyTargetJustRun>({0.0f, 0.0f, 0.0f},
+        [&](GameObject*, EnemyAttackJustRun& brain) {
+            brain.obstacleLayer = walls;
+            brain.attackRadis = 1.5f;
+        });
+    Transform* root = runner->rootObj()->transform();
+    root->SetPositionAndRotation({0.0f, 0.0f, 7.0f}, Math::LookRotation(Vector3(1.0f, 0.0f, 1.0f)));
+    EXPECT_TRUE(runner->run()->lockRotation);
+    Seconds(0.05);
+    // The wall ahead was 1.4 away: the runner now heads off it, aiming at the side wall.
+    const Vector3 heading = root->forward();
+    EXPECT_NEAR(heading.x, 0.7071f, 1e-3f);
+    EXPECT_NEAR(heading.z, -0.7071f, 1e-3f);
+    const GameObject* mark = runner->enemyTarget()->target.get();
+    ASSERT_NE(mark, nullptr);
+    EXPECT_NEAR(mark->transform()->position().x, 8.0f, 1e-3f);
+    EXPECT_NEAR(mark->transform()->position().z, -1.0f, 1e-3f);
+    EXPECT_EQ(runner->currentTarget.get(), nullptr);
+    EXPECT_FALSE(Application::quitRequested());
+
+    Monster<EnemyAttackJustRun>({0.0f, 0.0f, 0.0f});
+    EXPECT_TRUE(log.Contains("Need EnemyTargetJustRun component"));
+    EXPECT_TRUE(Application::quitRequested());
+}
+
+TEST_F(MonsterAttacksTest, APointRunnerFleesToAFarPointThenLeavesFromTheNearestWithoutADrop)
+{
+    Box({0.0f, -0.5f, 0.0f}, {40.0f, 1.0f, 40.0f}, 0);
+    PathGrid();
+    GameObject* mapObject = GameObject::Create("Map");
+    mapObject->SetActive(false);
+    Game::MapConfig* map = mapObject->AddComponent<Game::MapConfig>();
+    Game::MapConfig::MapPoints group;
+    group.groupKey = 7;
+    // Far from the squad: the first two; the third is too close to it.
+    group.points = {{10.0f, 0.0f, 10.0f}, {-10.0f, 0.0f, -10.0f}, {0.0f, 0.0f, 2.0f}};
+    map->pointConfig = std::vector<Game::MapConfig::MapPoints>{group};
+    mapObject->SetActive(true);
+    Hero({2.0f, 0.0f, 0.0f});
+    PlayerController::getInstance()->playerMoveCenter = {2.0f, 0.0f, 0.0f};
+    EnemyAttackConfigPoint* runner = Monster<EnemyAttackConfigPoint>({0.0f, 0.0f, 0.0f},
+        [&](GameObject* body, EnemyAttackConfigPoint& brain) {
+            brain.pointGroupKey = 7;
+            brain.runSpeed = 8.0f;
+            brain.turnSpeed = 360.0f;
+            brain.autoLeaveTime = 5000;
+            brain.attackRadis = 3.0f;
+            EnemyRun* run = body->GetComponent<EnemyRun>();
+            run->directMove = true;
+            run->walkSpeed = 0.0f;
+            run->runSpeed = 0.0f;
+        });
+    GameObject* root = runner->rootObj();
+    const Ref<GameObject> kept(root);
+    Seconds(0.1);
+    ASSERT_TRUE(runner->onRunning());
+    const Vector3 goal = runner->targetPosition();
+    EXPECT_TRUE(goal == Vector3(10.0f, 0.0f, 10.0f) || goal == Vector3(-10.0f, 0.0f, -10.0f));
+    for (int i = 0; i < 300 && runner->onRunning(); ++i) {
+        Seconds(1.0 / 60.0);
+    }
+    EXPECT_FALSE(runner->onRunning());
+    EXPECT_LT(Math::Distance(root->transform()->position(), goal), 1.0f);
+
+    AdvanceTo(Now() + 5000);
+    EXPECT_TRUE(runner->canLeave());
+    heroes[0]->transform()->SetPosition(goal + Vector3(1.0f, 0.0f, 0.0f));
+    PlayerController::getInstance()->playerMoveCenter = goal;
+    const int left = registry->enemyAmountLeft;
+    Seconds(0.6);
+    ASSERT_TRUE(runner->isLeaving());
+    // Its own point is too close to count: the nearest other one is the one by the squad's start.
+    EXPECT_EQ(runner->targetPosition(), Vector3(0.0f, 0.0f, 2.0f));
+    Seconds(1.0);
+    EXPECT_FALSE(kept);
+    EXPECT_EQ(registry->enemyAmountLeft, left - 1);
+    EXPECT_EQ(log.Count("EnemyAttack kill"), 0);
 }
 
 } // namespace

@@ -1,7 +1,13 @@
+#include "enemy/anim/EnemyAnimator.h"
 #include "enemy/attack/EnemyAttack.h"
+#include "enemy/boss/EnemyBossSummonAppearPosition.h"
+#include "enemy/effect/EnemyDeadSummon.h"
 #include "enemy/registry/EnemyController.h"
 #include "enemy/spawn/EnemySpawn.h"
 #include "engine/Engine.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/ui/Text.h"
+#include "hero/effect/CriticalShower.h"
 #include "support/EngineTest.h"
 
 #include <string>
@@ -181,6 +187,73 @@ TEST_F(EnemyControllerTest, BudgetsCountOnceAndLimitSpawners)
         scene->ConsumeEnemyLimit(7);
     }
     EXPECT_TRUE(scene->IsEnemyLimited(7));
+}
+
+TEST_F(EnemyControllerTest, ADeathSummonCountsFromTheDeathAndOneWithNowhereToAppearIsWithdrawn)
+{
+    Engine::GameObject* ground = Engine::GameObject::Create("Ground");
+    ground->transform()->SetPosition({0.0f, -0.5f, 0.0f});
+    ground->AddComponent<Engine::BoxCollider>()->SetSize({20.0f, 1.0f, 20.0f});
+    Engine::GameObject* minion = Engine::GameObject::Create("Minion");
+    minion->SetActive(false);
+    Engine::GameObject* minionBody = Engine::GameObject::Create("MinionBody");
+    minionBody->transform()->SetParent(minion->transform());
+    minionBody->AddComponent<EnemyAttack>();
+
+    struct Case {
+        Engine::Vector3 point;
+        int activeAfterDeathShow;
+    };
+    for (const Case& c : {Case{{2.0f, 0.0f, 0.0f}, 1}, Case{{100.0f, 0.0f, 0.0f}, 0}}) {
+        Engine::GameObject* root = Engine::GameObject::Create("Summoner");
+        Engine::GameObject* body = Engine::GameObject::Create("SummonerBody");
+        body->transform()->SetParent(root->transform());
+        body->AddComponent<EnemyAnimator>();
+        auto* appear = body->AddComponent<EnemyBossSummonAppearPosition>();
+        appear->posInfos.resize(1);
+        appear->posInfos[0].position = c.point;
+        auto* summon = body->AddComponent<EnemyDeadSummon>();
+        summon->summonInfo.prefab = Engine::Ref<Engine::GameObject>(minion);
+        summon->summonAppear = Engine::Ref<EnemyBossSkillSummon::EnemySummonAppear>(appear);
+        EnemyAttack* brain = body->AddComponent<EnemyAttack>();
+        brain->deadEffects.emplace_back(summon);
+        registry->OnEnemyAppear(root, 0);
+        ASSERT_EQ(registry->enemyAmountActive(), 1);
+
+        registry->OnEnemyDamage(root, 1000.0f, 0, 0, nullptr);
+        // Counted at the death, so the doors wait through the death clip.
+        EXPECT_EQ(registry->enemyAmountActive(), 1);
+        brain->OnDeadTime();
+        EXPECT_EQ(registry->enemyAmountActive(), c.activeAfterDeathShow);
+        registry->ResetEnemy();
+        ASSERT_EQ(registry->enemyAmountActive(), 0);
+    }
+}
+
+TEST_F(EnemyControllerTest, ACriticalHitShowsItsNumber)
+{
+    Engine::GameObject* number = Engine::GameObject::Create("CriticalNumber");
+    auto* shower = number->AddComponent<Game::CriticalShower>();
+    shower->desc = Engine::Ref<Engine::Graphic>(number->AddComponent<Engine::Text>());
+    shower->handheld = false;
+    RecordingBrain* target = Enemy("Target");
+    Engine::GameObject* root = RootOf(target);
+    // The plain brain shows criticals; the recording one only writes them down.
+    EnemyAttack* brain = root->transform()->GetChild(0)->gameObject()->AddComponent<EnemyAttack>();
+    Engine::Destroy(target);
+    brain->criticalEffect.emplace();
+    brain->criticalEffect->prefab = Engine::Ref<Engine::GameObject>(number);
+    brain->criticalEffect->playTransform = Engine::Ref<Engine::Transform>(root->transform());
+    registry->OnEnemyAppear(root, 0);
+    registry->OnEnemyDamage(root, 37.0f, 0, 1, nullptr);
+    const Engine::Text* shown = nullptr;
+    for (Engine::Component* c : Engine::Runtime::components()) {
+        if (auto* text = dynamic_cast<Engine::Text*>(c); text != nullptr && text->gameObject() != number) {
+            shown = text;
+        }
+    }
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->text, "37");
 }
 
 } // namespace
