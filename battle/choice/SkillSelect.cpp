@@ -3,6 +3,7 @@
 #include "account/MgrLang.h"
 #include "account/MgrLog.h"
 #include "battle/mission/MissionAwakeParam.h"
+#include "battle/ui/GuideSkill.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -153,6 +154,7 @@ void SkillSelect::DoSeedSelled()
 void SkillSelect::DoSkillSelect(const std::shared_ptr<Skill::Skill>& skill)
 {
     PlayerManager::getInstance()->AddSkill(skill);
+    GuideSkill::ShowIfPresent(skill);
 }
 
 void SkillSelect::OnSelectSkill(const std::shared_ptr<Skill::Skill>& skill)
