@@ -156,19 +156,9 @@ void EnemyBossSkillImpactBullet::FixedUpdate()
         ended = true;
     }
     if (ended) {
-        ++_attackCount;
-        if (_attackCount < repeatAttack) {
-            OnAttackEnd(false);
-            if (!_attackTarget) {
-                brain->OnAttackEnd(false);
-                return;
-            }
-            const int runs = _attackCount;
-            OnAttackBegan();
-            _attackCount = runs;
+        if (_nextRun(_attackCount, repeatAttack)) {
             return;
         }
-        brain->OnAttackEnd(false);
         next = p;
     }
     Engine::Vector3 placed = next;

@@ -125,19 +125,9 @@ void EnemyBossSkillReboundRun::FixedUpdate()
         if (Engine::Math::SqrMagnitude(_impactTargetDirection) > 0.0f) {
             root->SetRotation(Engine::Math::LookRotation(_impactTargetDirection));
         }
-        ++_attackCount;
-        if (_attackCount < repeatAttack) {
-            OnAttackEnd(false);
-            if (!_attackTarget) {
-                brain->OnAttackEnd(false);
-                return;
-            }
-            const int runs = _attackCount;
-            OnAttackBegan();
-            _attackCount = runs;
+        if (_nextRun(_attackCount, repeatAttack)) {
             return;
         }
-        brain->OnAttackEnd(false);
     }
     Engine::Vector3 placed = next;
     if (Engine::AvoidanceAgent* agent = rvoController.get()) {

@@ -70,6 +70,29 @@ void EnemyBossSkillWarnBase::_warnStep()
 
 void EnemyBossSkillWarnBase::FixedUpdate() { _warnStep(); }
 
+bool EnemyBossSkillWarnBase::_nextRun(int& attackCount, int repeatAttack)
+{
+    EnemyAttackSkill* brain = _enemyAttackSkill.get();
+    ++attackCount;
+    if (attackCount >= repeatAttack) {
+        if (brain != nullptr) {
+            brain->OnAttackEnd(false);
+        }
+        return false;
+    }
+    OnAttackEnd(false);
+    if (!_attackTarget) {
+        if (brain != nullptr) {
+            brain->OnAttackEnd(false);
+        }
+        return true;
+    }
+    const int runs = attackCount;
+    OnAttackBegan();
+    attackCount = runs;
+    return true;
+}
+
 bool EnemyBossSkillWarnBase::OnAttackEnd(bool force)
 {
     (void)force;

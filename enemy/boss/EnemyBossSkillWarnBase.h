@@ -35,6 +35,9 @@ protected:
     virtual void OnAttackWarnEnd() = 0;
     // The countdown of a shown warning; skills with a step of their own call it first.
     void _warnStep();
+    // A run of a repeated skill has arrived: plans the next against the same target (keeping the
+    // count), or ends the skill. True when the step is over.
+    bool _nextRun(int& attackCount, int repeatAttack);
 
     Engine::Ref<EnemyAnimator> _animator;
     Engine::Ref<Engine::GameObject> _attackWarnInstance;
