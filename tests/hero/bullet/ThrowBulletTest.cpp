@@ -34,6 +34,20 @@ protected:
         return Fetch<ThrowBullet>(tmpl);
     }
 
+    // A grenade that releases a second one from a child at its blast.
+    ThrowBullet* WithRelease(ThrowBullet::GroundCreateBullet entry)
+    {
+        Engine::GameObject* inner = Template({{"name", "Inner"}, {"components", {{{"type", "ThrowBullet"}, {"speed", 6}}}}});
+        inner->GetComponent<ThrowBullet>()->boomPrefab = _blast;
+        ThrowBullet* b = Throw({{"speed", 6}});
+        Engine::GameObject* child = Engine::GameObject::Create("Fire");
+        child->transform()->SetParent(b->transform(), false);
+        entry.bulletPrefab = inner;
+        entry.fireTransform = child->transform();
+        b->boomCreateBullet = {entry};
+        return b;
+    }
+
     Engine::GameObject* _blast = nullptr;
     Engine::GameObject* _marker = nullptr;
 };
@@ -84,18 +98,10 @@ TEST_F(ThrowBulletTest, AimedAtItsMuzzleItBlastsInTheFirstFrameAndAWallStopsItWi
 
 TEST_F(ThrowBulletTest, ReleasedBulletsCarryNoShotModifiers)
 {
-    // A second grenade released from a child at the blast: it is handed no record.
-    Engine::GameObject* inner = Template({{"name", "Inner"},
-        {"components", {{{"type", "ThrowBullet"}, {"speed", 6}}}}});
-    inner->GetComponent<ThrowBullet>()->boomPrefab = _blast;
-    ThrowBullet* b = Throw({{"speed", 6}});
-    Engine::GameObject* child = Engine::GameObject::Create("Fire");
-    child->transform()->SetParent(b->transform(), false);
+    // The released grenade is handed no record.
     ThrowBullet::GroundCreateBullet entry;
-    entry.bulletPrefab = inner;
-    entry.fireTransform = child->transform();
     entry.damageRatio = 0.5f;
-    b->boomCreateBullet = {entry};
+    ThrowBullet* b = WithRelease(entry);
     BulletExtraInfo::Ptr shot = BulletExtraInfoPool::Get();
     shot->accuracy = 7;
     Engine::GameObject* enemy = Enemy(Vector3(1, 0.5f, 0));
@@ -113,18 +119,11 @@ TEST_F(ThrowBulletTest, ReleasedBulletsCarryNoShotModifiers)
 
 TEST_F(ThrowBulletTest, AnAdjusterMovesWhereAReleasedBulletLands)
 {
-    Engine::GameObject* inner = Template({{"name", "Inner"}, {"components", {{{"type", "ThrowBullet"}, {"speed", 6}}}}});
-    inner->GetComponent<ThrowBullet>()->boomPrefab = _blast;
     auto* adjust = Engine::GameObject::Create("Adjust")->AddComponent<TestSupport::ShotAdjust>();
     adjust->aimOffset = Vector3(0, 0, 6);
-    ThrowBullet* b = Throw({{"speed", 6}});
-    Engine::GameObject* child = Engine::GameObject::Create("Fire");
-    child->transform()->SetParent(b->transform(), false);
     ThrowBullet::GroundCreateBullet entry;
-    entry.bulletPrefab = inner;
-    entry.fireTransform = child->transform();
     entry.posCaculate = adjust;
-    b->boomCreateBullet = {entry};
+    ThrowBullet* b = WithRelease(entry);
     Engine::GameObject* far = Enemy(Vector3(0, 0.5f, 6));
     // Aimed at its own muzzle the grenade blasts at once, out of the far enemy's reach; the
     // released one flies on to the moved aim.
