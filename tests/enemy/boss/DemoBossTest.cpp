@@ -1,10 +1,12 @@
 #include "BossFixture.h"
+#include "battle/map/MapConfig.h"
 #include "enemy/attack/EnemyAttack.h"
 #include "enemy/registry/EnemyController.h"
 #include "engine/physics/BoxCollider.h"
 #include "framework/run/GameLogicGlobal.h"
 #include "hero/body/PlayerCtrl.h"
 #include "hero/roster/PlayerInfo.h"
+#include "hero/squad/PlayerController.h"
 
 using namespace Engine;
 
@@ -79,6 +81,36 @@ TEST_F(DemoBossTest, TheDrawingVariantRepeatsItsChoicesForTheSameSeed)
     const std::vector<std::string> second = Fight("Battle/Enemies/BossDemoRand", 11);
     ASSERT_GE(first.size(), 5u);
     EXPECT_EQ(first, second);
+}
+
+TEST_F(DemoBossTest, TheDeepBossRunsOffTheWallsFiresBurrowsAndSetsATrap)
+{
+    GameObject* mapObject = GameObject::Create("Map");
+    mapObject->SetActive(false);
+    Game::MapConfig* map = mapObject->AddComponent<Game::MapConfig>();
+    Game::MapConfig::MapPoints group;
+    group.groupKey = 60; // its room group, in room 0
+    group.points = {{-3.0f, 0.0f, 8.0f}, {3.0f, 0.0f, 8.0f}};
+    map->pointConfig = std::vector<Game::MapConfig::MapPoints>{group};
+    mapObject->SetActive(true);
+    // A walled square for the runs to bounce in.
+    PlayerController::getInstance()->obstacleLayer = 1 << 9;
+    for (const float side : {-8.5f, 8.5f}) {
+        for (const bool alongX : {false, true}) {
+            GameObject* wall = GameObject::Create("Wall");
+            wall->SetLayer(9);
+            wall->transform()->SetPosition(alongX ? Vector3(side, 1.5f, 0.0f) : Vector3(0.0f, 1.5f, side));
+            wall->AddComponent<BoxCollider>()->SetSize(alongX ? Vector3(1.0f, 3.0f, 20.0f) : Vector3(20.0f, 3.0f, 1.0f));
+        }
+    }
+    AddHero(1, 10000000, 10000000);
+    const std::vector<std::string> begun = Fight("Battle/Enemies/BossDeep", 3);
+    ASSERT_GE(begun.size(), 4u);
+    EXPECT_EQ(begun[0], "EnemyBossSkillReboundRun");
+    EXPECT_EQ(begun[1], "EnemyBossSkillBullet");
+    EXPECT_EQ(begun[2], "EnemyBossSkillUnderGround");
+    EXPECT_EQ(begun[3], "EnemyBossSkillTrap"); // it came up again and went on
+    EXPECT_FALSE(log.Contains("has no map points"));
 }
 
 } // namespace

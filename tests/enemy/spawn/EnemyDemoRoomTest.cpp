@@ -1,6 +1,9 @@
 #include "battle/choice/SkillSelect.h"
 #include "battle/stage/RoomScene.h"
+#include "enemy/action/SoilFleeAction.h"
 #include "enemy/attack/EnemyAttack.h"
+#include "enemy/attack/EnemyAttackConfigPoint.h"
+#include "enemy/attack/EnemyAttackJustRun.h"
 #include "enemy/registry/EnemyController.h"
 #include "engine/Engine.h"
 #include "framework/run/GameLogicGlobal.h"
@@ -19,6 +22,19 @@ protected:
         UseAssets(TestSupport::DemoAssetsPath());
     }
 
+    // A fresh run of the stage in the battle scene, its generator seeded.
+    void LoadStage(const char* path, uint32_t seed)
+    {
+        Game::GameLogicGlobal& run = *Game::GameLogicGlobal::getInstance();
+        run.ResetRunState(1, 0);
+        run.initEnd = nullptr;
+        run.missionRandSeed = seed;
+        run.rand->SetRandSeed(seed);
+        Game::RoomScene::RoomSceneConfigPath = path;
+        Engine::SceneManager::LoadScene("ChapterBattle");
+        Frames(2);
+    }
+
     static int SquadHp()
     {
         int hp = 0;
@@ -35,14 +51,7 @@ protected:
 // the heroes and fall to the lead hero's gun; its snipers stay out of that gun's reach and shoot.
 TEST_F(EnemyDemoRoomTest, MonstersOfTheFirstRoomSpawnCloseInAttackAndCountDownAsTheyDie)
 {
-    Game::GameLogicGlobal& run = *Game::GameLogicGlobal::getInstance();
-    run.ResetRunState(1, 0);
-    run.initEnd = nullptr;
-    run.missionRandSeed = 4242;
-    run.rand->SetRandSeed(4242);
-    Game::RoomScene::RoomSceneConfigPath = "Stages/Chapter1/Stage1";
-    Engine::SceneManager::LoadScene("ChapterBattle");
-    Frames(2);
+    LoadStage("Stages/Chapter1/Stage1", 4242);
     ASSERT_NE(PlayerController::getInstance(), nullptr);
     const int hpAtStart = SquadHp();
     ASSERT_GT(hpAtStart, 0);
@@ -84,6 +93,64 @@ TEST_F(EnemyDemoRoomTest, MonstersOfTheFirstRoomSpawnCloseInAttackAndCountDownAs
     EXPECT_TRUE(offered);
     EXPECT_EQ(log.Count("Sniper(Clone) by player1"), 2);
     EXPECT_TRUE(log.Contains("Room 2 active"));
+}
+
+// Chapter 2's last stage opens on the odd monsters: thrown in, a runner bouncing off the walls, a
+// burrower, a point runner keeping away and a splitter whose death brings a walker.
+TEST_F(EnemyDemoRoomTest, TheOddMonstersOfChapterTwoRunBurrowFleeAndSplit)
+{
+    LoadStage("Stages/Chapter2/Stage4", 77);
+    ASSERT_NE(PlayerController::getInstance(), nullptr);
+    bool burrowed = false;
+    bool bounced = false;
+    Engine::Quaternion runnerFacing(0.0f, 0.0f, 0.0f, 0.0f);
+    for (int frame = 0; frame < 60 * 20; ++frame) {
+        Frames(1);
+        for (Game::SoilFleeAction* burrow : Engine::FindObjectsOfType<Game::SoilFleeAction>()) {
+            burrowed = burrowed || burrow->state() == Game::SoilFleeAction::State::Underground;
+        }
+        if (EnemyAttackJustRun* runner = Engine::FindObjectOfType<EnemyAttackJustRun>()) {
+            const Engine::Quaternion facing = runner->rootObj()->transform()->rotation();
+            bounced = bounced || (runnerFacing.w != 0.0f && Engine::Math::Angle(runnerFacing, facing) > 60.0f);
+            runnerFacing = facing;
+        }
+    }
+    EnemyController* registry = EnemyController::getInstance();
+    ASSERT_NE(registry, nullptr);
+    EXPECT_EQ(registry->enemyAmountTotal, 11); // both rooms of odd monsters and the boss
+    EXPECT_TRUE(burrowed);
+    EXPECT_TRUE(bounced);
+
+    // The point runner, come upon by the squad, runs to one of its room's points.
+    EnemyAttackConfigPoint* skittish = Engine::FindObjectOfType<EnemyAttackConfigPoint>();
+    ASSERT_NE(skittish, nullptr);
+    const Engine::Vector3 squad = PlayerController::getInstance()->activePlayers.front()->transform()->position();
+    skittish->rootObj()->transform()->SetPosition(squad + Engine::Vector3(1.0f, 0.0f, 2.0f));
+    bool fled = false;
+    for (int frame = 0; frame < 120 && !fled; ++frame) {
+        Frames(1);
+        fled = skittish->onRunning();
+    }
+    EXPECT_TRUE(fled);
+
+    // The splitter's walker is counted from its death on.
+    EnemyAttack* splitter = nullptr;
+    for (EnemyAttack* brain : Engine::FindObjectsOfType<EnemyAttack>()) {
+        if (brain->rootObj()->name().starts_with("Splitter")) {
+            splitter = brain;
+        }
+    }
+    ASSERT_NE(splitter, nullptr);
+    const int active = registry->enemyAmountActive();
+    EnemyController::OnEnemyDamage(splitter->rootObj(), 100000.0f, 0, 0, nullptr);
+    EXPECT_EQ(registry->enemyAmountActive(), active);
+    Seconds(2.0);
+    EXPECT_TRUE(log.Contains("EnemyBossSkillSummon summon Walker"));
+    bool walker = false;
+    for (EnemyAttack* brain : Engine::FindObjectsOfType<EnemyAttack>()) {
+        walker = walker || (brain->rootObj()->name().starts_with("Walker") && !registry->IsEnemyDead(brain->rootObj()));
+    }
+    EXPECT_TRUE(walker);
 }
 
 } // namespace
