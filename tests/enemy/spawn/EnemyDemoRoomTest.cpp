@@ -141,15 +141,19 @@ TEST_F(EnemyDemoRoomTest, TheOddMonstersOfChapterTwoRunBurrowFleeAndSplit)
         }
     }
     ASSERT_NE(splitter, nullptr);
+    // On the first room's floor, where its walker has room to stand.
+    splitter->rootObj()->transform()->SetPosition({0.0f, 0.0f, 16.0f});
     const int active = registry->enemyAmountActive();
     EnemyController::OnEnemyDamage(splitter->rootObj(), 100000.0f, 0, 0, nullptr);
     EXPECT_EQ(registry->enemyAmountActive(), active);
-    Seconds(2.0);
-    EXPECT_TRUE(log.Contains("EnemyBossSkillSummon summon Walker"));
     bool walker = false;
-    for (EnemyAttack* brain : Engine::FindObjectsOfType<EnemyAttack>()) {
-        walker = walker || (brain->rootObj()->name().starts_with("Walker") && !registry->IsEnemyDead(brain->rootObj()));
+    for (int frame = 0; frame < 120 && !walker; ++frame) {
+        Frames(1);
+        for (EnemyAttack* brain : Engine::FindObjectsOfType<EnemyAttack>()) {
+            walker = walker || (brain->rootObj()->name().starts_with("Walker") && !registry->IsEnemyDead(brain->rootObj()));
+        }
     }
+    EXPECT_TRUE(log.Contains("EnemyBossSkillSummon summon Walker"));
     EXPECT_TRUE(walker);
 }
 
