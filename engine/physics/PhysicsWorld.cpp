@@ -123,9 +123,12 @@ void PhysicsWorld::MarkDirty(int index)
 
 void PhysicsWorld::MarkTree(const GameObject* object)
 {
+    // Every moved object comes through here: the registered type is a cheaper test than a cast.
     for (const auto& c : object->components()) {
-        if (auto* col = dynamic_cast<Collider*>(c.get()); col != nullptr && col->_slot >= 0) {
-            MarkDirty(col->_slot);
+        if (c->GetType().IsA(Collider::StaticType())) {
+            if (const auto* col = static_cast<const Collider*>(c.get()); col->_slot >= 0) {
+                MarkDirty(col->_slot);
+            }
         }
     }
     for (const auto& child : object->children()) {
@@ -667,8 +670,9 @@ PhysicsWorld::ContactChange PhysicsWorld::ChangeOf(int a, int b) const
 void PhysicsWorld::Deliver(bool enter, ObjectId a, ObjectId b)
 {
     const auto notify = [enter](ObjectId selfId, ObjectId otherId) {
-        auto* self = dynamic_cast<Collider*>(ObjectTable::Resolve(selfId));
-        auto* other = dynamic_cast<Collider*>(ObjectTable::Resolve(otherId));
+        // The ids were taken from colliders, and an id never resolves to a later object.
+        auto* self = static_cast<Collider*>(ObjectTable::Resolve(selfId));
+        auto* other = static_cast<Collider*>(ObjectTable::Resolve(otherId));
         if (self == nullptr || other == nullptr || !self->gameObject()->activeInHierarchy()) {
             return;
         }
