@@ -58,6 +58,8 @@ void MakeEndless(EnemyInfo& info)
 
 // A stand-in gun fires at most every few frames, so that its bullets fly apart as a hero's do.
 constexpr int kGunFrames = 3;
+// A stand-in gun searches its target anew every so many shots.
+constexpr int kSearchShots = 10;
 // Stand-in guns per bullet wanted in flight (each keeps about five in the air).
 constexpr int kBulletsPerGun = 5;
 
@@ -138,14 +140,22 @@ struct BossRoom {
         const Gun::ShootTarget hit = [](Engine::GameObject* target, float, int accuracy, int style) {
             EnemyController::OnEnemyDamage(target, 1.0f, accuracy, style, nullptr);
         };
-        frame = (frame + 1) % kGunFrames;
-        for (size_t g = static_cast<size_t>(frame); g < guns.size() && StraightInFlight() < wanted; g += kGunFrames) {
+        ++frame;
+        for (size_t g = static_cast<size_t>(frame % kGunFrames); g < guns.size() && StraightInFlight() < wanted;
+             g += kGunFrames) {
             Gun::BulletGun& gun = guns[g];
             const Engine::Vector3 muzzle = gun.gameObject()->transform()->position() + Engine::Vector3(0.0f, 0.5f, 0.0f);
             auto& target = targets[g];
-            if (gun.IsCanShoot(nullptr, 1, muzzle, Engine::Math::Identity(), check, target)) {
-                gun.Shoot(nullptr, 1, 10000.0f, muzzle, Engine::Math::Identity(), &*target, check, hit);
+            // A gun keeps its target for a while, as a hero does between its searches.
+            const Engine::Transform* kept = target ? target->realTransform.get() : nullptr;
+            const bool search = kept == nullptr || !check(kept->gameObject()) ||
+                                (frame / kGunFrames + static_cast<int>(g)) % kSearchShots == 0;
+            if (search && !gun.IsCanShoot(nullptr, 1, muzzle, Engine::Math::Identity(), check, target)) {
+                target.reset();
+                continue;
             }
+            target->Update();
+            gun.Shoot(nullptr, 1, 10000.0f, muzzle, Engine::Math::Identity(), &*target, check, hit);
         }
     }
 };
