@@ -283,6 +283,7 @@ int RunHost(const HostOptions& options)
     const auto wallStart = std::chrono::steady_clock::now();
     auto last = wallStart;
     long frames = 0;
+    bool scriptFailed = false;
     while (!Application::quitRequested()) {
         if (frameLimit >= 0 && frames >= frameLimit) {
             break;
@@ -302,8 +303,11 @@ int RunHost(const HostOptions& options)
         }
         Runtime::Frame(dt);
         ++frames;
-        if (input) {
-            input->AfterFrame(frames);
+        if (input && !input->AfterFrame(frames)) {
+            // A script that lost its way would press the wrong things from here on.
+            std::cout << input->error() << '\n';
+            scriptFailed = true;
+            break;
         }
         for (const auto& [frame, path] : options.clicks) {
             if (frame == frames) {
@@ -318,6 +322,9 @@ int RunHost(const HostOptions& options)
             }
         }
     }
+    if (input && !scriptFailed && !input->finished()) {
+        std::cout << "--- input script stopped before event " << input->nextEvent() + 1 << " ---\n";
+    }
     if (options.showUi) {
         std::cout << "--- UI at the end (frame " << Time::frameCount() << ") ---\n" << DumpUi();
     }
@@ -327,6 +334,10 @@ int RunHost(const HostOptions& options)
     // The errors that ended the game, whether or not the log was on.
     for (const std::string& error : Application::fatalErrors()) {
         std::cerr << "qvsquad: fatal: " << error << '\n';
+    }
+    if (scriptFailed) {
+        std::cerr << "qvsquad: " << input->error() << '\n';
+        return 2;
     }
     return Application::exitCode();
 }

@@ -1,7 +1,10 @@
 #include "app/InputScript.h"
 
+#include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Json.h"
+#include "engine/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UiDriver.h"
 
 #include <cmath>
@@ -14,6 +17,17 @@ namespace App {
 namespace {
 // The one finger of the touch stick.
 constexpr int kFinger = 0;
+
+constexpr const char* kScenePrefix = "scene:";
+
+bool ReadFrames(const Engine::Json& value, long least, long& out)
+{
+    if (!value.is_number_integer() || value.get<long long>() < least || value.get<long long>() > 100000000) {
+        return false;
+    }
+    out = static_cast<long>(value.get<long long>());
+    return true;
+}
 
 bool ReadCoordinate(const Engine::Json& event, const char* key, float& out)
 {
@@ -47,25 +61,60 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
             error = where + " is not an object";
             return std::nullopt;
         }
+        const auto touch = e.find("touch");
+        const auto click = e.find("click");
+        const auto wait = e.find("wait");
+        if ((touch != e.end()) + (click != e.end()) + (wait != e.end()) != 1) {
+            error = where + " needs exactly one of \"touch\", \"click\" and \"wait\"";
+            return std::nullopt;
+        }
         const auto frame = e.find("frame");
-        if (frame == e.end() || !frame->is_number_integer() || frame->get<long long>() < 1 ||
-            frame->get<long long>() > 100000000) {
+        const auto after = e.find("after");
+        Event event;
+        if (wait != e.end()) {
+            if (frame != e.end() || after != e.end()) {
+                error = where + ": a wait takes no \"frame\" or \"after\"";
+                return std::nullopt;
+            }
+            const std::string target = wait->is_string() ? wait->get<std::string>() : "";
+            const bool scene = target.rfind(kScenePrefix, 0) == 0;
+            event.kind = scene ? Kind::WaitScene : Kind::WaitObject;
+            event.path = scene ? target.substr(std::string_view(kScenePrefix).size()) : target;
+            if (event.path.empty()) {
+                error = where + ": \"wait\" must be an object path or scene:<name>";
+                return std::nullopt;
+            }
+            if (const auto timeout = e.find("timeout"); timeout != e.end()) {
+                long frames = 0;
+                if (!ReadFrames(*timeout, 1, frames)) {
+                    error = where + ": \"timeout\" must be a whole number of frames from 1";
+                    return std::nullopt;
+                }
+                event.timeout = frames;
+            }
+            script._events.push_back(std::move(event));
+            continue;
+        }
+        if ((frame == e.end()) == (after == e.end())) {
+            error = where + " needs exactly one of \"frame\" and \"after\"";
+            return std::nullopt;
+        }
+        if (frame != e.end() && !ReadFrames(*frame, 1, event.frame)) {
             error = where + ": \"frame\" must be a whole number from 1";
             return std::nullopt;
         }
-        Event event;
-        event.frame = static_cast<long>(frame->get<long long>());
-        if (event.frame < lastFrame) {
-            error = where + " comes before the event above it (frame " + std::to_string(event.frame) + " < " +
-                std::to_string(lastFrame) + ")";
+        if (after != e.end() && !ReadFrames(*after, 0, event.frame)) {
+            error = where + ": \"after\" must be a whole number of frames from 0";
             return std::nullopt;
         }
-        lastFrame = event.frame;
-        const auto touch = e.find("touch");
-        const auto click = e.find("click");
-        if ((touch == e.end()) == (click == e.end())) {
-            error = where + " needs exactly one of \"touch\" and \"click\"";
-            return std::nullopt;
+        event.relative = after != e.end();
+        if (!event.relative) {
+            if (event.frame < lastFrame) {
+                error = where + " comes before the event above it (frame " + std::to_string(event.frame) + " < " +
+                    std::to_string(lastFrame) + ")";
+                return std::nullopt;
+            }
+            lastFrame = event.frame;
         }
         if (click != e.end()) {
             if (!click->is_string() || click->get<std::string>().empty()) {
@@ -125,26 +174,65 @@ std::optional<InputScript> InputScript::Load(const std::string& file, std::strin
 
 void InputScript::BeforeFrame(long frame)
 {
-    for (; _nextTouch < _events.size() && _events[_nextTouch].frame <= frame; ++_nextTouch) {
-        const Event& e = _events[_nextTouch];
+    for (; _next < _events.size(); ++_next) {
+        const Event& e = _events[_next];
+        if (DueFrame(e) > frame) {
+            return;
+        }
         switch (e.kind) {
         case Kind::TouchDown: Engine::Input::TouchDown(kFinger, Engine::Vector2(e.x, e.y)); break;
         case Kind::TouchMove: Engine::Input::TouchMove(kFinger, Engine::Vector2(e.x, e.y)); break;
         case Kind::TouchUp: Engine::Input::TouchUp(kFinger); break;
-        case Kind::Click: break;
+        // Presses and waits belong after a frame.
+        case Kind::Click:
+        case Kind::WaitObject:
+        case Kind::WaitScene: return;
         }
+        _lastFrame = frame;
     }
 }
 
-void InputScript::AfterFrame(long frame)
+bool InputScript::AfterFrame(long frame)
 {
-    for (; _nextClick < _events.size() && _events[_nextClick].frame <= frame; ++_nextClick) {
-        const Event& e = _events[_nextClick];
+    for (; _next < _events.size(); ++_next) {
+        const Event& e = _events[_next];
         if (e.kind == Kind::Click) {
+            if (DueFrame(e) > frame) {
+                return true;
+            }
             const bool pressed = Engine::UiDriver::Click(e.path);
             std::cout << "--- click " << e.path << ": " << (pressed ? "pressed" : "refused") << " ---\n";
+        } else if (e.kind == Kind::WaitObject || e.kind == Kind::WaitScene) {
+            if (!WaitIsOver(e)) {
+                if (e.timeout && frame - _lastFrame >= *e.timeout) {
+                    _error = "input event " + std::to_string(_next + 1) + ": waited " + std::to_string(*e.timeout) +
+                        " frames for " + (e.kind == Kind::WaitScene ? "scene " : "") + e.path;
+                    return false;
+                }
+                return true;
+            }
+        } else {
+            // A touch goes in before the next frame.
+            return true;
         }
+        _lastFrame = frame;
     }
+    return true;
+}
+
+bool InputScript::WaitIsOver(const Event& e) const
+{
+    if (e.kind == Kind::WaitScene) {
+        const Engine::Scene scene = Engine::SceneManager::GetActiveScene();
+        return scene.isLoaded() && scene.name() == e.path;
+    }
+    const Engine::GameObject* object = Engine::GameObject::Find(e.path);
+    if (object == nullptr) {
+        return false;
+    }
+    // A button that is shown but does not take presses yet (a view still fading in) keeps waiting.
+    const Engine::Button* button = object->GetComponent<Engine::Button>();
+    return button == nullptr || button->IsInteractable();
 }
 
 } // namespace App

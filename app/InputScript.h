@@ -1,11 +1,17 @@
 #pragma once
-// A timed list of touches and button presses for the host to play, read from a JSON file:
+// A list of touches, button presses and waits for the host to play, read from a JSON file:
 //   [{"frame": 30, "touch": "down", "x": 540, "y": 1500},
-//    {"frame": 31, "touch": "move", "x": 540, "y": 1300},
+//    {"after": 1, "touch": "move", "x": 540, "y": 1300},
 //    {"frame": 90, "touch": "up"},
-//    {"frame": 120, "click": "Canvas/Skill/Card1"}]
-// Frames count from 1. A touch is fed to the input before its frame runs; a press happens after
-// its frame, as --click PATH@N does. Events come in the order of their frames.
+//    {"wait": "Canvas/Skill/Card1", "timeout": 600},
+//    {"after": 0, "click": "Canvas/Skill/Card1"},
+//    {"wait": "scene:Main"}]
+// Events play one after the other in list order. A touch or press comes at an absolute "frame"
+// (from 1) or "after" a number of frames past the one in which the event above it happened; a
+// late one (held up by a wait) happens at once. A touch is fed to the input before its frame
+// runs; a press happens after its frame, as --click PATH@N does. A wait holds the script until an
+// object is active at a path (and, if it is a button, takes presses) or until a scene is the
+// loaded one; it is checked after each frame. A wait with a "timeout" that runs out fails the run.
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,32 +20,46 @@ namespace App {
 
 class InputScript {
 public:
-    enum class Kind { TouchDown, TouchMove, TouchUp, Click };
+    enum class Kind { TouchDown, TouchMove, TouchUp, Click, WaitObject, WaitScene };
 
     struct Event {
+        // The absolute frame, or the frames after the event above when `relative`.
         long frame = 1;
+        bool relative = false;
         Kind kind = Kind::Click;
         float x = 0.0f;
         float y = 0.0f;
-        // The object path of a press.
+        // The object path of a press or a wait, or the scene name of a scene wait.
         std::string path;
+        // Frames a wait may hold the script, counted from the event above.
+        std::optional<long> timeout;
     };
 
     // The script, or a message that names the event it cannot place.
     static std::optional<InputScript> Parse(const std::string& text, std::string& error);
     static std::optional<InputScript> Load(const std::string& file, std::string& error);
 
-    // Feeds the touches of `frame` to the engine's input.
+    // Feeds the touches due by `frame` to the engine's input.
     void BeforeFrame(long frame);
-    // Presses the buttons of `frame`; prints each press as --click does.
-    void AfterFrame(long frame);
+    // Presses the buttons due by `frame` (printing each press as --click does) and checks the
+    // waits. False when a wait ran out of time; `error()` then says which.
+    bool AfterFrame(long frame);
 
     const std::vector<Event>& events() const { return _events; }
+    bool finished() const { return _next >= _events.size(); }
+    // The index of the event the script is at.
+    size_t nextEvent() const { return _next; }
+    const std::string& error() const { return _error; }
 
 private:
+    long DueFrame(const Event& e) const { return e.relative ? _lastFrame + e.frame : e.frame; }
+    bool WaitIsOver(const Event& e) const;
+
     std::vector<Event> _events;
-    size_t _nextTouch = 0;
-    size_t _nextClick = 0;
+    size_t _next = 0;
+    // The frame in which the last event happened (0 before the first).
+    long _lastFrame = 0;
+    std::string _error;
 };
 
 } // namespace App

@@ -3,6 +3,7 @@
 #include "account/MgrLang.h"
 #include "account/MgrLog.h"
 #include "battle/mission/MissionAwakeParam.h"
+#include "battle/ui/GuideSkill.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -53,16 +54,12 @@ bool SkillSelect::IsConditionMatch()
 
 void SkillSelect::OnTriggered()
 {
-    if (PlayerController* squad = PlayerController::getInstance()) {
-        squad->DoGameLock();
-    }
-    UIDebug::DebugViewOpen(ViewName);
+    LockScreen(ViewName);
     _isShow = true;
     GameLogicGlobal& g = *GameLogicGlobal::getInstance();
     const std::shared_ptr<GameRandom> active = g.activeRand();
     _skillRandomSeed = active->randSeed();
-    _skillRandomSeedTag = std::to_string(g.missionCount) + "_" + std::to_string(g.roomCount) + "_"
-        + std::to_string(_skillRandomSeed);
+    _skillRandomSeedTag = SeedTag(_skillRandomSeed);
     StageRandCost* cost = seedSell.get();
     if (const uint32_t* stored = g.seedSelled.Find(_skillRandomSeedTag)) {
         _skillRandomSeed = *stored;
@@ -85,12 +82,7 @@ void SkillSelect::OnTriggered()
         return;
     }
     if (skillPlayerFilter > 0) {
-        if (const MgrHero::HeroTemplate* hero = MgrHero::getInstance()->GetHeroTemplate(skillPlayerFilter)) {
-            Utility::GameUI::SetText(title.get(), std::nullopt, MgrLang::GetDesc(hero->name));
-        }
-        if (HeroRawImage* image = heroRawImage.get()) {
-            image->ShowPlayer(skillPlayerFilter);
-        }
+        ShowHero(skillPlayerFilter, {title}, heroRawImage.get());
         if (showEffect) {
             showEffect->Play();
         }
@@ -153,6 +145,46 @@ void SkillSelect::DoSeedSelled()
 void SkillSelect::DoSkillSelect(const std::shared_ptr<Skill::Skill>& skill)
 {
     PlayerManager::getInstance()->AddSkill(skill);
+    GuideSkill::ShowIfPresent(skill);
+}
+
+void SkillSelect::LockScreen(const char* viewName)
+{
+    if (PlayerController* squad = PlayerController::getInstance()) {
+        squad->DoGameLock();
+    }
+    UIDebug::DebugViewOpen(viewName);
+}
+
+void SkillSelect::UnlockScreen(const char* viewName)
+{
+    if (PlayerController* squad = PlayerController::getInstance()) {
+        squad->DoGameUnlock();
+    }
+    UIDebug::DebugViewClose(viewName);
+    GameLogicGlobal::getInstance()->SetActiveRand(nullptr);
+}
+
+std::string SkillSelect::SeedTag(uint32_t seed)
+{
+    const GameLogicGlobal& g = *GameLogicGlobal::getInstance();
+    return std::to_string(g.missionCount) + "_" + std::to_string(g.roomCount) + "_" + std::to_string(seed);
+}
+
+void SkillSelect::ShowHero(
+    int playerId, const std::vector<Engine::Ref<Engine::Graphic>>& titles, HeroRawImage* image, bool activeOnly)
+{
+    if (const MgrHero::HeroTemplate* hero = MgrHero::getInstance()->GetHeroTemplate(playerId)) {
+        for (const Engine::Ref<Engine::Graphic>& ref : titles) {
+            Engine::Graphic* title = ref.get();
+            if (title != nullptr && (!activeOnly || title->gameObject()->activeInHierarchy())) {
+                Utility::GameUI::SetText(title, std::nullopt, MgrLang::GetDesc(hero->name));
+            }
+        }
+    }
+    if (image != nullptr) {
+        image->ShowPlayer(playerId);
+    }
 }
 
 void SkillSelect::OnSelectSkill(const std::shared_ptr<Skill::Skill>& skill)
@@ -167,18 +199,13 @@ void SkillSelect::OnSelectSkill(const std::shared_ptr<Skill::Skill>& skill)
 
 void SkillSelect::_close()
 {
-    if (PlayerController* squad = PlayerController::getInstance()) {
-        squad->DoGameUnlock();
-    }
-    UIDebug::DebugViewClose(ViewName);
+    UnlockScreen(ViewName);
     for (const Engine::Ref<SkillSelectNode>& ref : skillComps) {
         if (SkillSelectNode* card = ref.get()) {
             card->HideSkill();
         }
     }
     _isShow = false;
-    // An override a chest or console set for this screen decides nothing after it.
-    GameLogicGlobal::getInstance()->SetActiveRand(nullptr);
     MissionObject::OnTriggered();
     if (isCanMultUse) {
         return;

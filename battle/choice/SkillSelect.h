@@ -53,6 +53,17 @@ public:
     // Grants a skill to the squad.
     static void DoSkillSelect(const std::shared_ptr<Skill::Skill>& skill);
 
+    // What every in-battle choice screen does on opening and closing: the battle holds while it
+    // is up, and an override a chest or console set for it decides nothing after it.
+    static void LockScreen(const char* viewName);
+    static void UnlockScreen(const char* viewName);
+    // "{stage}_{room}_{seed}", the key of a re-roll in the run's map.
+    static std::string SeedTag(uint32_t seed);
+    // The titles show the hero's name (with activeOnly, those active in the scene); the image shows
+    // the hero.
+    static void ShowHero(int playerId, const std::vector<Engine::Ref<Engine::Graphic>>& titles, HeroRawImage* image,
+        bool activeOnly = false);
+
     void Awake() override;
     bool IsConditionMatch() override;
     void OnTriggered() override;

@@ -2,6 +2,7 @@
 
 #include "account/MgrLang.h"
 #include "battle/pickup/DropFlyToPlayer.h"
+#include "battle/ui/GuideEquip.h"
 #include "framework/run/GameGlobalParam.h"
 #include "framework/ui/GameUI.h"
 #include "progression/ExtraDropMgr.h"
@@ -47,6 +48,7 @@ void DropEquip::OnTouch()
         return;
     }
     ExtraDropMgr::DoGameDrop(ExtraDropInstance::Tp_Equip, _equipTmplId, _equipQuality, 0);
+    GuideEquip::ShowIfPresent(_equipTmplId, _equipQuality);
     DropFlyToPlayer::GatherOrRemove(gameObject(), flyInfo);
 }
 

@@ -2,6 +2,7 @@
 
 #include "battle/choice/SkillConfigLoader.h"
 #include "battle/pickup/DropFlyToPlayer.h"
+#include "battle/ui/GuideSkill.h"
 #include "engine/Log.h"
 #include "framework/config/ResLoader.h"
 #include "hero/roster/PlayerManager.h"
@@ -52,6 +53,9 @@ void DropJiaoNang::OnTouch()
         roster.AddTempSkill(groupKept.at(group));
     }
     roster.SetTempSkillEndTime(skillLastTime);
+    if (GuideSkill* banner = GuideSkill::getInstance()) {
+        banner->DoGuideSkill(skillName, skillDesc, skillGuideShowSpeed);
+    }
     DropFlyToPlayer::GatherOrRemove(gameObject(), flyInfo);
 }
 

@@ -1,6 +1,7 @@
 #include "battle/ui/StageDiamond.h"
 
 #include "account/MgrRootCtrl.h"
+#include "battle/result/StageShopDiamond.h"
 #include "engine/Time.h"
 #include "framework/ui/GameUI.h"
 #include "progression/ExtraDropMgr.h"
@@ -25,8 +26,6 @@ void StageDiamond::Update()
     Utility::GameUI::SetText(txtDiamond.get(), "{0}", ExtraDropMgr::GetRealDiamond());
 }
 
-void StageDiamond::OnClickDiamond()
-{
-}
+void StageDiamond::OnClickDiamond() { StageShopDiamond::Show(0, nullptr, nullptr); }
 
 } // namespace Game

@@ -181,6 +181,11 @@ void LogicPlayerAttack::_doAttackBegan(int triggerTime, AttackAction* act, Engin
     attackTarget = target;
     currentAction = act;
     changedAttackSpeed = act->changedAttackSpeed;
+    for (const auto& audio : act->attackAudios) {
+        if (Engine::AudioSource* source = audio.get()) {
+            source->Play();
+        }
+    }
     onAttackStart.Invoke();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/Object.h"
 #include "engine/Transform.h"
 #include "engine/TypeRegistry.h"
+#include "engine/audio/AudioSource.h"
 #include "framework/timer/TimerBase.h"
 
 #include <string>
@@ -33,7 +34,9 @@ public:
         int attackMp = 1;
         // Costs a full gauge of the hero's own MP; the hero's MP action.
         bool isNeedMp = false;
-        QV_FIELDS(attackLastTime, attackInterval, attackMp, isNeedMp)
+        // All played when an attack of this action starts.
+        std::vector<Engine::Ref<Engine::AudioSource>> attackAudios;
+        QV_FIELDS(attackLastTime, attackInterval, attackMp, isNeedMp, attackAudios)
 
         // 1-based place in the hero's list; 0 until bound.
         int actionIndex = 0;

@@ -4,6 +4,7 @@
 #include "engine/TypeName.h"
 #include "hero/attack/LogicPlayerAttack.h"
 #include "hero/body/PlayerEvent.h"
+#include "hero/body/PlayerTmpl.h"
 #include "hero/roster/PlayerInfo.h"
 
 #include <memory>
@@ -16,6 +17,7 @@ class LogicPlayer {
     QV_TYPE_NAME("Game.LogicPlayer")
 
 public:
+    PlayerTmpl tmpl;
     // Set by the squad start-up.
     std::shared_ptr<PlayerInfo> info;
     PlayerEvent events;
@@ -23,6 +25,9 @@ public:
     LogicPlayerAttack attackCtrl;
 
     bool IsPlayerDead() const { return info == nullptr || info->IsPlayerDead(); }
+
+    // Only the template part comes from the hero object's data.
+    QV_JSON(LogicPlayer, tmpl)
 };
 
 } // namespace Game

@@ -1,10 +1,14 @@
 #include "hero/body/PlayerCtrl.h"
 
+#include "enemy/registry/EnemyController.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "framework/container/Int32.h"
 #include "framework/run/GameGlobalParam.h"
 #include "framework/run/GameLogicGlobal.h"
 #include "framework/runtime/GameCustomEvent.h"
@@ -12,6 +16,7 @@
 #include "hero/move/PlayerRun.h"
 #include "hero/roster/PlayerManager.h"
 #include "hero/squad/PlayerController.h"
+#include "skill/cell/BuffCaculate.h"
 
 #include <cmath>
 
@@ -78,6 +83,8 @@ void PlayerCtrl::Initialize()
         info->initialized = true;
         if (buffs != nullptr) {
             buffs->actionAmount = static_cast<int>(logic.attackCtrl.attackActions.size());
+            Skill::BuffCaculate::InitializePlayerBuff(*buffs);
+            _createBornBuffs(*buffs);
             PlayerManager::getInstance()->PreparePlayerSkills(*info);
             param.buffEffectStyle = GameGlobalParam::BuffEffectStyle::Style_PlayerCreate;
             for (const auto& skill : info->skills) {
@@ -149,6 +156,17 @@ void PlayerCtrl::Initialize()
     onInit.Invoke();
 }
 
+void PlayerCtrl::_createBornBuffs(PlayerBuffs& buffs) const
+{
+    for (const Skill::BuffTmplData& data : logic.tmpl.bornBuffs) {
+        // The buffs outlive this object (the record goes on to the next stage): they keep a copy.
+        auto held = std::make_shared<const Skill::BuffTmplData>(data);
+        if (Skill::BuffOwner::BuffPtr bf = buffs.CreateBuff(*held, {}, nullptr)) {
+            bf->HoldTmpl(held);
+        }
+    }
+}
+
 bool PlayerCtrl::_onTouchCheck(int time)
 {
     PlayerInfo* info = logic.info.get();
@@ -163,8 +181,32 @@ bool PlayerCtrl::_onTouchCheck(int time)
         _touchTimer = nullptr;
         return false;
     }
-    // The enemies' contact damage reaches the hero through the enemy registry, which comes with
-    // the enemies; until then the check only keeps its cadence and stops at the hero's death.
+    const PlayerController* squad = PlayerController::getInstance();
+    EnemyController* registry = EnemyController::getInstance();
+    if (squad == nullptr || registry == nullptr) {
+        return true;
+    }
+    _touchHits.resize(256);
+    const Engine::Vector3 at = transform()->position();
+    const int count = Engine::Physics::OverlapSphereNonAlloc(at, info->touchRadius, _touchHits, squad->enemyLayer);
+    Engine::GameObject* nearest = nullptr;
+    float best = 0.0f;
+    for (int i = 0; i < count; ++i) {
+        Engine::GameObject* enemy = _touchHits[static_cast<size_t>(i)]->gameObject();
+        if (!registry->IsEnemyCanAttack(enemy)) {
+            continue;
+        }
+        const float d = Engine::Math::SqrMagnitude(enemy->transform()->position() - at);
+        if (nearest == nullptr || d < best) {
+            nearest = enemy;
+            best = d;
+        }
+    }
+    if (nearest != nullptr) {
+        // The hit may kill this hero; its timer then stops at the next frame.
+        registry->OnEnemyTouch(nearest, gameObject());
+        info->touchColdTimeValue = Utility::SaturatingAdd(time, info->touchColdTime);
+    }
     return true;
 }
 
@@ -189,6 +231,9 @@ void PlayerCtrl::Update()
 
 void PlayerCtrl::OnHurt()
 {
+    if (Engine::AudioSource* audio = hurtAudio.get()) {
+        audio->Play();
+    }
     for (const HurtEffect& eft : hurtEffects) {
         const Engine::GameObject* tmpl = eft.prefab.get();
         Engine::Transform* at = eft.playTransform.get();
@@ -209,7 +254,7 @@ void PlayerCtrl::OnHurt()
     }
 }
 
-void PlayerCtrl::OnDodge() {}
+void PlayerCtrl::OnDodge() { dodgeEffects.Play(); }
 
 void PlayerCtrl::OnPlayerDead()
 {

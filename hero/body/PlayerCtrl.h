@@ -7,6 +7,8 @@
 #include "engine/Event.h"
 #include "engine/TypeRegistry.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "framework/effect/GameShootEffect.h"
 #include "framework/timer/TimerBase.h"
 #include "hero/body/LogicPlayer.h"
 #include "hero/effect/PlayerScale.h"
@@ -20,14 +22,18 @@ class Collider;
 
 namespace Game {
 
+class PlayerBuffs;
+
 class PlayerCtrl : public Engine::Component {
     QV_COMPONENT(PlayerCtrl, Engine::Component, "Game.PlayerCtrl")
 
 public:
     LogicPlayer logic;
-    // Spawned on every damaging hit.
+    // Played and spawned on every damaging hit.
+    Engine::Ref<Engine::AudioSource> hurtAudio;
     std::vector<HurtEffect> hurtEffects;
-    QV_FIELDS(hurtEffects)
+    Game::GameShootEffect dodgeEffects;
+    QV_FIELDS(logic, hurtAudio, hurtEffects, dodgeEffects)
     // Raised at the end of initialisation.
     Engine::Event<> onInit;
 
@@ -49,6 +55,7 @@ public:
 
 private:
     bool _onTouchCheck(int time);
+    void _createBornBuffs(PlayerBuffs& buffs) const;
 
     Engine::Ref<Engine::Animator> _animator;
     Player::PlayerScale _scaleComp;
@@ -57,6 +64,8 @@ private:
     bool _deadTimeDone = false;
     Utility::TimerBase::TimerInfoPtr _touchTimer;
     Utility::TimerBase::TimerInfoPtr _deadTimer;
+    // The contact check's own overlap results.
+    std::vector<Engine::Collider*> _touchHits;
 };
 
 } // namespace Game

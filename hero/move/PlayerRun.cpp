@@ -2,10 +2,15 @@
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/physics/Physics.h"
+#include "framework/run/GameLogicGlobal.h"
+#include "framework/container/Int32.h"
+#include "skill/owner/BuffOwner.h"
 #include "hero/body/PlayerCtrl.h"
 #include "hero/squad/PlayerController.h"
 
+#include <algorithm>
 #include <cmath>
 
 QV_REGISTER_TYPE(PlayerRun)
@@ -36,7 +41,7 @@ float PlayerRun::getCharacterRealRadius() const
 
 float PlayerRun::SpeedRatio() const
 {
-    float r = 1.0f;
+    float r = buffOwner != nullptr ? buffOwner->GetBuffValue(Skill::BuffTypeDef::Type_MoveSpeed, 1.0f) : 1.0f;
     const PlayerController* squad = _playerController.get();
     if (squad != nullptr && squad->isNoneAttack) {
         r = r * static_cast<float>(squad->playerAllRunSpeedUp + 1000) / 1000.0f;
@@ -121,11 +126,19 @@ void PlayerRun::Update()
         if (isOnMoving) {
             tf->SetRotation(Engine::Math::Slerp(tf->rotation(), target, dt * turnSpeed));
         }
+        _stepSound(isOnMoving);
         if (isHasBackRun && anim != nullptr) {
             anim->SetBool("IsBackRun", Engine::Math::Angle(tf->rotation(), target) > 90.0f);
         }
+        _pathEffectTimeTick -= dt;
+        if (_pathEffectTimeTick <= 0.0f && pathEffectPrefab) {
+            _pathEffectTimeTick = pathEffectFrequency;
+            _leaveFootprint(anim != nullptr && anim->GetBool("IsAttack"));
+        }
     } else {
         _pathEffectTimeTick = 0.0f;
+        // A looping step sound would go on for a squad standing still.
+        _stepSound(false);
     }
 
     _checkGroundTimeTick -= dt;
@@ -140,6 +153,42 @@ void PlayerRun::Update()
             tf->SetPosition(snapped);
         }
     }
+}
+
+void PlayerRun::OnDestroy()
+{
+    // Footprints still out go back now rather than on a timer that outlives this hero.
+    _footprints.Clear(Game::GameLogicGlobal::getInstance()->timer);
+}
+
+void PlayerRun::_stepSound(bool walking) const
+{
+    Engine::AudioSource* audio = stepAudio.get();
+    if (audio == nullptr) {
+        return;
+    }
+    if (!walking) {
+        audio->Stop();
+    } else if (!audio->isPlaying()) {
+        audio->Play();
+    }
+}
+
+void PlayerRun::_leaveFootprint(bool attacking)
+{
+    const Engine::GameObject* prefab =
+        attacking && pathEffectOnAttackPrefab ? pathEffectOnAttackPrefab.get() : pathEffectPrefab.get();
+    Engine::GameObject* print = Utility::GameObjectPool::Fetch(prefab);
+    if (print == nullptr) {
+        return;
+    }
+    print->transform()->SetPositionAndRotation(transform()->position(), transform()->rotation());
+    if (Engine::ParticleSystem* ps = print->GetComponent<Engine::ParticleSystem>()) {
+        ps->Play();
+    }
+    Game::GameLogicGlobal& g = *Game::GameLogicGlobal::getInstance();
+    const int lifeMs = static_cast<int>(std::clamp(pathEffectLastTime * 1000.0f, 0.0f, 1.0e9f));
+    _footprints.Add(g.timer, Utility::SaturatingAdd(g.timeCount, lifeMs), Engine::Ref<Engine::GameObject>(print));
 }
 
 void PlayerRun::_stickMove(float dt)

@@ -7,7 +7,10 @@
 #include "engine/Math.h"
 #include "engine/TypeRegistry.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/CharacterController.h"
+#include "framework/pool/GameObjectPool.h"
+#include "framework/timer/LogicDueQueue.h"
 
 class PlayerController;
 
@@ -29,10 +32,15 @@ public:
     int groundMask = 0;
     bool isCanAttackOnMoving = false;
     bool isHasBackRun = false;
+    // Footprints, taken from the object pool while the hero walks (the second one while it attacks).
+    Engine::Ref<Engine::GameObject> pathEffectPrefab;
+    Engine::Ref<Engine::GameObject> pathEffectOnAttackPrefab;
     float pathEffectFrequency = 0.1f;
     float pathEffectLastTime = 1.0f;
-    QV_FIELDS(moveSpeed, followSpeed, turnSpeed, groundMask, isCanAttackOnMoving, isHasBackRun, pathEffectFrequency,
-        pathEffectLastTime)
+    // Loops while the hero walks.
+    Engine::Ref<Engine::AudioSource> stepAudio;
+    QV_FIELDS(moveSpeed, followSpeed, turnSpeed, groundMask, isCanAttackOnMoving, isHasBackRun, pathEffectPrefab,
+        pathEffectOnAttackPrefab, pathEffectFrequency, pathEffectLastTime, stepAudio)
 
     // Given at hero initialisation.
     Skill::BuffOwner* buffOwner = nullptr;
@@ -48,6 +56,7 @@ public:
 
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;
 
     void DoInitAssemble();
     float getCharacterRadius() const;
@@ -64,6 +73,8 @@ private:
     void _setRun(bool run);
     bool _isOtherMateNear() const;
     int _templateId() const;
+    void _stepSound(bool walking) const;
+    void _leaveFootprint(bool attacking);
 
     Engine::Ref<Engine::CharacterController> _controller;
     Engine::Ref<PlayerController> _playerController;
@@ -72,4 +83,11 @@ private:
     float _checkGroundTimeTick = 0.0f;
     float _pathEffectTimeTick = 0.0f;
     bool _stopAssembled = false;
+    // Footprints out of the pool, each going back at its logic time.
+    Utility::LogicDueQueue<Engine::Ref<Engine::GameObject>> _footprints{
+        [](Engine::Ref<Engine::GameObject>& obj) {
+            if (Engine::GameObject* print = obj.get()) {
+                Utility::GameObjectPool::Return(print);
+            }
+        }};
 };

@@ -191,40 +191,37 @@ void PlayerManager::AddTempSkill(SkillPtr skill)
     }
     _tempSkills.push_back(skill);
     _doRealSkillAdd(skill);
-    if (_tempSkillTimer.expired()) {
-        // A battle timer: it ends with the battle scene, and the handle outlives this manager.
-        Game::GameLogicGlobal* g = Game::GameLogicGlobal::getInstance();
-        const Engine::Ref<PlayerManager> self(this);
-        _tempSkillTimer = g->timer.AddConstTimer(g->timeCount, Game::GameLogicGlobal::frameTime,
-            [self](int) {
-                PlayerManager* roster = self.get();
-                return roster != nullptr && roster->_updateTempSkills();
-            },
-            true);
+}
+
+void PlayerManager::FixedUpdate()
+{
+    // On the physics step, so that skills taken in one stage still end in the next.
+    if (!_tempSkills.empty()) {
+        _updateTempSkills();
     }
 }
 
 void PlayerManager::SetTempSkillEndTime(int lastTime)
 {
     const int now = Game::GameLogicGlobal::getInstance()->timeCount;
-    _tempSkillEndTime = std::max(_tempSkillEndTime, Utility::WrapAdd(now, lastTime));
+    _tempSkillEndTime = std::max(_tempSkillEndTime, Utility::SaturatingAdd(now, lastTime));
 }
 
-bool PlayerManager::_updateTempSkills()
+void PlayerManager::_updateTempSkills()
 {
     if (_tempSkills.empty()) {
-        return false;
+        return;
     }
     const int now = Game::GameLogicGlobal::getInstance()->timeCount;
     if (_lockTempSkillEndTime) {
         if (_lockTempSkillStartTime > 0) {
-            _tempSkillEndTime = Utility::WrapAdd(_tempSkillEndTime, Utility::WrapSub(now, _lockTempSkillStartTime));
+            _tempSkillEndTime = Utility::SaturatingAdd(_tempSkillEndTime, Utility::SaturatingSub(now, _lockTempSkillStartTime));
         }
         _lockTempSkillStartTime = now;
-        return true;
+        return;
     }
     if (now < _tempSkillEndTime) {
-        return true;
+        return;
     }
     for (const SkillPtr& skill : _tempSkills) {
         if (skill->groupId() <= 0) {
@@ -233,7 +230,6 @@ bool PlayerManager::_updateTempSkills()
     }
     _tempSkills.clear();
     caculateRealSkillGrp();
-    return false;
 }
 
 void PlayerManager::SetLockTempSkillEndTime(bool lock)
@@ -243,7 +239,7 @@ void PlayerManager::SetLockTempSkillEndTime(bool lock)
     if (lock) {
         _lockTempSkillStartTime = now;
     } else if (_lockTempSkillStartTime > 0) {
-        _tempSkillEndTime = Utility::WrapAdd(_tempSkillEndTime, Utility::WrapSub(now, _lockTempSkillStartTime));
+        _tempSkillEndTime = Utility::SaturatingAdd(_tempSkillEndTime, Utility::SaturatingSub(now, _lockTempSkillStartTime));
         _lockTempSkillStartTime = 0;
     }
 }

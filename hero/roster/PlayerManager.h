@@ -50,6 +50,7 @@ public:
     void SetTempSkillEndTime(int lastTime);
     const std::vector<SkillPtr>& tempSkills() const { return _tempSkills; }
 
+    void FixedUpdate() override;
 
     // Logic time (ms) at which the temporary skills end.
     int tempSkillEndTime() const { return _tempSkillEndTime; }
@@ -59,14 +60,12 @@ public:
 
 private:
     void _doRealSkillAdd(const SkillPtr& skill);
-    // Ends the temporary skills once the logic time reaches their end; false stops its timer.
-    bool _updateTempSkills();
+    // Ends the temporary skills once the logic time reaches their end.
+    void _updateTempSkills();
 
     std::optional<Players> _players;
     std::vector<SkillPtr> _skills;
     std::vector<SkillPtr> _tempSkills;
-    // Held weakly: the logic timer drops it when it ends or when the battle scene unloads.
-    std::weak_ptr<void> _tempSkillTimer;
     std::map<int, SkillPtr> _realSkillGrpMap;
     int _tempSkillEndTime = 0;
     int _lockTempSkillStartTime = 0;

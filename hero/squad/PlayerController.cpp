@@ -10,6 +10,8 @@
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
+#include "engine/pathfinding/AvoidanceAgent.h"
+#include "engine/physics/Physics.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "framework/run/GameGlobalParam.h"
@@ -223,9 +225,25 @@ void PlayerController::InitPlayerToWish()
     for (const auto& p : activePlayers) {
         Engine::GameObject* hero = p.get();
         const Game::PlayerInfo* info = InfoOf(hero);
-        if (info != nullptr) {
-            hero->transform()->SetPosition(GetPlayerMoveWish(info->tmplId));
+        if (info == nullptr) {
+            continue;
         }
+        Vector3 target = GetPlayerMoveWish(info->tmplId);
+        const Vector3 from = hero->transform()->position();
+        Vector3 flat = target - from;
+        flat.y = 0.0f;
+        // A hero with an avoidance agent is not put through a wall: it stops short of it.
+        if (const auto* agent = hero->GetComponent<Engine::AvoidanceAgent>(); agent != nullptr && flat != Vector3(0.0f)) {
+            Engine::RaycastHit hit;
+            const float len = Engine::Math::Magnitude(flat);
+            if (Engine::Physics::Raycast(from + Vector3(0.0f, agent->height * 0.5f, 0.0f), flat, hit, len, obstacleLayer)) {
+                // At the slot's height, not the ray's.
+                const float y = target.y;
+                target = hit.point - Engine::Math::Normalize(flat) * agent->radius;
+                target.y = y;
+            }
+        }
+        hero->transform()->SetPosition(target);
     }
 }
 

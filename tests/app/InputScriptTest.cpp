@@ -3,10 +3,14 @@
 #include "support/EngineTest.h"
 
 #include "engine/Engine.h"
+#include "engine/ui/Button.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <sys/wait.h>
 
 using App::InputScript;
 
@@ -20,7 +24,15 @@ TEST(InputScriptTest, EventsItCannotPlaceAreRefusedWithTheirNumber)
         {"{\"frame\":1}", "not a JSON list"},
         {"[{\"frame\":1,\"touch\":\"down\",\"x\":1", "not a JSON list"},
         {"[3]", "input event 1 is not an object"},
-        {"[{\"touch\":\"down\",\"x\":1,\"y\":2}]", "input event 1: \"frame\" must be a whole number"},
+        {"[{\"touch\":\"down\",\"x\":1,\"y\":2}]", "input event 1 needs exactly one of \"frame\" and \"after\""},
+        {"[{\"frame\":1,\"after\":1,\"click\":\"A\"}]", "exactly one of \"frame\" and \"after\""},
+        {"[{\"after\":-1,\"click\":\"A\"}]", "\"after\" must be a whole number of frames from 0"},
+        {"[{\"wait\":\"\"}]", "\"wait\" must be an object path or scene:<name>"},
+        {"[{\"wait\":\"scene:\"}]", "\"wait\" must be an object path"},
+        {"[{\"wait\":3}]", "\"wait\" must be an object path"},
+        {"[{\"wait\":\"A\",\"frame\":3}]", "a wait takes no \"frame\" or \"after\""},
+        {"[{\"wait\":\"A\",\"timeout\":0}]", "\"timeout\" must be a whole number of frames from 1"},
+        {"[{\"wait\":\"A\",\"click\":\"A\"}]", "exactly one of"},
         {"[{\"frame\":0,\"click\":\"Canvas/A\"}]", "\"frame\" must be a whole number from 1"},
         {"[{\"frame\":2.5,\"click\":\"Canvas/A\"}]", "\"frame\" must be a whole number"},
         {"[{\"frame\":5,\"click\":\"A\"},{\"frame\":4,\"click\":\"B\"}]", "input event 2 comes before"},
@@ -32,6 +44,7 @@ TEST(InputScriptTest, EventsItCannotPlaceAreRefusedWithTheirNumber)
         {"[{\"frame\":1,\"touch\":\"down\",\"x\":1,\"y\":\"2\"}]", "needs \"x\" and \"y\""},
         {"[{\"frame\":1,\"touch\":\"move\",\"x\":1,\"y\":1}]", "while the finger is up"},
         {"[{\"frame\":1,\"touch\":\"up\"}]", "while the finger is up"},
+        {"[{\"wait\":\"A\"},{\"after\":1,\"touch\":\"up\"}]", "input event 2: \"up\" while the finger is up"},
         {"[{\"frame\":1,\"touch\":\"down\",\"x\":1,\"y\":1},{\"frame\":2,\"touch\":\"down\",\"x\":1,\"y\":1}]",
             "input event 2: \"down\" while the finger is already down"},
     };
@@ -90,4 +103,89 @@ TEST_F(InputScriptPlayTest, TouchesReachTheInputInTheirFrame)
     ASSERT_GE(at.size(), 2u);
     EXPECT_EQ(at[0], Engine::Vector2(540.0f, 1500.0f));
     EXPECT_EQ(at[1], Engine::Vector2(540.0f, 1300.0f));
+}
+
+TEST_F(InputScriptPlayTest, AWaitHoldsTheScriptUntilTheButtonTakesPressesAndTheNextEventsCountFromThere)
+{
+    std::string error;
+    auto script = InputScript::Parse("[{\"wait\":\"Canvas/Ok\",\"timeout\":50},"
+                                     "{\"after\":0,\"click\":\"Canvas/Ok\"},"
+                                     "{\"after\":2,\"touch\":\"down\",\"x\":10,\"y\":20},"
+                                     "{\"frame\":3,\"touch\":\"up\"}]",
+        error);
+    ASSERT_TRUE(script.has_value()) << error;
+    Engine::GameObject* canvas = Engine::GameObject::Create("Canvas");
+    Engine::GameObject* ok = Engine::GameObject::Create("Ok");
+    ok->transform()->SetParent(canvas->transform());
+    auto* button = ok->AddComponent<Engine::Button>();
+    ok->SetActive(false);
+    long pressedAfter = 0;
+    button->onClick.AddListener([&] { pressedAfter = Engine::Time::frameCount(); });
+
+    std::vector<std::pair<long, Engine::TouchPhase>> touches;
+    for (long frame = 1; frame <= 16; ++frame) {
+        // Shown after frame 5, takes presses after frame 8.
+        if (frame == 6) {
+            ok->SetActive(true);
+            button->interactable = false;
+        }
+        if (frame == 9) {
+            button->interactable = true;
+        }
+        script->BeforeFrame(frame);
+        Frames(1);
+        if (Engine::Input::touchCount() > 0) {
+            touches.emplace_back(frame, Engine::Input::GetTouch(0).phase);
+        }
+        ASSERT_TRUE(script->AfterFrame(frame)) << script->error();
+    }
+    EXPECT_EQ(pressedAfter, 9);
+    // Two frames after the press; the "up" of frame 3 is late and comes at once after it.
+    ASSERT_GE(touches.size(), 2u);
+    EXPECT_EQ(touches[0], std::make_pair(11L, Engine::TouchPhase::Began));
+    EXPECT_EQ(touches[1], std::make_pair(12L, Engine::TouchPhase::Ended));
+    EXPECT_TRUE(script->finished());
+}
+
+TEST_F(InputScriptPlayTest, AWaitForASceneEndsWhenItIsLoadedAndATimedOutWaitNamesItsEvent)
+{
+    std::string error;
+    auto script = InputScript::Parse("[{\"frame\":2,\"click\":\"Nowhere\"},"
+                                     "{\"wait\":\"scene:SceneB\"},"
+                                     "{\"wait\":\"Canvas/Never\",\"timeout\":3}]",
+        error);
+    ASSERT_TRUE(script.has_value()) << error;
+    Engine::SceneManager::LoadScene("SceneA");
+    long frame = 0;
+    for (; frame < 10; ++frame) {
+        script->BeforeFrame(frame + 1);
+        Frames(1);
+        if (frame + 1 == 4) {
+            Engine::SceneManager::LoadScene("SceneB");
+        }
+        if (!script->AfterFrame(frame + 1)) {
+            break;
+        }
+    }
+    // SceneB came after frame 4; three frames later the second wait gives up.
+    EXPECT_EQ(frame + 1, 7);
+    EXPECT_EQ(script->error(), "input event 3: waited 3 frames for Canvas/Never");
+    EXPECT_EQ(script->nextEvent(), 2u);
+}
+
+TEST(InputScriptHostTest, ARunWhoseWaitTimesOutEndsWithExitCode2)
+{
+    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "input-timeout";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "wait.json") << "[{\"wait\":\"Canvas/NoSuchButton\",\"timeout\":5}]";
+    const std::string command = std::string(QV_HOST_BINARY) + " --assets " + TestSupport::DemoAssetsPath().string() +
+        " --save-dir " + (dir / "save").string() + " --seconds 5 --calendar-start 1767225600 --seed 1 --input " +
+        (dir / "wait.json").string() + " >" + (dir / "log.txt").string() + " 2>" + (dir / "err.txt").string();
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    std::ifstream err(dir / "err.txt");
+    const std::string text((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("input event 1: waited 5 frames for Canvas/NoSuchButton"), std::string::npos) << text;
 }

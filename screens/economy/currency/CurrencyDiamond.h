@@ -11,8 +11,8 @@ public:
     static constexpr const char* GlobalTag = "CurrencyDiamond";
 
     void OnClickDiamond();
-    // Flies into the registered diamond counter while it is on screen; otherwise the amount shows
-    // at once.
+    // Flies into the registered diamond counter while it is on screen, else into the stage's
+    // diamond counter; with neither the amount shows at once.
     static Engine::Task<> DoDiamondFly(int value, Engine::Vector3 fromPos, bool useDelayShow);
 protected:
     const char* _globalTag() const override { return GlobalTag; }

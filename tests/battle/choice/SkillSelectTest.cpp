@@ -1,7 +1,13 @@
 #include "account/MgrDailyAdv.h"
 #include "account/MgrRoot.h"
+#include "battle/chest/DropChaojijiyinyaoji.h"
+#include "battle/chest/DropTouchObject.h"
+#include "battle/choice/SkillCollect.h"
+#include "battle/choice/SkillComp.h"
 #include "battle/choice/SkillConfigLoader.h"
+#include "battle/choice/SkillJYYJCollect.h"
 #include "battle/choice/SkillSelect.h"
+#include "battle/choice/SkillSelectCaozuotai.h"
 #include "battle/choice/SkillSelectNode.h"
 #include "battle/choice/StageRandCost.h"
 #include "battle/logic/LogicMgrClient.h"
@@ -9,6 +15,8 @@
 #include "battle/mission/MissionManager.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
+#include "engine/Serializer.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "framework/config/ResLoader.h"
 #include "framework/core/QvMain.h"
@@ -63,6 +71,13 @@ protected:
         WriteAsset(root, "Offers/Four.json", R"({"skills":[{"weight":10,"skillPath":"Skills/A"},
             {"weight":10,"skillPath":"Skills/B"},{"weight":10,"skillPath":"Skills/C"},{"weight":10,"skillPath":"Skills/D"},
             {"weight":10,"skillPath":"Skills/Hero2"}]})");
+        WriteAsset(root, "Offers/Bands.json", R"({"skills":[{"goodLevel":2,"weight":10,"skillPath":"Skills/A"},
+            {"goodLevel":1,"weight":10,"skillPath":"Skills/B"},{"goodLevel":0,"weight":10,"skillPath":"Skills/C"}]})");
+        WriteAsset(root, "Anim/Console.controller", R"({"parameters":[{"name":"IsHugeSucc","type":"Bool"},
+            {"name":"IsSucc","type":"Bool"},{"name":"IsFail","type":"Bool"}],
+            "clips":[{"name":"Appear","length":0.5}],
+            "layers":[{"name":"Base","defaultState":"SkillSelectCaozuotaiAppear",
+                "states":[{"name":"SkillSelectCaozuotaiAppear","clip":"Appear"}]}]})");
         WriteAsset(root, "Offers/Empty.json", R"({"skills":[{"weight":10,"skillPath":"Skills/Hero3"}]})");
         WriteAsset(root, "Stage/StageShopDiamond.prefab",
             R"({"name":"StageShopDiamond","components":[{"type":"Game.StageShopDiamond"}]})");
@@ -132,6 +147,34 @@ protected:
         return out;
     }
 
+    // A screen on an inactive object, so its fields are set before it wakes.
+    template <class T>
+    T* MakeScreen(const std::string& name, Engine::GameObject*& obj)
+    {
+        obj = Engine::GameObject::Create(name);
+        obj->SetActive(false);
+        return obj->AddComponent<T>();
+    }
+    template <class T>
+    static T* AddChild(Engine::GameObject* parent, const std::string& name)
+    {
+        Engine::GameObject* child = Engine::GameObject::Create(name);
+        child->transform()->SetParent(parent->transform(), false);
+        return child->AddComponent<T>();
+    }
+    Engine::GameObject* Template(const Engine::Json& doc)
+    {
+        Engine::Serializer::BuildTemplate(doc, [&](std::unique_ptr<Engine::GameObject> t) { tmpls.push_back(std::move(t)); });
+        return tmpls.back().get();
+    }
+    void TearDown() override
+    {
+        tmpls.clear();
+        SkillJYYJCollect::showSkill.reset();
+        EngineTest::TearDown();
+    }
+    const std::vector<std::shared_ptr<Skill::Skill>>& Granted() const { return PlayerManager::getInstance()->skills(); }
+
     void Open()
     {
         Mission::MissionManager::getInstance()->SetMissionParam(1, 1);
@@ -141,6 +184,7 @@ protected:
     std::filesystem::path root;
     GameLogicGlobal& run = *GameLogicGlobal::getInstance();
     PlayerController* squad = nullptr;
+    std::vector<std::unique_ptr<Engine::GameObject>> tmpls;
 };
 
 TEST_F(SkillSelectTest, TheLoaderKeepsWhatCanBeOfferedInItsOrder)
@@ -304,6 +348,181 @@ TEST_F(SkillSelectTest, VideoOptionsPayByAVideoWithinTheirDailyQuota)
     EXPECT_EQ(supplyEnds, 1);
     // The quota's one use is spent: the option is no longer offered.
     EXPECT_FALSE(cost->DoShow(rand, [&] { ++paid; }));
+}
+
+TEST_F(SkillSelectTest, TheConsoleDrawsByBandAndItsPaidReDrawKeepsToTheGoodBand)
+{
+    MgrRoot::getInstance()->dataRoot->diamond = 25;
+    const auto makeConsole = [&] {
+        Engine::GameObject* obj = nullptr;
+        auto* console = MakeScreen<SkillSelectCaozuotai>("Console", obj);
+        console->skillRandomConfigPath = "Offers/Bands";
+        console->skillConfigPath = "Skills/D";
+        console->randResult = AddChild<SkillComp>(obj, "Result");
+        console->seedSell = MakeCost(obj, "Costs/Reroll");
+        obj->AddComponent<Engine::Animator>()->SetController(
+            Engine::Resources::Load<Engine::AnimatorController>("Anim/Console"));
+        obj->SetActive(true);
+        return console;
+    };
+    const auto bands = [](const SkillSelectCaozuotai* console) {
+        const auto* anim = console->GetComponent<Engine::Animator>();
+        return std::vector<bool>{anim->GetBool("IsHugeSucc"), anim->GetBool("IsSucc"), anim->GetBool("IsFail")};
+    };
+    const uint32_t seed = run.rand->randSeed();
+    SkillSelectCaozuotai* console = makeConsole();
+    console->ShowSkillSelect();
+    ASSERT_TRUE(console->isShow());
+    EXPECT_TRUE(squad->IsGameLocked());
+    EXPECT_FALSE(console->seedSell->gameObject()->activeSelf());
+    console->DoClose();  // nothing drawn yet: the console stays
+    EXPECT_TRUE(console->isShow());
+
+    console->ClickRandSkill();
+    ASSERT_TRUE(console->rdResultSkill().has_value());
+    const int band = console->rdResultSkill()->goodLevel;
+    EXPECT_EQ(bands(console), (std::vector<bool>{band == 2, band == 1, band == 0}));
+    EXPECT_EQ(console->randResult->showSkill, console->rdResultSkill()->skill);
+    ASSERT_TRUE(console->seedSell->gameObject()->activeSelf());
+
+    console->seedSell->OnClick();
+    EXPECT_EQ(MgrRoot::getInstance()->dataRoot->diamond, 15);
+    EXPECT_EQ(console->rdResultSkill()->skillPath, "Skills/B");
+    EXPECT_EQ(bands(console), (std::vector<bool>{false, true, false}));
+    EXPECT_FALSE(console->seedSell->gameObject()->activeSelf());
+    console->DoRandRestart();  // a second success changes nothing
+    EXPECT_EQ(console->rdResultSkill()->skillPath, "Skills/B");
+    const Engine::Ref<SkillSelectCaozuotai> ref(console);
+    const std::shared_ptr<Skill::Skill> good = console->rdResultSkill()->skill;
+    console->DoClose();
+    EXPECT_FALSE(squad->IsGameLocked());
+    EXPECT_EQ(Granted().back(), good);
+    Frames(1);
+    EXPECT_EQ(ref.get(), nullptr);
+
+    // The same state in the same room finds the stored seed: no re-draw is offered.
+    run.rand->SetRandSeed(seed);
+    SkillSelectCaozuotai* again = makeConsole();
+    again->ShowSkillSelect();
+    again->ClickRandSkill();
+    EXPECT_FALSE(again->isSeedCanSell());
+    EXPECT_FALSE(again->seedSell->gameObject()->activeSelf());
+    EXPECT_EQ(MgrRoot::getInstance()->dataRoot->diamond, 15);
+}
+
+TEST_F(SkillSelectTest, TheConsolesFixedSkillAfterADrawGrantsBoth)
+{
+    Engine::GameObject* obj = nullptr;
+    auto* console = MakeScreen<SkillSelectCaozuotai>("Console", obj);
+    console->skillRandomConfigPath = "Offers/Bands";
+    console->skillConfigPath = "Skills/D";
+    obj->SetActive(true);
+    console->ShowSkillSelect();
+    console->ClickRandSkill();
+    const std::shared_ptr<Skill::Skill> drawn = console->rdResultSkill()->skill;
+    const size_t before = Granted().size();
+    console->ClickConstSkill();
+    EXPECT_FALSE(console->isShow());
+    EXPECT_FALSE(squad->IsGameLocked());
+    // The fixed skill's buffs go on without entering the run's skill list; the draw enters it.
+    ASSERT_EQ(Granted().size(), before + 1);
+    EXPECT_EQ(Granted().back(), drawn);
+}
+
+TEST_F(SkillSelectTest, ASuperGeneObjectHandsItsSkillToTheGeneScreenWhichSellsItOnce)
+{
+    MgrRoot::getInstance()->dataRoot->diamond = 25;
+    // Opening sets mission parameter 3, which the gene screen waits for.
+    Engine::GameObject* superGene = Template({{"name", "SuperGene"},
+        {"components", {{{"type", "Game.DropTouchObject"}, {"openOperation", {{{"operationType", 1}, {"param", 3}, {"value", 1}}}}}}}});
+    Engine::GameObject* plainGene = Template({{"name", "Gene"}});
+    const auto spawn = [&](const std::string& offers, int probility) {
+        Engine::GameObject* obj = nullptr;
+        auto* spawner = MakeScreen<DropChaojijiyinyaoji>("Spawner", obj);
+        spawner->skillRandomConfigPath = offers;
+        spawner->cjjyyjPrefab = superGene;
+        spawner->jyyjPrefab = plainGene;
+        spawner->diamondBuyProbility = probility;
+        obj->SetActive(true);
+        return spawner;
+    };
+
+    // An empty list places the normal object; a draw always advances the active generator.
+    EXPECT_EQ(spawn("Offers/Empty", 10000)->transform()->GetChild(0)->gameObject()->name(), "Gene(Clone)");
+    for (const int probility : {0, 10000}) {
+        GameRandom expected = *run.rand;
+        expected.CreateSubRand();
+        expected.Range(1, DropChaojijiyinyaoji::ProbilityRange);
+        expected.CreateSubRand();  // the super gene object's own generator
+        DropChaojijiyinyaoji* spawner = spawn("Offers/Four", probility);
+        EXPECT_EQ(run.rand->randSeed(), expected.randSeed()) << probility;
+        ASSERT_TRUE(spawner->skillResult().has_value());
+        auto* touch = spawner->transform()->GetChild(0)->gameObject()->GetComponent<DropTouchObject>();
+        ASSERT_NE(touch, nullptr);
+        touch->openCallBack();
+        EXPECT_EQ(SkillJYYJCollect::diamondCost, probility > 0 ? 10 : 0);
+        EXPECT_EQ(SkillJYYJCollect::showSkill->skillPath, spawner->skillResult()->skillPath);
+    }
+
+    Engine::GameObject* obj = nullptr;
+    auto* screen = MakeScreen<SkillJYYJCollect>("Gene", obj);
+    TriggerCondition cond;
+    cond.conditionType = TriggerCondition::Type_MissionParam;
+    cond.param = 3;
+    cond.value = 1;
+    screen->conditions = std::vector<TriggerCondition>{cond};
+    screen->skillComp = AddChild<SkillSelectNode>(obj, "Card");
+    screen->randCost = MakeCost(obj, "Costs/Reroll");
+    obj->SetActive(true);
+    DropChaojijiyinyaoji* spawner = spawn("Offers/Four", 10000);
+    auto* touch = spawner->transform()->GetChild(0)->gameObject()->GetComponent<DropTouchObject>();
+    DropTouchObject::OpenChoice(touch->randSeed(), touch->openCallBack, touch->openOperation);
+    ASSERT_TRUE(screen->isShow());
+    EXPECT_TRUE(squad->IsGameLocked());
+    ASSERT_TRUE(screen->skillResult.has_value());
+    EXPECT_EQ(screen->skillResult->skillPath, spawner->skillResult()->skillPath);
+    EXPECT_EQ(screen->skillComp->showSkill, screen->skillResult->skill);
+
+    screen->randCost->OnClick();
+    EXPECT_EQ(MgrRoot::getInstance()->dataRoot->diamond, 15);
+    EXPECT_EQ(Granted().back(), spawner->skillResult()->skill);
+    EXPECT_FALSE(screen->isShow());
+    EXPECT_FALSE(squad->IsGameLocked());
+    EXPECT_EQ(run.activeRand(), run.rand);
+    // Opened again without a new gene object, it has nothing to sell.
+    const size_t granted = Granted().size();
+    screen->ShowSkillSelect();
+    screen->randCost->OnClick();
+    EXPECT_EQ(Granted().size(), granted);
+    EXPECT_EQ(MgrRoot::getInstance()->dataRoot->diamond, 15);
+}
+
+TEST_F(SkillSelectTest, ACollectedSkillIsGrantedOnOpeningAndClosingOnlyAcknowledges)
+{
+    for (const std::string offers : {"Offers/Four", "Offers/Empty"}) {
+        Engine::GameObject* obj = nullptr;
+        auto* screen = MakeScreen<SkillCollect>("Collect", obj);
+        screen->skillRandomConfigPath = offers;
+        screen->skillComp = AddChild<SkillSelectNode>(obj, "Card");
+        obj->SetActive(true);
+        const size_t before = Granted().size();
+        screen->ShowSkillSelect();
+        EXPECT_TRUE(squad->IsGameLocked()) << offers;
+        if (offers == "Offers/Four") {
+            ASSERT_TRUE(screen->skillResult.has_value());
+            ASSERT_EQ(Granted().size(), before + 1);
+            EXPECT_EQ(Granted().back(), screen->skillResult->skill);
+            EXPECT_EQ(screen->skillComp->showSkill, screen->skillResult->skill);
+        } else {
+            EXPECT_FALSE(screen->skillResult.has_value());
+            EXPECT_EQ(Granted().size(), before);
+        }
+        const Engine::Ref<SkillCollect> ref(screen);
+        screen->DoClose();
+        EXPECT_FALSE(squad->IsGameLocked()) << offers;
+        Frames(1);
+        EXPECT_EQ(ref.get(), nullptr) << offers;
+    }
 }
 
 } // namespace
