@@ -2,6 +2,8 @@
 
 #include "account/MgrLog.h"
 #include "battle/mission/MissionObject.h"
+#include "battle/stage/RoomScene.h"
+#include "battle/wave/RoomEnemyCtrl.h"
 #include "engine/Log.h"
 #include "enemy/registry/EnemyController.h"
 #include "framework/run/GameLogicGlobal.h"
@@ -67,6 +69,12 @@ bool StageCtrl::OnStageCheck()
     }
     const EnemyController* enemies = EnemyController::getInstance();
     if ((enemies != nullptr && enemies->enemyAmountActive() > 0) || !MissionObject::IsConditionMatch(winCondition)) {
+        return true;
+    }
+    // The last room's spawners release after the room turns active: no win before its boss came.
+    const RoomScene* scene = RoomScene::getInstance();
+    if (const RoomEnemyCtrl* room = scene != nullptr ? scene->GetMonsterCtrl(g.roomCount) : nullptr;
+        room != nullptr && !room->IsSpawnComplete()) {
         return true;
     }
     MgrLog::LogChapterRoomComplete(g.chapterId, g.missionCount, 0);
