@@ -1,12 +1,11 @@
 // Plays the demo through the host program, each run a process of its own on a fresh save folder,
 // and compares the logs: the same seed, calendar start and input script give the same bytes.
 #include "support/EngineTest.h"
+#include "support/HostProcess.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -14,19 +13,7 @@
 
 namespace {
 
-struct HostRun {
-    int code = -1;
-    std::string log;
-};
-
-std::string Quote(const std::string& text)
-{
-    std::string out = "'";
-    for (const char c : text) {
-        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return out + "'";
-}
+using TestSupport::HostRun;
 
 class DeterminismTest : public ::testing::Test {
 protected:
@@ -44,28 +31,11 @@ protected:
         // The log names the save folder: each run gets its own under the same relative name.
         const std::filesystem::path home = _root / ("run" + std::to_string(_runs++));
         std::filesystem::create_directories(home);
-        std::string command = "cd " + Quote(home.string()) + " && " + Quote(host) + " --assets " +
-                              Quote(TestSupport::DemoAssetsPath().string()) + " --save-dir save --seed " +
-                              std::to_string(seed) +
-                              " --calendar-start 1767225600 --seconds 30 --input " +
-                              Quote((TestSupport::DemoAssetsPath() / "Input" / "SquadWalk.json").string());
-        for (const std::string& arg : extra) {
-            command += " " + Quote(arg);
-        }
-        command += " 2>/dev/null";
-        HostRun run;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (pipe == nullptr) {
-            return run;
-        }
-        std::array<char, 4096> buffer{};
-        size_t got = 0;
-        while ((got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-            run.log.append(buffer.data(), got);
-        }
-        const int status = ::pclose(pipe);
-        run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return run;
+        std::vector<std::string> args = {"--assets", TestSupport::DemoAssetsPath().string(), "--save-dir", "save",
+            "--seed", std::to_string(seed), "--calendar-start", "1767225600", "--seconds", "30", "--input",
+            (TestSupport::DemoAssetsPath() / "Input" / "SquadWalk.json").string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return TestSupport::RunHostProcess(host, home, args);
     }
     // The first line where two logs part, for the failure message.
     static std::string FirstDifference(const std::string& a, const std::string& b)

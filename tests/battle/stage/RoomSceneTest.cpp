@@ -21,7 +21,7 @@ using namespace Game;
 
 namespace {
 
-constexpr const char* kTutorialStage1 = "Stages/Chapter10000/Stage1";
+constexpr const char* kDemoStage1 = "Stages/Chapter2/Stage1";
 
 struct StageShape {
     int configIndex = 0;
@@ -30,7 +30,7 @@ struct StageShape {
     bool operator==(const StageShape&) const = default;
 };
 
-// The demo content's battle scene and the tutorial chapter's stages.
+// The demo content's battle scene and chapter 2's stages, whose rooms clear at once.
 class RoomSceneTest : public TestSupport::EngineTest {
 protected:
     void SetUp() override
@@ -39,14 +39,14 @@ protected:
         UseAssets(TestSupport::DemoAssetsPath());
     }
 
-    // A fresh run of the tutorial chapter entering its first stage.
+    // A fresh run under the tutorial chapter's id (it limits no stage bits) entering chapter 2's first stage.
     void BuildFirstStage(uint32_t seed)
     {
         run.ResetRunState(MgrChapter::GuideChapterId, 0);
         run.initEnd = nullptr;
         run.missionRandSeed = seed;
         run.rand->SetRandSeed(seed);
-        RoomScene::RoomSceneConfigPath = kTutorialStage1;
+        RoomScene::RoomSceneConfigPath = kDemoStage1;
         Engine::SceneManager::LoadScene("ChapterBattle");
     }
 
@@ -87,7 +87,7 @@ TEST_F(RoomSceneTest, StageIsChainedDoorToDoorAndTheSameSeedBuildsTheSameStage)
     // A room is never drawn twice in a stage while its group has fresh ones.
     const StageShape first = Shape();
     EXPECT_NE(first.rooms[0], first.rooms[1]);
-    EXPECT_TRUE(log.Contains("RoomScene stage 1 config Stages/Chapter10000/Stage1"));
+    EXPECT_TRUE(log.Contains("RoomScene stage 1 config Stages/Chapter2/Stage1"));
 
     BuildFirstStage(4242);
     EXPECT_EQ(Shape(), first);
@@ -120,7 +120,7 @@ TEST_F(RoomSceneTest, ResumedStageRebuildsTheInterruptedRoomsAndGoesOnInItsRoom)
     *subscription = Engine::SceneManager::sceneUnloaded().Add([subscription, &saved](Engine::Scene) {
         Engine::SceneManager::sceneUnloaded().Remove(*subscription);
         MgrChapter::ApplyChapterPauseData(*saved);
-        RoomScene::RoomSceneConfigPath = kTutorialStage1;
+        RoomScene::RoomSceneConfigPath = kDemoStage1;
         GameLogicGlobal::getInstance()->initEnd = [] {};
     });
     run.missionRandSeed = 1;
@@ -167,7 +167,7 @@ TEST_F(RoomSceneTest, LastRoomLoadsTheNextStageAndUnflaggedTimersRunOn)
         }
     }
     ASSERT_EQ(run.missionCount, 2);
-    EXPECT_TRUE(log.Contains("RoomScene stage 2 config Stages/Chapter10000/Stage2"));
+    EXPECT_TRUE(log.Contains("RoomScene stage 2 config Stages/Chapter2/Stage2"));
     const int droppedAtUnload = dropped;
     const int keptAtUnload = kept;
     Seconds(1.0);
