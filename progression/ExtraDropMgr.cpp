@@ -249,6 +249,8 @@ void ExtraDropMgr::ApplyGameDrop()
 {
     GameLogicGlobal* run = GameLogicGlobal::getInstance();
     for (const ExtraDropInstance& drop : run->lootDrops) {
+        Engine::Debug::Log("ExtraDropMgr loot to the account: type " + std::to_string(drop.type) + " amount " +
+            std::to_string(drop.paramA));
         if (drop.type == ExtraDropInstance::Tp_Coin) {
             AddToRoot(&DataRoot::coin, ChapterCoinWithBonuses(drop.paramA, run->chapterId));
         } else if (drop.type == ExtraDropInstance::Tp_Diamond) {

@@ -422,7 +422,9 @@ void MgrChapter::ChapterComplete()
 
 void MgrChapter::ChapterCompleteAddExp(int completeMission)
 {
-    AddAccountExp(completeMission * 5 + 50);
+    const int exp = completeMission * 5 + 50;
+    Engine::Debug::Log("MgrChapter account experience +" + std::to_string(exp));
+    AddAccountExp(exp);
     AddBattlePassChapterExp();
 }
 

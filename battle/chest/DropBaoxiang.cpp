@@ -6,6 +6,7 @@
 #include "hero/squad/PlayerController.h"
 
 #include <algorithm>
+#include "engine/Log.h"
 
 namespace Game {
 
@@ -49,6 +50,7 @@ void DropBaoxiang::Update()
         return;
     }
     _opened = true;
+    Engine::Debug::Log("Chest " + gameObject()->name() + " opened");
     DropTouchObject::SetCanvasShown(unlockCanvas.get(), false);
     if (isRoomOpenWait) {
         DropTouchObject::SetRoomWait(gameObject(), false);

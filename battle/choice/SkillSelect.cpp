@@ -121,6 +121,7 @@ int SkillSelect::_drawOffer()
         const SkillConfigLoader::SkillRandomInfo taken = list[static_cast<size_t>(at)];
         list.erase(list.begin() + at);
         card->ShowSkill(taken.skill, this, delay);
+        Engine::Debug::Log("SkillSelect offers " + taken.skill->skillPath);
         total -= taken.weight;
         delay += skillCompDelayAppear;
         ++shown;
@@ -193,6 +194,7 @@ void SkillSelect::OnSelectSkill(const std::shared_ptr<Skill::Skill>& skill)
         return;
     }
     DoSkillSelect(skill);
+    Engine::Debug::Log("SkillSelect picked " + skill->skillPath);
     MgrLog::LogSkillSelect(skill->skillPath);
     _close();
 }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "engine/Log.h"
 
 namespace Game {
 
@@ -123,6 +124,7 @@ void DropBehaviour::UpdateTouch()
     }
     if (PlayerController::GetPlayerMinDistance(transform()->position()) <= touchRadius) {
         _state = State::Touched;
+        Engine::Debug::Log("Pickup " + gameObject()->name());
         OnTouch();
     }
 }

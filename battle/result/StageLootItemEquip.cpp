@@ -25,6 +25,10 @@ void StageLootItemEquip::Show(const ExtraDropInstance& inst)
             }
         }
     }
+    if (imgTag.get() != nullptr) {
+        MgrEquip::EquipTemplate::ShowEquipTag(imgTag.get(), *tmpl);
+    }
+    tmpl->ShowSubTypeTag(subTypeTag.get());
     Utility::GameUI::SetSprite(imgIcon.get(), "MainScene/Equips/" + std::to_string(tmpl->icon));
 }
 

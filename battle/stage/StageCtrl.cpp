@@ -57,10 +57,13 @@ bool StageCtrl::OnStageCheck()
     const PlayerController* squad = PlayerController::getInstance();
     if (squad != nullptr && squad->activePlayers.empty()) {
         if (g.reviveCount > 0) {
+            Engine::Debug::Log("StageCtrl lose at stage " + std::to_string(g.missionCount) + " room " +
+                std::to_string(g.roomCount));
             MgrChapter::ChapterResultValue = MgrChapter::ChapterResult_Lose;
             _createView(losePrefab.get());
             return false;
         }
+        Engine::Debug::Log("StageCtrl squad down, revive offered");
         // Without its template the revive counts as refused, so the next check loses.
         if (_createView(revivePrefab.get()) == nullptr) {
             g.reviveCount += 1;
@@ -77,6 +80,7 @@ bool StageCtrl::OnStageCheck()
         room != nullptr && !room->IsSpawnComplete()) {
         return true;
     }
+    Engine::Debug::Log("StageCtrl win at stage " + std::to_string(g.missionCount));
     MgrLog::LogChapterRoomComplete(g.chapterId, g.missionCount, 0);
     MgrChapter::ChapterResultValue = MgrChapter::ChapterResult_Win;
     MgrChapterStar::getInstance()->OnChapterWin();

@@ -354,6 +354,11 @@ void EnemyAttackSkill::OnEnemyDead(Engine::GameObject* killer, float deadDamage)
 {
     _killer = Engine::Ref<Engine::GameObject>(killer);
     _deadDamage = deadDamage;
+    // The stage may end before the death clip does: the fall is told at once.
+    if (const Engine::GameObject* root = _rootObj.get(); root != nullptr && info.isBoss) {
+        Engine::Debug::Log("EnemyAttackSkill boss " + root->name() + " down by " +
+                           (killer != nullptr ? killer->name() : std::string("none")));
+    }
     drop.DoDrop();
     if (EnemyAnimator* animator = _animator.get()) {
         animator->isDead = true;

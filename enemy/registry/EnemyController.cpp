@@ -122,6 +122,7 @@ void EnemyController::OnEnemyAppear(Engine::GameObject* enemy, int bossHpTmplId)
         GiveBornBuffs(boss->buffOwner.get(), boss->info);
         if (boss->info.isBoss) {
             _joinBossGroup(boss->info, boss, bossHpTmplId);
+            Engine::Debug::Log("EnemyController boss " + enemy->name() + " appears");
         }
         registered = true;
     }

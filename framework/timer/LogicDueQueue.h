@@ -38,8 +38,8 @@ public:
         const auto at = std::upper_bound(_items.begin(), _items.end(), dueTime,
             [](int due, const Entry& e) { return due < e.due; });
         _items.insert(at, Entry{dueTime, std::move(item)});
-        if (_timer == nullptr || _timer->id <= 0) {
-            // First use, or the timer went with a scene unload.
+        // First use, or the timer went with a scene unload or a clear (the heap no longer holds it).
+        if (_timer == nullptr || (!_running && (_timer->id <= 0 || _timer.use_count() == 1))) {
             _timer = timerBase.AddConstTimer(dueTime, kParked, [this](int t) { return _onTimer(t); }, true);
         } else if (!_running && dueTime < _timer->callTime) {
             _timer->callTime = dueTime;

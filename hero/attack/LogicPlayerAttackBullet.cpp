@@ -208,24 +208,28 @@ void LogicPlayerAttackBullet::_scheduleRepeats(int shots, int gap, const Engine:
         return;
     }
     GameLogicGlobal& g = *GameLogicGlobal::getInstance();
-    const Engine::Ref<Engine::Transform> mz(_getMuzzle());
     for (int k = 1; k < shots; ++k) {
         const int64_t at = static_cast<int64_t>(g.timeCount) + static_cast<int64_t>(k) * gap;
         const int callTime = static_cast<int>(std::min<int64_t>(at, INT32_MAX));
-        g.timer.AddTimer(callTime,
-            [action = Engine::Ref<LogicPlayerAttackBullet>(this), mz, muzzleDelta, atkDamage, target](int) {
-                LogicPlayerAttackBullet* self = action.get();
-                const Engine::Transform* from = mz.get();
-                if (self == nullptr || from == nullptr) {
-                    return false;
-                }
-                const Game::GameTransform* aimed = target ? &*target : nullptr;
-                self->_doGunShoot(atkDamage, from->position() + muzzleDelta, from->rotation(), aimed);
-                self->PlayShootEffects(aimed);
-                return false;
-            },
-            true);
+        _repeats.Add(g.timer, callTime, RepeatShot{Engine::Ref<Engine::Transform>(_getMuzzle()), muzzleDelta, atkDamage, target});
     }
+}
+
+void LogicPlayerAttackBullet::_fireRepeat(RepeatShot& shot)
+{
+    const Engine::Transform* from = shot.muzzle.get();
+    if (from == nullptr) {
+        return;
+    }
+    const Game::GameTransform* aimed = shot.target ? &*shot.target : nullptr;
+    _doGunShoot(shot.atkDamage, from->position() + shot.muzzleDelta, from->rotation(), aimed);
+    PlayShootEffects(aimed);
+}
+
+void LogicPlayerAttackBullet::OnDestroy()
+{
+    _repeats.Clear(GameLogicGlobal::getInstance()->timer);
+    AttackAction::OnDestroy();
 }
 
 void LogicPlayerAttackBullet::_doGunShoot(const PlayerAttackDamage& atkDamage, const Engine::Vector3& muzzlePosition,

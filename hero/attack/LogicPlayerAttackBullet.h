@@ -8,6 +8,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "framework/runtime/GameTransform.h"
+#include "framework/timer/LogicDueQueue.h"
 #include "hero/attack/ITriggerCondition.h"
 #include "hero/attack/LogicPlayerAttack.h"
 #include "hero/attack/PlayerAttackDamage.h"
@@ -70,6 +71,7 @@ public:
     Engine::Event<> onAttack;
 
     void Init() override;
+    void OnDestroy() override;
     bool TryAttack(int attackWaitTime, Engine::Transform*& target) override;
     bool IsAttackOver() override;
     void OnAttackEvent(std::string_view evtName) override;
@@ -91,7 +93,7 @@ protected:
     PlayerBuffs* _buffs() const;
     // A search from the base muzzle into `found`.
     bool _search(std::optional<Game::GameTransform>& found);
-    // The shots after the first under the double-shot buff, each on its own logic timer.
+    // The shots after the first under the double-shot buff, each at its own logic time.
     void _scheduleRepeats(int shots, int gap, const Engine::Vector3& muzzleDelta, const PlayerAttackDamage& atkDamage,
         const std::optional<Game::GameTransform>& target);
 
@@ -101,7 +103,17 @@ protected:
     std::optional<Game::GameTransform> _keepShootTarget;
 
 private:
+    // A later shot of the same attack: from where the muzzle is then, at the target of the first.
+    struct RepeatShot {
+        Engine::Ref<Engine::Transform> muzzle;
+        Engine::Vector3 muzzleDelta{0.0f};
+        PlayerAttackDamage atkDamage;
+        std::optional<Game::GameTransform> target;
+    };
     void _setTriggerLimits(int limit) const;
+    void _fireRepeat(RepeatShot& shot);
+
+    Utility::LogicDueQueue<RepeatShot> _repeats{[this](RepeatShot& shot) { _fireRepeat(shot); }};
 };
 
 } // namespace Game

@@ -135,14 +135,18 @@ void Bullet::OnMove(float deltaTime)
 void Bullet::_shootSubBullet()
 {
     Engine::Transform* self = transform();
-    const Vector3 start = self->position();
-    const Vector3 direction = subBulletMuzzle ? subBulletMuzzle->forward() : self->forward();
+    Vector3 start = self->position();
+    Vector3 direction = subBulletMuzzle ? subBulletMuzzle->forward() : self->forward();
+    Vector3 aim = start;
+    if (EnemyBossSkillBullet::BulletCaculate* adjust = subBulletPosCaculate.get()) {
+        adjust->DoCaculate(start, direction, self, aim);
+    }
     IBullet* sub = FetchBullet(subBulletPrefab.get());
     if (sub == nullptr) {
         return;
     }
     const Game::GameTransform target(self);
-    sub->Shoot(self, start, direction, &target, start, _damage, _checkFunc, _damageFunc, _extra);
+    sub->Shoot(self, start, direction, &target, aim, _damage, _checkFunc, _damageFunc, _extra);
 }
 
 void Bullet::ReturnToPool()

@@ -45,9 +45,11 @@ public:
     Engine::Ref<Engine::GameObject> subBulletPrefab;
     float subBulletInterval = 0.0f;
     Engine::Ref<Engine::Transform> subBulletMuzzle;
+    // May move each sub-bullet's start, turn its direction and move its aim point.
+    Engine::Ref<EnemyBossSkillBullet::BulletCaculate> subBulletPosCaculate;
     std::vector<FlyDistanceDamage> disDamageAdd;
     QV_FIELDS(speed, speedGlobalValueKey, bombPrefabs, obstacleBombPrefabs, maxDurationTime, obstacleLayer, lockBulletY,
-        obstacleBoomCreateBullet, subBulletPrefab, subBulletInterval, subBulletMuzzle, disDamageAdd)
+        obstacleBoomCreateBullet, subBulletPrefab, subBulletInterval, subBulletMuzzle, subBulletPosCaculate, disDamageAdd)
 
     Engine::Vector3 shootDirection{0.0f, 0.0f, 1.0f};
     float shootRealSpeed = 0.0f;

@@ -91,8 +91,12 @@ void ThrowBullet::_doBoom()
         if (fire == nullptr) {
             continue;
         }
-        const Engine::Vector3 pos = fire->position();
-        const Engine::Vector3 dir = entry.reverseBulletRotation ? Engine::Math::Rotate(undo, fire->forward()) : fire->forward();
+        Engine::Vector3 pos = fire->position();
+        Engine::Vector3 dir = entry.reverseBulletRotation ? Engine::Math::Rotate(undo, fire->forward()) : fire->forward();
+        Engine::Vector3 aimAt = pos;
+        if (EnemyBossSkillBullet::BulletCaculate* adjust = entry.posCaculate.get()) {
+            adjust->DoCaculate(pos, dir, fire, aimAt);
+        }
         Engine::GameObject* released = Utility::GameObjectPool::Fetch(entry.bulletPrefab.get());
         if (released == nullptr) {
             continue;
@@ -100,7 +104,7 @@ void ThrowBullet::_doBoom()
         if (IBullet* bullet = released->GetComponent<IBullet>()) {
             const Game::GameTransform aim(fire);
             // Released bullets carry no shot modifiers.
-            bullet->Shoot(fire, pos, dir, &aim, pos, _damage * entry.damageRatio, _checkFunc, _damageFunc, nullptr);
+            bullet->Shoot(fire, pos, dir, &aim, aimAt, _damage * entry.damageRatio, _checkFunc, _damageFunc, nullptr);
         }
     }
 }

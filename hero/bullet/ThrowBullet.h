@@ -3,6 +3,7 @@
 // where it will land. A target (unless skipped) or an obstacle can stop it on the way; where it
 // lands or hits a target it blasts, plays an effect and releases further bullets. It moves once
 // per frame on scaled frame time.
+#include "enemy/boss/EnemyBossSkillBullet.h"
 #include "engine/Component.h"
 #include "engine/Json.h"
 #include "engine/TypeName.h"
@@ -24,10 +25,12 @@ public:
         Engine::Ref<Engine::GameObject> bulletPrefab;
         // A child of the releasing bullet: position and direction of the release.
         Engine::Ref<Engine::Transform> fireTransform;
+        // May move the release's start, turn its direction and move its aim point.
+        Engine::Ref<EnemyBossSkillBullet::BulletCaculate> posCaculate;
         float damageRatio = 1.0f;
         // Take the releasing bullet's own rotation out of the release direction.
         bool reverseBulletRotation = true;
-        QV_JSON(GroundCreateBullet, bulletPrefab, fireTransform, damageRatio, reverseBulletRotation)
+        QV_JSON(GroundCreateBullet, bulletPrefab, fireTransform, posCaculate, damageRatio, reverseBulletRotation)
     };
 
     float speed = 0.0f;

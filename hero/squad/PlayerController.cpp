@@ -689,6 +689,7 @@ void PlayerController::_onPlayerDamage(Engine::GameObject* player, float damage,
     }
     buffs.OnTriggerTime(Skill::BuffOwner::TriggerBuffTime::Time_BeDamage, &buffs);
     if (info->hp <= 0) {
+        Engine::Debug::Log("PlayerController player" + std::to_string(info->tmplId) + " fell");
         _onHeroDead(player);
         ctrl->OnPlayerDead();
         buffs.OnTriggerTime(Skill::BuffOwner::TriggerBuffTime::Time_Dead, &buffs);

@@ -1,6 +1,8 @@
 #include "battle/chest/DropBaoxiang.h"
 #include "battle/chest/DropCaozuotai.h"
+#include "battle/chest/DropChaojijiyinyaoji.h"
 #include "battle/chest/DropTouchObject.h"
+#include "battle/choice/SkillJYYJCollect.h"
 #include "battle/choice/SkillSelect.h"
 #include "battle/logic/LogicMgrClient.h"
 #include "battle/mission/MissionManager.h"
@@ -115,6 +117,37 @@ TEST_F(ChestTest, AConsoleThatOpensNoScreenLeavesNoGeneratorBehind)
     EXPECT_EQ(run.activeRand(), run.rand);
     // Its own generator came from the run's at creation.
     EXPECT_NE(run.rand->randSeed(), state);
+}
+
+TEST_F(ChestTest, TheDemoGeneObjectHoldsTheDoorAndHandsItsSkillToTheGeneScreen)
+{
+    Engine::GameObject* screenObj = Engine::GameObject::Create("SkillJYYJCollect");
+    screenObj->SetActive(false);
+    auto* screen = screenObj->AddComponent<SkillJYYJCollect>();
+    TriggerCondition open;
+    open.conditionType = TriggerCondition::Type_MissionParam;
+    open.param = 902;
+    open.value = 1;
+    screen->conditions = std::vector<TriggerCondition>{open};
+    screenObj->SetActive(true);
+    SkillJYYJCollect::showSkill.reset();
+
+    Engine::GameObject* spawner = Place("Drops/DropGene", {0.5f, 0.0f, 0.0f});
+    const auto* gene = spawner->GetComponent<DropChaojijiyinyaoji>();
+    ASSERT_TRUE(gene->skillResult().has_value());
+    ASSERT_EQ(spawner->transform()->childCount(), 1);
+    EXPECT_NE(spawner->transform()->GetChild(0)->gameObject()->GetComponent<DropTouchObject>(), nullptr);
+    EXPECT_TRUE(GameGlobalParam::getInstance()->IsRoomWaitDrop());
+    Seconds(1.8);
+    EXPECT_FALSE(GameGlobalParam::getInstance()->IsRoomWaitDrop());
+    ASSERT_TRUE(screen->isShow());
+    EXPECT_TRUE(squad->IsGameLocked());
+    ASSERT_TRUE(screen->skillResult.has_value());
+    EXPECT_EQ(screen->skillResult->skill, gene->skillResult()->skill);
+    screen->DoClose();
+    EXPECT_FALSE(squad->IsGameLocked());
+    EXPECT_EQ(run.activeRand(), run.rand);
+    SkillJYYJCollect::showSkill.reset();
 }
 
 } // namespace

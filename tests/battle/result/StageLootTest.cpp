@@ -1,5 +1,6 @@
 #include "battle/result/StageLoot.h"
 #include "battle/result/StageLootItemCurrency.h"
+#include "battle/result/StageLootItemEquip.h"
 #include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -109,6 +110,22 @@ TEST_F(StageLootTest, CoinsShowTheirStarAndPowerBonusApart)
         // The demo account has no star or power bonus yet: nothing is shown apart.
         EXPECT_FALSE(widget->txtValueAdd->gameObject()->activeSelf());
     }
+}
+
+TEST_F(StageLootTest, AnEquipmentCellShowsItsQualityTypeTagAndIcon)
+{
+    Engine::GameObject* cell = Engine::Instantiate(Engine::Resources::LoadTemplate("Stage/LootItemEquip"));
+    auto* equip = cell->GetComponent<StageLootItemEquip>();
+    equip->Show(Drop::Create(Drop::Tp_Equip, 301, 4, 0));
+    const auto path = [](const Engine::Ref<Engine::Image>& image) { return Engine::Resources::PathOf(image->sprite.get()); };
+    EXPECT_EQ(path(equip->imgQualityBase), "MainScene/Equip/quality4");
+    EXPECT_TRUE(equip->imgQualityHigh->gameObject()->activeSelf());
+    EXPECT_EQ(path(equip->imgQualityHigh), "MainScene/Equip/quality1half");
+    EXPECT_EQ(path(equip->imgTag), "MainScene/Equip/eqType3");
+    EXPECT_EQ(path(equip->imgIcon), "MainScene/Equips/301");
+    // Equipment for any hero has no sub-type tag.
+    EXPECT_FALSE(equip->subTypeTag->gameObject()->activeSelf());
+    EXPECT_FALSE(log.Contains("not exist"));
 }
 
 } // namespace

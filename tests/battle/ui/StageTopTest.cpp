@@ -1,6 +1,7 @@
 #include "battle/ui/StageDot.h"
 #include "battle/ui/StageTop.h"
 #include "engine/Engine.h"
+#include "engine/Task.h"
 #include "engine/Serializer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -111,6 +112,40 @@ TEST_F(StageTopTest, TheGuideChapterHasNoPauseButton)
 {
     Game::StageTop* top = Open(Game::MgrChapter::GuideChapterId, 1);
     EXPECT_FALSE(top->btPause->gameObject()->activeSelf());
+}
+
+TEST_F(StageTopTest, ACoinIconFliesIntoTheCoinCounterAndIsDestroyed)
+{
+    GameObject* icon = GameObject::Create("Icon");
+    icon->transform()->SetPosition({30.0f, 40.0f, 0.0f});
+    // Without a bar the icon is left alone.
+    Engine::Task<> none = Game::StageTop::DoFlyToCoin(icon);
+    EXPECT_TRUE(none.IsCompleted());
+    EXPECT_EQ(icon->transform()->parent(), nullptr);
+
+    Game::StageTop* top = Open(1, 1);
+    auto* coin = dynamic_cast<RectTransform*>(top->txtCoin->transform());
+    top->nodeCoin = coin;
+    coin->SetPosition({-100.0f, 200.0f, 0.0f});
+    coin->SetLocalScale({2.0f, 2.0f, 2.0f});
+    const Ref<GameObject> alive(icon);
+    Engine::Task<> fly = Game::StageTop::DoFlyToCoin(icon);
+    // Re-parented where it was.
+    EXPECT_EQ(icon->transform()->parent(), coin);
+    EXPECT_NEAR(icon->transform()->position().x, 30.0f, 1e-3f);
+    EXPECT_NEAR(icon->transform()->position().y, 40.0f, 1e-3f);
+    Seconds(0.6);
+    EXPECT_FALSE(fly.IsCompleted());
+    // On its way from (65, -80) in the node's space to the origin, shrinking towards 0.3 / 2.
+    const float left = Math::Magnitude(icon->transform()->localPosition());
+    EXPECT_GT(left, 0.0f);
+    EXPECT_LT(left, Math::Magnitude(Vector3(65.0f, -80.0f, 0.0f)));
+    EXPECT_GT(icon->transform()->localScale().x, 0.15f);
+    EXPECT_LT(icon->transform()->localScale().x, 0.5f);
+    Seconds(0.7);
+    EXPECT_TRUE(fly.IsCompleted());
+    Frames(1);
+    EXPECT_EQ(alive.get(), nullptr);
 }
 
 } // namespace

@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <new>
 
-namespace {
+// Shared with the other tests of this program.
+extern std::atomic<size_t> g_allocations;
 std::atomic<size_t> g_allocations{0};
-}
 
 void* operator new(std::size_t size)
 {

@@ -1,4 +1,6 @@
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/audio/AudioSource.h"
 #include "framework/run/GameLogicGlobal.h"
 #include "hero/attack/LogicPlayerAttack.h"
 #include "hero/body/LogicPlayer.h"
@@ -52,6 +54,10 @@ TEST_F(LogicPlayerAttackTest, IntervalsUnderTheShootSpeedBuffAndMpAttacks)
     player.info = heroes[0]->GetComponent<Game::PlayerCtrl>()->logic.info;
     TestAttack* shot = AddAction(heroes[0], 1000, false);
     TestAttack* mpShot = AddAction(heroes[0], 0, true);
+    auto* sound = heroes[0]->AddComponent<AudioSource>();
+    sound->clip = Resources::Load<AudioClip>("Heroes/Shoot");
+    shot->attackAudios.emplace_back(sound);
+    AudioSource::ClearHistory();
     AdvanceTo(1000);
     player.attackCtrl.Init(&player);
     EXPECT_EQ(shot->actionIndex, 1);
@@ -61,6 +67,7 @@ TEST_F(LogicPlayerAttackTest, IntervalsUnderTheShootSpeedBuffAndMpAttacks)
     }
     // The first tick finds the interval elapsed since logic time 0; then every 1000 ms, on the 17 ms grid.
     EXPECT_EQ(shot->times, (std::vector<int>{1000, 2003, 3006}));
+    EXPECT_EQ(AudioSource::history().size(), 3u); // its sound at every start
     EXPECT_EQ(info.mp, 3);
     EXPECT_TRUE(mpShot->times.empty());
 

@@ -1,6 +1,8 @@
 #include "enemy/anim/EnemyAnimator.h"
 #include "enemy/attack/EnemyAttack.h"
 #include "engine/Engine.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/fx/ParticleSystem.h"
 #include "hero/body/PlayerCtrl.h"
 #include "hero/buff/PlayerBuffs.h"
 #include "hero/move/PlayerRun.h"
@@ -39,6 +41,32 @@ TEST_F(PlayerCtrlTest, ContactHitsTheNearestEnemyThenPauses)
     far.gameObject()->GetComponent<EnemyAnimator>()->isAppear = true;
     AdvanceTo(t0 + 2000);
     EXPECT_EQ(hero.hp, 940);
+}
+
+TEST_F(PlayerCtrlTest, AHitSoundsTheHurtAudioAndADodgePlaysTheDodgeEffect)
+{
+    Game::PlayerInfo& hero = AddHero(1, 1000, 1000);
+    auto* sound = heroes[0]->AddComponent<AudioSource>();
+    sound->clip = Resources::Load<AudioClip>("Heroes/Hurt");
+    sound->Stop();
+    Ctrl(0).hurtAudio = sound;
+    Game::GameEffectSpace whirl;
+    whirl.prefab = Resources::LoadTemplate("Effects/DodgeWhirl");
+    whirl.playTransform = heroes[0]->transform();
+    whirl.posSpace = Game::GameEffectSpace::EffectPosition::Pos_WorldSpace;
+    Ctrl(0).dodgeEffects.shootEffects.push_back(whirl);
+
+    PlayerController::OnPlayerDamage(heroes[0], 10.0f, 0, 0);
+    EXPECT_EQ(hero.hp, 990);
+    EXPECT_TRUE(sound->isPlaying());
+    EXPECT_EQ(FindObjectOfType<ParticleSystem>(), nullptr);
+
+    sound->Stop();
+    hero.dodge = 10000;
+    PlayerController::OnPlayerDamage(heroes[0], 10.0f, 0, 0);
+    EXPECT_EQ(hero.hp, 990);
+    EXPECT_FALSE(sound->isPlaying());
+    EXPECT_NE(FindObjectOfType<ParticleSystem>(), nullptr);
 }
 
 TEST_F(PlayerCtrlTest, BornBuffsComeOnceAndOutliveTheirHeroObject)

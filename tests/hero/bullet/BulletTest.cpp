@@ -1,6 +1,7 @@
 #include "hero/bullet/ArcBullet.h"
 #include "hero/bullet/Bullet.h"
 #include "hero/bullet/BulletExtraInfoPool.h"
+#include "support/ShotAdjust.h"
 #include "support/ShotTest.h"
 
 #include "engine/physics/Collider.h"
@@ -180,6 +181,18 @@ TEST_F(BulletTest, SubBulletsLeaveAtMostOncePerStep)
     Arm(b, Vector3(0.0f), Vector3(0.0f, 0.0f, 1.0f));
     Steps(3);
     EXPECT_EQ(Flying().size(), 4u);
+
+    // An adjuster on the bullet turns each sub-bullet it fires.
+    auto* adjust = Engine::GameObject::Create("Adjust")->AddComponent<TestSupport::ShotAdjust>();
+    Bullet* turned = Fetch(BulletTemplate(1.0f));
+    turned->subBulletPrefab = sub;
+    turned->subBulletInterval = 0.005f;
+    turned->subBulletPosCaculate = adjust;
+    Arm(turned, Vector3(0.0f), Vector3(0.0f, 0.0f, 1.0f));
+    Steps(1);
+    EXPECT_EQ(adjust->calls, 1);
+    const auto flying = Flying();
+    EXPECT_NEAR(flying.back()->shootDirection.x, 1.0f, 1e-5f);
 }
 
 TEST_F(BulletTest, EndingAtAnObstacleLeavesBurstsAndReleasesBullets)

@@ -1,3 +1,4 @@
+#include "enemy/attack/EnemyAttack.h"
 #include "engine/Transform.h"
 #include "hero/bullet/BoomBullet.h"
 #include "hero/bullet/MineBullet.h"
@@ -96,6 +97,40 @@ TEST_F(MineBulletTest, AHeroWithTheCustomParameterMakesItHopToAFartherTarget)
     Steps(40);
     EXPECT_FALSE(mine->gameObject()->activeSelf());
     EXPECT_EQ(HitsOn(target), 1);
+}
+
+TEST_F(MineBulletTest, OnlyAHoppingMinesBlastFiresTheHerosMineTrigger)
+{
+    // The hero's skill: whatever its hopping mine's blast damages gets a damage buff.
+    Engine::GameObject* hero = Hero(1, Vector3(0, 0.5f, -3));
+    Tmpl& creator = Keep(Make(T::Type_BuffAtCustomTimeToTarget,
+        static_cast<float>(Time::Time_MineBullet_FlyStyle_BoomToDamage), 0.0f));
+    creator.subs.push_back(Make<Sub>(T::Type_Damage, 0, 1.2f, 60000));
+    HeroOwner(0).CreateBuff(creator);
+    const auto marked = [](Engine::GameObject* enemy) {
+        return enemy->GetComponent<EnemyAttack>()->buffOwner->GetBuffValue(T::Type_Damage, 1.0f) != 1.0f;
+    };
+
+    // Lying on the ground, its blast is a plain one.
+    MineBullet* lying = Mine({{"speed", 10}, {"triggerBoomRadius", 1}});
+    lying->Shoot(hero->transform(), Vector3(0, 1, 0), Vector3(0, -1, 0), nullptr, Vector3(0.0f), 40.0f, Check(),
+        Damage(), nullptr);
+    Steps(10);
+    Engine::GameObject* walker = Enemy(Vector3(0.5f, 0.5f, 0));
+    Steps(30);
+    ASSERT_EQ(HitsOn(walker), 1);
+    EXPECT_FALSE(marked(walker));
+    walker->transform()->SetPosition(Vector3(-30.0f, 0.5f, 0));
+
+    HeroOwner(0).ChangeCustomParam(77, 1);
+    MineBullet* hopper = Mine({{"speed", 10}, {"triggerBoomRadius", 1}, {"flyTriggerRadius", 6}, {"flyCustomKey", 77},
+        {"flyHeight", 0.5}});
+    hopper->Shoot(hero->transform(), Vector3(0, 1, 0), Vector3(0, -1, 0), nullptr, Vector3(0.0f), 40.0f, Check(),
+        Damage(), nullptr);
+    Engine::GameObject* far = Enemy(Vector3(0, 0.5f, 5));
+    Steps(65);
+    ASSERT_EQ(HitsOn(far), 1);
+    EXPECT_TRUE(marked(far));
 }
 
 TEST_F(MineBulletTest, ABlastBulletBlastsAtAWall)

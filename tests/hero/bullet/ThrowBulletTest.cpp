@@ -6,6 +6,7 @@
 #include "hero/bullet/ThrowBullet.h"
 #include "hero/bulleteffect/Dot.h"
 #include "support/BulletTest.h"
+#include "support/ShotAdjust.h"
 
 using Engine::Vector3;
 
@@ -31,6 +32,20 @@ protected:
         kind->boomPrefab = _blast;
         kind->targetWarnPrefab = _marker;
         return Fetch<ThrowBullet>(tmpl);
+    }
+
+    // A grenade that releases a second one from a child at its blast.
+    ThrowBullet* WithRelease(ThrowBullet::GroundCreateBullet entry)
+    {
+        Engine::GameObject* inner = Template({{"name", "Inner"}, {"components", {{{"type", "ThrowBullet"}, {"speed", 6}}}}});
+        inner->GetComponent<ThrowBullet>()->boomPrefab = _blast;
+        ThrowBullet* b = Throw({{"speed", 6}});
+        Engine::GameObject* child = Engine::GameObject::Create("Fire");
+        child->transform()->SetParent(b->transform(), false);
+        entry.bulletPrefab = inner;
+        entry.fireTransform = child->transform();
+        b->boomCreateBullet = {entry};
+        return b;
     }
 
     Engine::GameObject* _blast = nullptr;
@@ -83,18 +98,10 @@ TEST_F(ThrowBulletTest, AimedAtItsMuzzleItBlastsInTheFirstFrameAndAWallStopsItWi
 
 TEST_F(ThrowBulletTest, ReleasedBulletsCarryNoShotModifiers)
 {
-    // A second grenade released from a child at the blast: it is handed no record.
-    Engine::GameObject* inner = Template({{"name", "Inner"},
-        {"components", {{{"type", "ThrowBullet"}, {"speed", 6}}}}});
-    inner->GetComponent<ThrowBullet>()->boomPrefab = _blast;
-    ThrowBullet* b = Throw({{"speed", 6}});
-    Engine::GameObject* child = Engine::GameObject::Create("Fire");
-    child->transform()->SetParent(b->transform(), false);
+    // The released grenade is handed no record.
     ThrowBullet::GroundCreateBullet entry;
-    entry.bulletPrefab = inner;
-    entry.fireTransform = child->transform();
     entry.damageRatio = 0.5f;
-    b->boomCreateBullet = {entry};
+    ThrowBullet* b = WithRelease(entry);
     BulletExtraInfo::Ptr shot = BulletExtraInfoPool::Get();
     shot->accuracy = 7;
     Engine::GameObject* enemy = Enemy(Vector3(1, 0.5f, 0));
@@ -108,6 +115,25 @@ TEST_F(ThrowBulletTest, ReleasedBulletsCarryNoShotModifiers)
     EXPECT_FLOAT_EQ(hits[0].damage, 30.0f);
     EXPECT_EQ(hits[1].accuracy, 0);
     EXPECT_FLOAT_EQ(hits[1].damage, 15.0f);
+}
+
+TEST_F(ThrowBulletTest, AnAdjusterMovesWhereAReleasedBulletLands)
+{
+    auto* adjust = Engine::GameObject::Create("Adjust")->AddComponent<TestSupport::ShotAdjust>();
+    adjust->aimOffset = Vector3(0, 0, 6);
+    ThrowBullet::GroundCreateBullet entry;
+    entry.posCaculate = adjust;
+    ThrowBullet* b = WithRelease(entry);
+    Engine::GameObject* far = Enemy(Vector3(0, 0.5f, 6));
+    // Aimed at its own muzzle the grenade blasts at once, out of the far enemy's reach; the
+    // released one flies on to the moved aim.
+    b->Shoot(nullptr, Vector3(0, 0.5f, 0), Vector3(1, 0, 0), nullptr, Vector3(0, 0.5f, 0), 30.0f, Check(), Damage(),
+        nullptr);
+    Steps(3);
+    EXPECT_EQ(adjust->calls, 1);
+    EXPECT_EQ(HitsOn(far), 0);
+    Steps(150);
+    EXPECT_EQ(HitsOn(far), 1);
 }
 
 class SpiderBulletTest : public TestSupport::BulletTest {

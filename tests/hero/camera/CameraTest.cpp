@@ -1,9 +1,12 @@
+#include "engine/Application.h"
 #include "engine/Resources.h"
+#include "engine/ui/Text.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "hero/camera/CameraController.h"
 #include "hero/camera/CameraShake.h"
+#include "hero/effect/CriticalShower.h"
 #include "hero/squad/PlayerController.h"
 #include "support/SquadScene.h"
 
@@ -48,6 +51,28 @@ TEST_F(CameraTest, AShakeRollsThroughItsKeyframesAndComesBackToRest)
     Runtime::RunFrames(5, 0.025);
     EXPECT_FALSE(camera->GetComponent<CameraShake>()->isShaking());
     EXPECT_NEAR(Roll(rest), 0.0f, 1e-4f);
+}
+
+TEST_F(CameraTest, ACriticalNumberShowsTheDamageShakesTheMainCameraAndVibratesWhenAsked)
+{
+    GameObject* obj = GameObject::Create("Critical");
+    auto* shower = obj->AddComponent<Game::CriticalShower>();
+    auto* text = obj->AddComponent<Text>();
+    shower->desc = text;
+    const int vibrations = Application::vibrationCount();
+    shower->handheld = false;
+    shower->Show(1234);
+    EXPECT_EQ(text->text, "1234");
+    EXPECT_EQ(camera->GetComponent<CameraShake>(), nullptr);  // no shakes set
+    EXPECT_EQ(Application::vibrationCount(), vibrations);
+
+    shower->handheld = true;
+    shower->shakes = {{4.0f, 0.1f}, {0.0f, 0.1f}};
+    shower->Show(99);
+    EXPECT_EQ(text->text, "99");
+    ASSERT_NE(camera->GetComponent<CameraShake>(), nullptr);
+    EXPECT_TRUE(camera->GetComponent<CameraShake>()->isShaking());
+    EXPECT_EQ(Application::vibrationCount(), vibrations + 1);
 }
 
 TEST_F(CameraTest, AnUnskippableShakeIgnoresANewOneAndOthersAreReplaced)

@@ -1,6 +1,7 @@
 #include "account/MgrPlayer.h"
 #include "account/MgrRoot.h"
 #include "framework/config/ResLoader.h"
+#include "framework/run/GameLogicGlobal.h"
 #include "hero/roster/PlayerInfo.h"
 #include "hero/roster/PlayerManager.h"
 #include "progression/ExtraDropMgr.h"
@@ -174,6 +175,31 @@ TEST_F(PlayerManagerSkillTest, SkillGroupsKeepTheirHighestLevelInPlace)
     EXPECT_EQ(squad->skills().size(), 2u);
     squad->caculateRealSkillGrp();
     EXPECT_EQ(squad->skills()[0]->skillName(), "G3L2");
+}
+
+TEST_F(PlayerManagerSkillTest, TemporarySkillsEndTogetherOnThePhysicsStepAfterTheirPause)
+{
+    PlayerManager* squad = PlayerManager::getInstance();
+    Game::GameLogicGlobal& run = *Game::GameLogicGlobal::getInstance();
+    run.timeCount = 0;
+    squad->AddSkill(Game::ResLoader::LoadSkill("Skills/G3L1"));
+    squad->AddTempSkill(Game::ResLoader::LoadSkill("Skills/G3L2"));
+    squad->SetTempSkillEndTime(1000);
+    // A stage ends meanwhile: its logic timers go, the countdown does not.
+    run.timer.ClearOnSceneUnload();
+    run.timeCount = 500;
+    Frames(3);
+    squad->SetLockTempSkillEndTime(true);
+    run.timeCount = 2000;
+    Frames(3);
+    squad->SetLockTempSkillEndTime(false);
+    EXPECT_EQ(squad->tempSkillEndTime(), 2500); // the paused 1500 ms added
+    run.timeCount = 2499;
+    Frames(3);
+    EXPECT_EQ(squad->tempSkills().size(), 1u);
+    run.timeCount = 2500;
+    Frames(3);
+    EXPECT_TRUE(squad->tempSkills().empty());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/Input.h"
 #include "engine/Time.h"
+#include "engine/pathfinding/AvoidanceAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "framework/run/GameLogicGlobal.h"
 #include "hero/body/PlayerCtrl.h"
@@ -100,6 +101,31 @@ TEST_F(SquadTest, AWallStopsTheHeroesBySliding)
         EXPECT_LT(pos.x, 5.5f) << id;
         EXPECT_GT(pos.z, 2.0f) << id;
     }
+}
+
+TEST_F(SquadTest, PlacingAnAgentHeroOnItsSlotStopsItShortOfAWall)
+{
+    // Behind the squad and across a wall from every slot.
+    GameObject* hero = squad->activePlayers[1].get();
+    hero->AddComponent<AvoidanceAgent>()->radius = 0.5f;
+    const Vector3 c = squad->playerMoveCenter;
+    hero->transform()->SetPosition(c + Vector3(4.0f, 0.0f, -3.0f));
+    GameObject* wall = GameObject::Create("Wall");
+    wall->SetLayer(9);
+    wall->transform()->SetPosition(c + Vector3(2.0f, 1.0f, 0.0f));
+    wall->AddComponent<BoxCollider>()->SetSize({0.2f, 4.0f, 40.0f});
+    squad->obstacleLayer = 1 << 9;
+    squad->InitPlayerToWish();
+    const Vector3 placed = hero->transform()->position();
+    EXPECT_GT(placed.x, c.x + 2.1f);
+    EXPECT_LT(placed.x, c.x + 2.7f);
+    EXPECT_FLOAT_EQ(placed.y, squad->GetPlayerMoveWish(hero->GetComponent<Game::PlayerCtrl>()->logic.info->tmplId).y);
+
+    // Without an agent it goes straight to its slot.
+    GameObject* other = squad->activePlayers[2].get();
+    other->transform()->SetPosition(c + Vector3(4.0f, 0.0f, -3.0f));
+    squad->InitPlayerToWish();
+    EXPECT_LT(other->transform()->position().x, c.x + 2.0f);
 }
 
 TEST_F(SquadTest, TheCountedLockStopsTheBattleAndTheStick)

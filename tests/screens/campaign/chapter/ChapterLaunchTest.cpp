@@ -26,11 +26,11 @@ TEST_F(ChapterLaunchTest, ThePageShowsTheChapterAndALaunchTakesEveryOwnedHero)
     Own({1, 3});
     MgrPlayer::getInstance()->GetSelectHeroIds() = {3, 0, 0, 0, 0};
     root->dataRoot->acPoint = 7;
-    MgrChapter::getInstance()->SetChapterMissionComplete(1, 2);
+    MgrChapter::getInstance()->SetChapterMissionComplete(1, 1);
     EnterMainScene();
     ASSERT_NE(Page(), nullptr);
     EXPECT_EQ(TextAt(PageObj(), "TxtName"), "Chapter 1");
-    EXPECT_EQ(TextAt(PageObj(), "TxtMission"), "Stages 2/3");
+    EXPECT_EQ(TextAt(PageObj(), "TxtMission"), "Stages 1/2");
     EXPECT_EQ(TextAt(PageObj(), "BtnPlay/TxtCost"), "5");
     // No chapter chosen yet reads as chapter 1, and nothing is saved for it.
     EXPECT_EQ(root->dataRoot->selectChapterId, 1);

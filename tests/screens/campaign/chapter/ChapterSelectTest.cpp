@@ -33,7 +33,7 @@ protected:
 
 TEST_F(ChapterSelectTest, ThePagesListEveryChapterAndOnlyAnOpenedOneCanBeConfirmed)
 {
-    MgrChapter::getInstance()->SetChapterMissionComplete(1, 2);
+    MgrChapter::getInstance()->SetChapterMissionComplete(1, 1);
     EnterMainScene();
     ChapterSelect* select = Open();
     ASSERT_NE(select, nullptr);
