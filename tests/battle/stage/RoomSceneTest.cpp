@@ -21,7 +21,7 @@ using namespace Game;
 
 namespace {
 
-constexpr const char* kDemoStage1 = "Stages/Chapter2/Stage1";
+constexpr const char* kDemoStage1 = "Stages/Demo/Stage1";
 
 struct StageShape {
     int configIndex = 0;
@@ -30,16 +30,21 @@ struct StageShape {
     bool operator==(const StageShape&) const = default;
 };
 
-// The demo content's battle scene and chapter 2's stages, whose rooms clear at once.
+// The demo content's battle scene with two stages of its rooms that clear at once
+// (tests/fixtures/roomscene), so that the demo chapters can change.
 class RoomSceneTest : public TestSupport::EngineTest {
 protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        UseAssets(TestSupport::DemoAssetsPath());
+        const std::filesystem::path assets = saveDir() / "assets";
+        std::filesystem::copy(TestSupport::DemoAssetsPath(), assets, std::filesystem::copy_options::recursive);
+        std::filesystem::copy(TestSupport::FixturesPath() / "roomscene", assets / "Stages" / "Demo",
+            std::filesystem::copy_options::recursive);
+        UseAssets(assets);
     }
 
-    // A fresh run under the tutorial chapter's id (it limits no stage bits) entering chapter 2's first stage.
+    // A fresh run under the tutorial chapter's id (it limits no stage bits) entering the first stage.
     void BuildFirstStage(uint32_t seed)
     {
         run.ResetRunState(MgrChapter::GuideChapterId, 0);
@@ -87,7 +92,7 @@ TEST_F(RoomSceneTest, StageIsChainedDoorToDoorAndTheSameSeedBuildsTheSameStage)
     // A room is never drawn twice in a stage while its group has fresh ones.
     const StageShape first = Shape();
     EXPECT_NE(first.rooms[0], first.rooms[1]);
-    EXPECT_TRUE(log.Contains("RoomScene stage 1 config Stages/Chapter2/Stage1"));
+    EXPECT_TRUE(log.Contains("RoomScene stage 1 config Stages/Demo/Stage1"));
 
     BuildFirstStage(4242);
     EXPECT_EQ(Shape(), first);
@@ -167,7 +172,7 @@ TEST_F(RoomSceneTest, LastRoomLoadsTheNextStageAndUnflaggedTimersRunOn)
         }
     }
     ASSERT_EQ(run.missionCount, 2);
-    EXPECT_TRUE(log.Contains("RoomScene stage 2 config Stages/Chapter2/Stage2"));
+    EXPECT_TRUE(log.Contains("RoomScene stage 2 config Stages/Demo/Stage2"));
     const int droppedAtUnload = dropped;
     const int keptAtUnload = kept;
     Seconds(1.0);
