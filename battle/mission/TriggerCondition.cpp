@@ -4,6 +4,7 @@
 #include "battle/mission/MissionManager.h"
 #include "battle/room/RoomParam.h"
 #include "battle/stage/RoomSceneCustomConfig.h"
+#include "battle/ui/GlobalMp.h"
 #include "enemy/registry/EnemyController.h"
 #include "framework/run/GameGlobalParam.h"
 #include "framework/run/GameLogicGlobal.h"
@@ -26,9 +27,10 @@ bool TriggerCondition::IsConditionMatch() const
     }
     case Type_MissionParam:
         return Mission::MissionManager::getInstance()->GetMissionParam(param) == value;
-    case Type_CanUseMP:
-        // The squad MP gauge is not in the battle scene yet.
-        return false;
+    case Type_CanUseMP: {
+        const GlobalMp* gauge = GlobalMp::getInstance();
+        return gauge != nullptr && gauge->IsCanUseMp();
+    }
     case Type_RoomParam: {
         const RoomParam* room = GameGlobalParam::getInstance()->roomParams.get();
         return room != nullptr && room->GetParam(_runTimeParam, param) == value;

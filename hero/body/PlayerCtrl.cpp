@@ -24,10 +24,7 @@ namespace Game {
 
 QV_REGISTER_TYPE(PlayerCtrl)
 
-namespace {
-
-// The death state's length, for the clean-up fallback when its event never comes.
-int DeathLengthMs(const Engine::Animator* anim)
+int PlayerCtrl::DeathFallbackMs(const Engine::Animator* anim)
 {
     float longest = 0.0f;
     if (anim != nullptr && anim->runtimeAnimatorController() != nullptr) {
@@ -39,8 +36,6 @@ int DeathLengthMs(const Engine::Animator* anim)
     }
     return static_cast<int>(std::floor(longest * 1000.0f)) + 100;
 }
-
-} // namespace
 
 void PlayerCtrl::Initialize()
 {
@@ -265,7 +260,7 @@ void PlayerCtrl::OnPlayerDead()
         gameObject()->SetLayer(squad->invincibleLayer);
     }
     GameLogicGlobal& g = *GameLogicGlobal::getInstance();
-    _deadTimer = g.timer.AddTimer(g.timeCount + DeathLengthMs(_animator.get()), [this](int) {
+    _deadTimer = g.timer.AddTimer(g.timeCount + DeathFallbackMs(_animator.get()), [this](int) {
         _deadTimer = nullptr;
         OnDeadTime();
         return false;

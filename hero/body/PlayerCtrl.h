@@ -45,6 +45,9 @@ public:
     // The end of the death animation: the hero's pets are told and its buffs cleared. Runs once,
     // from the "DoDead" event or, when that never comes, from a fallback on the logic clock.
     void OnDeadTime();
+    // Logic ms after which a death whose "DoDead" event never came is finished anyway: the death
+    // clip's length and a little more.
+    static int DeathFallbackMs(const Engine::Animator* anim);
 
     void Update() override;
     void FixedUpdate() override;

@@ -19,6 +19,7 @@
 #include "framework/run/GameRandom.h"
 #include "hero/attack/LogicPlayerAttack.h"
 #include "hero/body/PlayerCtrl.h"
+#include "hero/pet/PetCtrl.h"
 #include "hero/buff/PlayerBuffs.h"
 #include "hero/move/PlayerRun.h"
 #include "hero/roster/PlayerManager.h"
@@ -204,6 +205,9 @@ bool PlayerController::IsPlayerCanAttack(const Engine::GameObject* obj)
 {
     if (const Game::PlayerInfo* info = InfoOf(obj)) {
         return info->hp > 0;
+    }
+    if (const Game::PetCtrl* pet = obj != nullptr ? obj->GetComponent<Game::PetCtrl>() : nullptr) {
+        return pet->logic.info.hp > 0;
     }
     return false;
 }
@@ -609,8 +613,45 @@ void PlayerController::OnPlayerDamageByEnemyBoss(Engine::GameObject* player, flo
     Damage(player, damage, EnemyAccuracy(enemy), 4);
 }
 
+void PlayerController::_onPetDamage(Game::PetCtrl& pet, float damage, int accuracy)
+{
+    Game::PetData& info = pet.logic.info;
+    Game::GameLogicGlobal& g = *Game::GameLogicGlobal::getInstance();
+    if (info.hp < 1 || g.timeCount < info.bornDamageResistTimeCount) {
+        return;
+    }
+    Game::GameRandom& rand = *g.rand;
+    // A pet has no dodge of its own: only a negative accuracy lets it dodge.
+    if (static_cast<int64_t>(rand.Range(1, 10000)) > static_cast<int64_t>(accuracy) + 10000) {
+        pet.OnDodge();
+        return;
+    }
+    const Game::LogicPlayer* owner = pet.Owner();
+    Game::PlayerBuffs* buffs = owner != nullptr && owner->info != nullptr ? owner->info->buffs.get() : nullptr;
+    if (buffs != nullptr) {
+        const float resist = buffs->GetBuffValue(BT::Type_DamageResist, 0.0f);
+        if (resist > 0.0f && resist * 1000.0f >= static_cast<float>(rand.Range(1, 1000))) {
+            return;
+        }
+    }
+    const int clamped = static_cast<int>(std::clamp(damage, -2147483648.0f, 2147483520.0f));
+    const int d = buffs != nullptr ? buffs->CaculateBuffValueMultiply(clamped, BT::Type_DamageReduce, 1, 0) : clamped;
+    info.hp = static_cast<int32_t>(std::max<int64_t>(INT32_MIN, static_cast<int64_t>(info.hp) - std::max(0, d)));
+    if (d >= 1) {
+        pet.OnHurt();
+    }
+    if (info.hp < 1) {
+        std::erase(activePets, &pet.logic);
+        pet.OnPetDead();
+    }
+}
+
 void PlayerController::_onPlayerDamage(Engine::GameObject* player, float damage, int accuracy, int isNear, bool isDmgLink)
 {
+    if (Game::PetCtrl* pet = player != nullptr ? player->GetComponent<Game::PetCtrl>() : nullptr) {
+        _onPetDamage(*pet, damage, accuracy);
+        return;
+    }
     Game::PlayerCtrl* ctrl = CtrlOf(player);
     Game::PlayerInfo* info = ctrl != nullptr ? ctrl->logic.info.get() : nullptr;
     if (info == nullptr || info->hp <= 0 || info->buffs == nullptr) {

@@ -26,6 +26,7 @@ class Collider;
 namespace Game {
 class GlobalMp;
 class LogicPet;
+class PetCtrl;
 } // namespace Game
 
 namespace Skill {
@@ -142,6 +143,7 @@ private:
     void _resetStick();
     void _reCaculateAssemblePlayer(bool needMoving = true);
     void _caculatePlayerMoveParam();
+    void _onPetDamage(Game::PetCtrl& pet, float damage, int accuracy);
     void _onPlayerDamage(Engine::GameObject* player, float damage, int accuracy, int isNear, bool isDmgLink);
     void _onHeroDead(Engine::GameObject* player);
 

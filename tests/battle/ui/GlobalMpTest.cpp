@@ -1,3 +1,4 @@
+#include "battle/mission/TriggerCondition.h"
 #include "battle/ui/GlobalMp.h"
 #include "engine/Application.h"
 #include "engine/Time.h"
@@ -80,8 +81,13 @@ TEST_F(GlobalMpTest, GainsOnTheLogicClockUpToAFullGaugeWhileSomeHeroFights)
 
 TEST_F(GlobalMpTest, LiftingTheFingerSpendsAFullGaugeOnEveryHerosMpAttack)
 {
+    // Scripts wait for the gauge through their condition.
+    Game::TriggerCondition canUse;
+    canUse.conditionType = Game::TriggerCondition::Type_CanUseMP;
+    EXPECT_FALSE(canUse.IsConditionMatch()) << "nobody has a target";
     SetTarget(target->transform());
     Frames(2);
+    EXPECT_TRUE(canUse.IsConditionMatch());
     const int vibrations = Application::vibrationCount();
     TapStick();
     EXPECT_EQ(gauge->mp, 0);
@@ -94,6 +100,7 @@ TEST_F(GlobalMpTest, LiftingTheFingerSpendsAFullGaugeOnEveryHerosMpAttack)
     EXPECT_FALSE(full->activeSelf());
 
     // Not again until the gauge has refilled.
+    EXPECT_FALSE(canUse.IsConditionMatch());
     TapStick();
     EXPECT_EQ(forced, 2);
     EXPECT_FALSE(gauge->TryUseMp());

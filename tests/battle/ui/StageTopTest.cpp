@@ -1,20 +1,41 @@
 #include "battle/ui/StageDot.h"
+#include "battle/stage/RoomScene.h"
 #include "battle/ui/StageTop.h"
+#include "battle/wave/RoomWaveCtrl.h"
+#include "enemy/registry/EnemyController.h"
 #include "engine/Engine.h"
 #include "engine/Task.h"
 #include "engine/Serializer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "framework/run/GameLogicGlobal.h"
+#include "framework/core/QvMain.h"
+#include "framework/sdk/LocalAnalyticsSdk.h"
+#include "framework/sdk/SdkService.h"
 #include "progression/ExtraDropInstance.h"
 #include "progression/MgrChapter.h"
 #include "support/EngineTest.h"
+#include "support/StubSpawn.h"
+
+#include <fstream>
+#include <string>
 
 #include <vector>
 
 using namespace Engine;
 
 namespace {
+
+// A room scene whose rooms' enemy controllers a test hands over, without a stage set-up.
+class GivenRoomScene : public Game::RoomScene {
+    QV_COMPONENT(GivenRoomScene, Game::RoomScene, "Test.GivenRoomScene")
+
+public:
+    void Awake() override {}
+    void Start() override {}
+    void SetMonsters(std::vector<Ref<Game::RoomEnemyCtrl>> monsters) { _monsters = std::move(monsters); }
+};
+QV_REGISTER_TYPE(GivenRoomScene)
 
 // The bar from the template it has in the battle scene, on chapters of 10, 3 and 2 stages.
 class StageTopTest : public TestSupport::EngineTest {
@@ -146,6 +167,77 @@ TEST_F(StageTopTest, ACoinIconFliesIntoTheCoinCounterAndIsDestroyed)
     EXPECT_TRUE(fly.IsCompleted());
     Frames(1);
     EXPECT_EQ(alive.get(), nullptr);
+}
+
+TEST_F(StageTopTest, TheWaveCountdownRunsUntilTheLastWaveAndEarlyClearsAreReported)
+{
+    using TestSupport::StubSpawn;
+    auto& g = *Game::GameLogicGlobal::getInstance();
+    GameObject::Create("Enemies")->AddComponent<::EnemyController>();
+    auto* waves = GameObject::Create("Waves")->AddComponent<Game::RoomWaveCtrl>();
+    std::vector<StubSpawn*> spawns;
+    for (int k = 0; k < 3; ++k) {
+        GameObject* tmpl = GameObject::Create("Wave" + std::to_string(k));
+        tmpl->AddComponent<Game::RoomEnemyCtrl>();
+        GameObject* child = GameObject::Create("Spawn");
+        child->transform()->SetParent(tmpl->transform());
+        child->AddComponent<StubSpawn>()->enemyAmount = 1;
+        waves->monsterTmpls.emplace_back(tmpl->GetComponent<Game::RoomEnemyCtrl>());
+    }
+    waves->waveTime = {10000, 8000, 6000};
+    waves->RoomAwake();
+    waves->RoomStart();
+    for (const auto& spawn : waves->GetSpawns()) {
+        spawns.push_back(dynamic_cast<StubSpawn*>(spawn.get()));
+    }
+    GameObject::Create("RoomScene")->AddComponent<GivenRoomScene>()->SetMonsters({Ref<Game::RoomEnemyCtrl>(waves)});
+    g.roomCount = 1;
+    g.timeCount = 0;
+
+    Game::StageTop* top = Open(1, 1);
+    QV::QvMain::Get<QV::SdkService>().SetUserId("player");
+    GameObject* waveObj = top->nodeWave->gameObject();
+    auto* waveText = waveObj->AddComponent<Text>();
+    waveText->text = "{0}/{1}";
+    top->txtWave = waveText;
+    GameObject* left = GameObject::Create("Left");
+    left->transform()->SetParent(waveObj->transform(), false);
+    top->txtWaveTimes = {Ref<Graphic>(left->AddComponent<Text>())};
+    top->txtWaveTimeFormat = "{0}s";
+    const auto at = [&](int time) {
+        g.timeCount = time;
+        g.timer.OnUpdate(time);
+    };
+
+    ASSERT_TRUE(spawns[0]->TryRelease());  // wave 1 from 0 for 10 s
+    at(5300);
+    EXPECT_TRUE(waveObj->activeSelf());
+    EXPECT_EQ(waveText->text, "1/3");
+    EXPECT_EQ(dynamic_cast<const Text*>(top->txtWaveTimes[0].get())->text, "5s");  // 4.7 s, rounded up
+
+    // Wave 1 cleared with 4.7 s left: wave 2 starts at once and the report gives 4 whole seconds.
+    spawns[0]->KillAll();
+    ASSERT_TRUE(spawns[1]->TryRelease());
+    at(5400);
+    EXPECT_EQ(waveText->text, "2/3");
+    EXPECT_EQ(dynamic_cast<const Text*>(top->txtWaveTimes[0].get())->text, "8s");  // 7.9 s
+    std::vector<Json> reports;
+    std::ifstream in(QV::LocalAnalyticsSdk::LogFile());
+    for (std::string line; std::getline(in, line);) {
+        Json e = ParseJson(line);
+        if (e.value("event", "") == "MonsterWave_SkipTime") {
+            reports.push_back(e["parameters"]);
+        }
+    }
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0]["ParamD"], 1);
+    EXPECT_EQ(reports[0]["ParamE"], 4);
+
+    // No countdown during the last wave.
+    spawns[1]->KillAll();
+    ASSERT_TRUE(spawns[2]->TryRelease());
+    at(5500);
+    EXPECT_FALSE(waveObj->activeSelf());
 }
 
 } // namespace

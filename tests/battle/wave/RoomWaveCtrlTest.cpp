@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "framework/run/GameLogicGlobal.h"
 #include "support/EngineTest.h"
+#include "support/StubSpawn.h"
 
 #include <string>
 #include <vector>
@@ -14,35 +15,7 @@ using namespace Game;
 
 namespace {
 
-// Releases on demand what a real spawner releases over time, asking its release conditions first.
-class StubSpawn : public EnemySpawn {
-    QV_COMPONENT(StubSpawn, EnemySpawn, "Test.StubSpawn")
-
-public:
-    bool TryRelease()
-    {
-        if (_realLeftEnemyAmount <= 0 || !IsOutActiveAllowed()) {
-            return false;
-        }
-        --_realLeftEnemyAmount;
-        Engine::GameObject* enemy = Engine::GameObject::Create(gameObject()->name() + "Enemy");
-        EnemyController::getInstance()->RegisterEnemy(enemy);
-        released.emplace_back(enemy);
-        return true;
-    }
-    void KillAll()
-    {
-        for (const Engine::Ref<Engine::GameObject>& enemy : released) {
-            if (enemy) {
-                EnemyController::getInstance()->UnregisterEnemy(enemy.get());
-                Engine::Destroy(enemy.get());
-            }
-        }
-    }
-
-    std::vector<Engine::Ref<Engine::GameObject>> released;
-};
-QV_REGISTER_TYPE(StubSpawn)
+using TestSupport::StubSpawn;
 
 class RoomWaveCtrlTest : public TestSupport::EngineTest {
 protected:

@@ -1,10 +1,12 @@
 #include "account/MgrPlayer.h"
 #include "account/PlayerData.h"
 #include "engine/Engine.h"
+#include "engine/ui/Canvas.h"
 #include "engine/Serializer.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "screens/campaign/hero/HeroStarSkillHint.h"
 #include "screens/campaign/hero/HeroStarSkillNode.h"
 #include "screens/campaign/hero/HeroStarSkillView.h"
 #include "support/AssetFiles.h"
@@ -38,11 +40,14 @@ protected:
                 step(4, true) + "," + step(6, true) + R"(]}],
             "heros":[{"id":1,"maxHp":400,"attack":40,"quality":1,"initStar":1,"upgradeStarId":1,
                 "vSkills":[{"name":"V1","desc":"V1Desc"},{"name":"V2","desc":"V2Desc"}]}],
-            "qualitys":[{"name":"quality_1","colorNum":[255,255,255]}]})");
+            "qualitys":[{"name":"quality_1","colorNum":[255,255,255]}],"superStarHintFuncId":900})");
         TestSupport::WriteAsset(root, "Anim/Node.controller", R"({"clips":[{"name":"Idle","length":1},
             {"name":"HeroStarSkillHighLight","length":0.5,"events":[{"time":0.45,"function":"OnEvent","string":"HighlightEnd"}]}],
             "layers":[{"name":"Base","defaultState":"Idle","states":[{"name":"Idle","clip":"Idle"},
                 {"name":"HeroStarSkillHighLight","clip":"HeroStarSkillHighLight"}]}]})");
+        TestSupport::WriteAsset(root, "Anim/Hint.controller", R"({"parameters":[{"name":"needHint","type":"Bool"}],
+            "clips":[{"name":"Idle","length":1}],"layers":[{"name":"Base","defaultState":"Idle",
+            "states":[{"name":"Idle","clip":"Idle"}]}]})");
         UseAssets(root);
 
         const auto style = [](const char* name, float height) {
@@ -173,6 +178,32 @@ TEST_F(HeroStarSkillViewTest, AnUpgradeScrollsToTheNewSkillHighlightsItAndScroll
     EXPECT_FALSE(view->isUpdating());
     EXPECT_FLOAT_EQ(view->showInitPos(), 0.0f);
     EXPECT_NEAR(Position(), view->showInitPos(), 1e-4f);
+}
+
+TEST_F(HeroStarSkillViewTest, TheSuperStarHintPulsesUntilItHasBeenReadOnce)
+{
+    Engine::GameObject* canvas = Engine::GameObject::Create("Canvas");
+    canvas->AddComponent<Engine::Canvas>();
+    Engine::GameObject* content = Template({{"name", "HintString"}, {"components", {{{"type", "Game.HintString"}}}}});
+    const auto makeButton = [&] {
+        Engine::GameObject* obj = Engine::GameObject::Create("Hint");
+        obj->SetActive(false);
+        obj->AddComponent<Engine::RectTransform>();
+        obj->transform()->SetParent(canvas->transform(), false);
+        obj->AddComponent<Engine::Animator>()->SetController(
+            Engine::Resources::Load<Engine::AnimatorController>("Anim/Hint"));
+        auto* hint = obj->AddComponent<HeroStarSkillHint>();
+        hint->hintStringPrefab = content;
+        hint->hintRect = dynamic_cast<Engine::RectTransform*>(obj->transform());
+        obj->SetActive(true);
+        return hint;
+    };
+    const auto pulsing = [](const HeroStarSkillHint* hint) { return hint->GetComponent<Engine::Animator>()->GetBool("needHint"); };
+    HeroStarSkillHint* hint = makeButton();
+    EXPECT_TRUE(pulsing(hint));
+    hint->DoHint();
+    EXPECT_FALSE(pulsing(hint));
+    EXPECT_FALSE(pulsing(makeButton()));
 }
 
 } // namespace
