@@ -1,46 +1,91 @@
-// A whole run simulated headless: the demo from a fresh save through the new player's road (the
-// tutorial, then chapter 1 by its input script), as fast as the machine goes. Reports simulated
-// game seconds per CPU second.
+// Chapter 1 simulated headless through the host, as fast as the machine goes: the save past the
+// tutorial, the chapter page's start button, then the chapter's input script. Reports simulated
+// game seconds per CPU second. The script that plays the chapter to its win is used when the
+// content has it; until then the squad walk script stands in. The label says which ran.
 #include "app/Host.h"
 #include "app/InputScript.h"
+#include "engine/Time.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
+#include <iostream>
+#include <sstream>
 #include <string>
 
 namespace {
 
+const std::filesystem::path kAssets = QV_BENCH_ASSETS_DIR;
+const std::filesystem::path kPastTutorial = kAssets.parent_path() / "tests" / "fixtures" / "saves" / "PastTutorial";
+constexpr const char* kPlay = "Canvas/ViewRoot/MainRoot/MainView/ChapterPage/BtnPlay";
+constexpr int kFps = 60;
+// After the script's last event: the result screens and the way back to the main page.
+constexpr double kTailSeconds = 30.0;
+// The walk script plays this much of the chapter.
+constexpr double kWalkSeconds = 300.0;
+
 void BM_WholeRun(benchmark::State& state)
 {
-    const double simulated = static_cast<double>(state.range(0));
     const std::filesystem::path save = std::filesystem::temp_directory_path() / "qv_bench_whole_run";
+    std::string error;
+    std::string scriptName = "Chapter1Win.json";
+    std::optional<App::InputScript> script = App::InputScript::Load((kAssets / "Input" / scriptName).string(), error);
+    const bool toTheWin = script.has_value();
+    if (!toTheWin) {
+        scriptName = "SquadWalk.json";
+        script = App::InputScript::Load((kAssets / "Input" / scriptName).string(), error);
+    }
+    if (!script) {
+        state.SkipWithError(("no input script: " + error).c_str());
+        return;
+    }
+    const long lastFrame = script->events().empty() ? 0 : script->events().back().frame;
+    const double limit =
+        toTheWin ? static_cast<double>(lastFrame) / kFps + kTailSeconds : kWalkSeconds;
+
+    bool pressesPlay = false;
+    for (const App::InputScript::Event& e : script->events()) {
+        pressesPlay = pressesPlay || (e.kind == App::InputScript::Kind::Click && e.path == kPlay);
+    }
+
     double cpu = 0.0;
+    double simulated = 0.0;
     for (auto _ : state) {
         std::filesystem::remove_all(save);
+        std::filesystem::copy(kPastTutorial, save, std::filesystem::copy_options::recursive);
         App::HostOptions options;
-        options.assets = QV_BENCH_ASSETS_DIR;
+        options.assets = kAssets.string();
         options.saveDir = save.string();
-        options.seconds = simulated;
+        options.seconds = limit;
+        options.fps = kFps;
         options.seed = 1;
         options.release = true;
         options.calendarStart = 1798761600; // a fixed calendar: the run must not depend on the day
-        std::string error;
-        if (auto script = App::InputScript::Load(std::string(QV_BENCH_ASSETS_DIR) + "/Input/NewPlayer.json", error)) {
-            options.input = std::move(*script);
+        options.input = script;
+        if (!pressesPlay) {
+            options.clicks = {{10, kPlay}};
         }
+        // The run's log is not what is measured: it goes to a string.
+        std::ostringstream log;
+        std::streambuf* const out = std::cout.rdbuf(log.rdbuf());
         const std::clock_t start = std::clock();
         const int code = App::RunHost(options);
         cpu += static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+        std::cout.rdbuf(out);
+        // The game may quit before the limit.
+        simulated += std::min(limit, Engine::Time::realtimeSinceStartupAsDouble());
         if (code != 0) {
             state.SkipWithError("the host failed");
         }
     }
     std::filesystem::remove_all(save);
-    state.counters["game_s_per_cpu_s"] = cpu > 0.0 ? simulated * static_cast<double>(state.iterations()) / cpu : 0.0;
+    state.SetLabel(scriptName + (toTheWin ? " (chapter 1 to its win)" : " (stand-in: chapter 1 walked into)"));
+    state.counters["game_s"] = simulated / static_cast<double>(state.iterations());
+    state.counters["game_s_per_cpu_s"] = cpu > 0.0 ? simulated / cpu : 0.0;
 }
 // The host keeps process-wide singletons: one run per process.
-BENCHMARK(BM_WholeRun)->ArgNames({"seconds"})->Arg(300)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeRun)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -364,7 +364,9 @@ void EnemyController::OnEnemyHitEffect(
     if (brain == nullptr || Engine::Time::time() < brain->hitEffectTimeLimit) {
         return;
     }
-    brain->hitEffectTimeLimit = Engine::Time::time() + Utility::GameCustomSetting::Get(CustomSetting_HitEffectLimitTime);
+    // Made once: the key is too long for a string's inline storage.
+    static const std::string limitKey(CustomSetting_HitEffectLimitTime);
+    brain->hitEffectTimeLimit = Engine::Time::time() + Utility::GameCustomSetting::Get(limitKey);
     Engine::GameObject* instance = Utility::GameObjectPool::Fetch(effectPrefab, enemy);
     if (instance == nullptr) {
         return;
@@ -372,14 +374,15 @@ void EnemyController::OnEnemyHitEffect(
     const Engine::Vector3 at = brain->HurtEffectPosition(hitPos);
     instance->transform()->SetPosition(at);
     const Engine::ParticleSystem* particles = instance->GetComponent<Engine::ParticleSystem>();
-    const Engine::Ref<Engine::GameObject> kept(instance);
-    const Engine::Ref<EnemyAttack> owner(brain);
+    // Two bare ids fit the callback's inline storage, so showing a hit effect allocates nothing.
+    const Engine::ObjectId kept = instance->objectId();
+    const Engine::ObjectId owner = brain->objectId();
     Utility::GameUnscaledCallback::DelayCallback(instance, particles != nullptr ? particles->duration : 1.0f,
         [kept, owner](bool) {
-            if (Engine::GameObject* go = kept.get()) {
+            if (auto* go = dynamic_cast<Engine::GameObject*>(Engine::ObjectTable::Resolve(kept))) {
                 Utility::GameObjectPool::Return(go);
             }
-            if (EnemyAttack* alive = owner.get()) {
+            if (auto* alive = dynamic_cast<EnemyAttack*>(Engine::ObjectTable::Resolve(owner))) {
                 alive->hitEffectTimeLimit = 0.0f;
             }
         });

@@ -42,14 +42,17 @@ private:
 
     static void Run()
     {
-        // Items enabled while this runs start with the next frame.
-        const std::vector<Ref<T>> items = Items();
-        for (const Ref<T>& r : items) {
+        // Items enabled while this runs start with the next frame. The snapshot's storage is
+        // kept from frame to frame, so a warm frame allocates nothing here.
+        static std::vector<Ref<T>> snapshot;
+        snapshot.assign(Items().begin(), Items().end());
+        for (const Ref<T>& r : snapshot) {
             T* item = r.get();
             if (item != nullptr && item->isActiveAndEnabled()) {
                 Runtime::RunGuarded("frame advance", [item] { item->Advance(); });
             }
         }
+        snapshot.clear();
         auto& live = Items();
         live.erase(std::remove_if(live.begin(), live.end(), [](const Ref<T>& r) { return r.get() == nullptr; }),
             live.end());

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <queue>
 
 namespace Engine {
 
@@ -16,24 +15,18 @@ constexpr int kStraight = 1000;
 constexpr int kDiagonal = 1414;
 constexpr float kGroundLift = 0.05f;
 
-struct OpenEntry {
-    int f;
-    int h;
-    int node;
-    // The priority queue pops the greatest: make the best entry the greatest.
-    bool operator<(const OpenEntry& o) const
-    {
-        if (f != o.f) {
-            return f > o.f;
-        }
-        if (h != o.h) {
-            return h > o.h;
-        }
-        return node > o.node;
-    }
-};
-
 } // namespace
+
+bool GridGraph::OpenEntry::operator<(const OpenEntry& o) const
+{
+    if (f != o.f) {
+        return f > o.f;
+    }
+    if (h != o.h) {
+        return h > o.h;
+    }
+    return node > o.node;
+}
 
 GridGraph::GridGraph(const GridGraphSettings& settings) : _settings(settings)
 {
@@ -200,17 +193,24 @@ void GridGraph::FindPath(const Vector3& from, const Vector3& to, Path& out)
         return;
     }
     ++_search;
-    std::priority_queue<OpenEntry> open;
+    // The heap works as a priority queue does, on storage kept between searches.
+    std::vector<OpenEntry>& open = _open;
+    open.clear();
+    const auto push = [&open](const OpenEntry& e) {
+        open.push_back(e);
+        std::push_heap(open.begin(), open.end());
+    };
     _seen[static_cast<size_t>(start)] = _search;
     _cost[static_cast<size_t>(start)] = 0;
     _parent[static_cast<size_t>(start)] = -1;
-    open.push({Heuristic(start, goal), Heuristic(start, goal), start});
+    push({Heuristic(start, goal), Heuristic(start, goal), start});
     static constexpr int kDx[8] = {1, -1, 0, 0, 1, -1, 1, -1};
     static constexpr int kDz[8] = {0, 0, 1, -1, 1, 1, -1, -1};
     bool reached = false;
     while (!open.empty()) {
-        const OpenEntry e = open.top();
-        open.pop();
+        std::pop_heap(open.begin(), open.end());
+        const OpenEntry e = open.back();
+        open.pop_back();
         const size_t n = static_cast<size_t>(e.node);
         if (_closed[n] == _search) {
             continue;
@@ -244,7 +244,7 @@ void GridGraph::FindPath(const Vector3& from, const Vector3& to, Path& out)
             _cost[ni] = g;
             _parent[ni] = e.node;
             const int h = Heuristic(next, goal);
-            open.push({g + h, h, next});
+            push({g + h, h, next});
         }
     }
     if (!reached) {
@@ -252,7 +252,8 @@ void GridGraph::FindPath(const Vector3& from, const Vector3& to, Path& out)
         out.errorLog = "No open way between the start and the end point";
         return;
     }
-    std::vector<int> nodes;
+    std::vector<int>& nodes = _way;
+    nodes.clear();
     for (int n = goal; n >= 0; n = _parent[static_cast<size_t>(n)]) {
         nodes.push_back(n);
     }

@@ -52,6 +52,13 @@ private:
         Vector3 position{0.0f};
         bool walkable = false;
     };
+    struct OpenEntry {
+        int f;
+        int h;
+        int node;
+        // The heap pops the greatest: the best entry is the greatest.
+        bool operator<(const OpenEntry& o) const;
+    };
     int Index(int x, int z) const { return z * _settings.width + x; }
     void ScanNode(int x, int z);
     void CellOf(const Vector3& p, int& x, int& z) const;
@@ -66,6 +73,8 @@ private:
     std::vector<int> _parent;
     std::vector<uint32_t> _seen;
     std::vector<uint32_t> _closed;
+    std::vector<OpenEntry> _open; // the search heap
+    std::vector<int> _way;
     uint32_t _search = 0;
 };
 

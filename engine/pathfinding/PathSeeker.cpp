@@ -21,6 +21,9 @@ struct Request {
 
 struct RequestQueue {
     std::vector<Request> pending;
+    std::vector<Request> batch;
+    // Results handed out before: one that nobody holds any more is filled again.
+    std::vector<std::shared_ptr<Path>> paths;
     uint64_t nextTicket = 1;
     bool hooked = false;
 };
@@ -29,6 +32,19 @@ RequestQueue& Queue()
 {
     static RequestQueue queue;
     return queue;
+}
+
+std::shared_ptr<Path> FreePath(RequestQueue& q)
+{
+    for (const std::shared_ptr<Path>& path : q.paths) {
+        if (path.use_count() == 1 && path->claimCount() == 0) {
+            path->error = false;
+            path->errorLog.clear();
+            path->vectorPath.clear();
+            return path;
+        }
+    }
+    return q.paths.emplace_back(std::make_shared<Path>());
 }
 
 } // namespace
@@ -57,15 +73,15 @@ void PathSeeker::ProcessRequests()
     if (q.pending.empty()) {
         return;
     }
-    // Requests made by the callbacks wait for the next frame.
-    std::vector<Request> batch = std::move(q.pending);
-    q.pending.clear();
+    // Requests made by the callbacks wait for the next frame; the two lists trade storage.
+    std::vector<Request>& batch = q.batch;
+    batch.swap(q.pending);
     for (Request& r : batch) {
         PathSeeker* seeker = r.seeker.get();
         if (seeker == nullptr || !seeker->_pending || seeker->_ticket != r.ticket) {
             continue;
         }
-        auto path = std::make_shared<Path>();
+        const std::shared_ptr<Path> path = FreePath(q);
         if (PathFinder* finder = PathFinder::active()) {
             finder->FindPathNow(r.start, r.end, *path);
         } else {
@@ -77,6 +93,7 @@ void PathSeeker::ProcessRequests()
             Runtime::RunGuarded("path callback", [&] { r.callback(path); });
         }
     }
+    batch.clear();
 }
 
 } // namespace Engine

@@ -22,6 +22,16 @@ constexpr int kMaxQueryCells = 1024;
 // Past this many moved transforms between two refreshes, every collider is brought up to date.
 constexpr size_t kMaxMovedTransforms = 4096;
 
+// Contact lists are unordered sets: the last entry takes the dropped one's place.
+void DropContact(std::vector<int>& list, int slot)
+{
+    const auto it = std::find(list.begin(), list.end(), slot);
+    if (it != list.end()) {
+        *it = list.back();
+        list.pop_back();
+    }
+}
+
 } // namespace
 
 PhysicsWorld& PhysicsWorld::Get()
@@ -65,10 +75,12 @@ void PhysicsWorld::Register(Collider* collider)
     } else {
         index = static_cast<int>(_slots.size());
         _slots.emplace_back();
+        _contacts.emplace_back();
     }
     Slot& s = _slots[static_cast<size_t>(index)];
     s = Slot{};
     s.collider = collider;
+    s.object = collider->gameObject();
     s.id = collider->objectId();
     s.seq = _nextSeq++;
     collider->_slot = index;
@@ -85,13 +97,11 @@ void PhysicsWorld::Unregister(Collider* collider)
     Slot& s = _slots[static_cast<size_t>(index)];
     RemoveFromGrid(index);
     // A disabled or destroyed collider leaves its contacts without exit calls.
-    for (auto it = _pairs.begin(); it != _pairs.end();) {
-        if (it->first.first == s.seq || it->first.second == s.seq) {
-            it = _pairs.erase(it);
-        } else {
-            ++it;
-        }
+    std::vector<int>& own = _contacts[static_cast<size_t>(index)];
+    for (const int other : own) {
+        DropContact(_contacts[static_cast<size_t>(other)], index);
     }
+    own.clear();
     s = Slot{};
     collider->_slot = -1;
     _free.push_back(index);
@@ -113,9 +123,12 @@ void PhysicsWorld::MarkDirty(int index)
 
 void PhysicsWorld::MarkTree(const GameObject* object)
 {
+    // Every moved object comes through here: the registered type is a cheaper test than a cast.
     for (const auto& c : object->components()) {
-        if (auto* col = dynamic_cast<Collider*>(c.get()); col != nullptr && col->_slot >= 0) {
-            MarkDirty(col->_slot);
+        if (c->GetType().IsA(Collider::StaticType())) {
+            if (const auto* col = static_cast<const Collider*>(c.get()); col->_slot >= 0) {
+                MarkDirty(col->_slot);
+            }
         }
     }
     for (const auto& child : object->children()) {
@@ -135,7 +148,8 @@ void PhysicsWorld::Refresh()
     }
     if (!_moved.empty()) {
         for (const ObjectId id : _moved) {
-            auto* t = dynamic_cast<Transform*>(ObjectTable::Resolve(id));
+            // The ids were taken from transforms, and an id never resolves to a later object.
+            auto* t = static_cast<Transform*>(ObjectTable::Resolve(id));
             if (t != nullptr && t->gameObject() != nullptr) {
                 MarkTree(t->gameObject());
             }
@@ -179,6 +193,9 @@ void PhysicsWorld::UpdateSlot(int index)
     s.bpDirty = false;
     s.shape = s.collider->ComputeWorldShape();
     s.aabb = s.shape.aabb();
+    s.lo = s.aabb.min();
+    s.hi = s.aabb.max();
+    s.trigger = s.collider->isTrigger();
     int x0, z0, x1, z1;
     const bool fits = CellRange(s.aabb, kMaxCellsPerCollider, x0, z0, x1, z1);
     if (fits && !s.oversized && s.x0 == x0 && s.z0 == z0 && s.x1 == x1 && s.z1 == z1) {
@@ -253,43 +270,50 @@ void PhysicsWorld::SortBySeq(std::vector<int>& v) const
     });
 }
 
-void PhysicsWorld::Gather(const Bounds& area, std::vector<int>& out)
+template <class Keep>
+void PhysicsWorld::Gather(const Bounds& area, std::vector<int>& out, bool ordered, Keep&& keep)
 {
     out.clear();
+    const Vector3 lo = area.min();
+    const Vector3 hi = area.max();
+    const auto meets = [&](const Slot& s) {
+        return s.lo.x <= hi.x && s.hi.x >= lo.x && s.lo.z <= hi.z && s.hi.z >= lo.z && s.lo.y <= hi.y && s.hi.y >= lo.y;
+    };
     int x0, z0, x1, z1;
     if (!_broadPhase || !CellRange(area, kMaxQueryCells, x0, z0, x1, z1)) {
         for (size_t i = 0; i < _slots.size(); ++i) {
-            if (_slots[i].collider != nullptr && _slots[i].aabb.Intersects(area)) {
+            if (_slots[i].collider != nullptr && meets(_slots[i]) && keep(static_cast<int>(i))) {
                 out.push_back(static_cast<int>(i));
             }
         }
-        SortBySeq(out);
-        return;
-    }
-    ++_stamp;
-    const auto consider = [&](int index) {
-        Slot& s = _slots[static_cast<size_t>(index)];
-        if (s.stamp != _stamp) {
-            s.stamp = _stamp;
-            if (s.aabb.Intersects(area)) {
-                out.push_back(index);
+    } else {
+        ++_stamp;
+        const auto consider = [&](int index) {
+            Slot& s = _slots[static_cast<size_t>(index)];
+            if (s.stamp != _stamp) {
+                s.stamp = _stamp;
+                if (meets(s) && keep(index)) {
+                    out.push_back(index);
+                }
             }
-        }
-    };
-    for (int x = x0; x <= x1; ++x) {
-        for (int z = z0; z <= z1; ++z) {
-            const auto it = _cells.find(CellKey(x, z));
-            if (it != _cells.end()) {
-                for (const int index : it->second) {
-                    consider(index);
+        };
+        for (int x = x0; x <= x1; ++x) {
+            for (int z = z0; z <= z1; ++z) {
+                const auto it = _cells.find(CellKey(x, z));
+                if (it != _cells.end()) {
+                    for (const int index : it->second) {
+                        consider(index);
+                    }
                 }
             }
         }
+        for (const int index : _oversized) {
+            consider(index);
+        }
     }
-    for (const int index : _oversized) {
-        consider(index);
+    if (ordered) {
+        SortBySeq(out);
     }
-    SortBySeq(out);
 }
 
 bool PhysicsWorld::LayersCollide(int a, int b) const
@@ -320,7 +344,7 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const { return !LayersC
 
 bool PhysicsWorld::Accepts(const Slot& s, int layerMask, bool hitTriggers) const
 {
-    return LayerMask::Contains(layerMask, s.collider->layer()) && (hitTriggers || !s.collider->isTrigger());
+    return (hitTriggers || !s.trigger) && LayerMask::Contains(layerMask, s.object->layer());
 }
 
 int PhysicsWorld::Overlap(const WorldShape& shape, int layerMask, bool hitTriggers, std::span<Collider*> results)
@@ -329,11 +353,12 @@ int PhysicsWorld::Overlap(const WorldShape& shape, int layerMask, bool hitTrigge
         return 0;
     }
     Refresh();
-    Gather(shape.aabb(), _candidates);
+    Gather(shape.aabb(), _candidates, true,
+        [&](int index) { return Accepts(_slots[static_cast<size_t>(index)], layerMask, hitTriggers); });
     size_t count = 0;
     for (const int index : _candidates) {
         const Slot& s = _slots[static_cast<size_t>(index)];
-        if (Accepts(s, layerMask, hitTriggers) && ShapeMath::Overlap(shape, s.shape)) {
+        if (ShapeMath::Overlap(shape, s.shape)) {
             results[count++] = s.collider;
             if (count == results.size()) {
                 break;
@@ -532,13 +557,12 @@ int PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, fl
 
 void PhysicsWorld::GatherSolids(const Bounds& area, const Collider* self, std::vector<int>& out)
 {
-    Gather(area, out);
     const Transform* own = self->transform();
     const int ownLayer = self->layer();
     // Colliders of the mover's own hierarchy move with it and would push it for ever.
-    std::erase_if(out, [&](int index) {
-        const Collider* c = _slots[static_cast<size_t>(index)].collider;
-        return c->isTrigger() || c->transform()->IsChildOf(own) || !LayersCollide(ownLayer, c->layer());
+    Gather(area, out, true, [&](int index) {
+        const Slot& s = _slots[static_cast<size_t>(index)];
+        return !s.trigger && LayersCollide(ownLayer, s.object->layer()) && !s.collider->transform()->IsChildOf(own);
     });
 }
 
@@ -546,7 +570,7 @@ bool PhysicsWorld::Touching(int a, int b) const
 {
     const Slot& sa = _slots[static_cast<size_t>(a)];
     const Slot& sb = _slots[static_cast<size_t>(b)];
-    return LayersCollide(sa.collider->layer(), sb.collider->layer()) && ShapeMath::Overlap(sa.shape, sb.shape);
+    return LayersCollide(sa.object->layer(), sb.object->layer()) && ShapeMath::Overlap(sa.shape, sb.shape);
 }
 
 void PhysicsWorld::StepTriggers()
@@ -569,65 +593,86 @@ void PhysicsWorld::StepTriggers()
     _dirtyTrig.clear();
     SortBySeq(_passMoved);
 
-    std::vector<std::pair<ObjectId, ObjectId>>& endedIds = _endedScratch;
-    endedIds.clear();
-    for (auto it = _pairs.begin(); it != _pairs.end();) {
-        const Pair& p = it->second;
-        const bool moved = _slots[static_cast<size_t>(p.slotA)].movedPass == _pass ||
-            _slots[static_cast<size_t>(p.slotB)].movedPass == _pass;
-        if (moved && !Touching(p.slotA, p.slotB)) {
-            endedIds.emplace_back(p.idA, p.idB);
-            it = _pairs.erase(it);
-        } else {
-            ++it;
-        }
-    }
-
-    std::vector<PairKey>& begun = _begunKeys;
-    begun.clear();
+    _ended.clear();
     for (const int m : _passMoved) {
-        Gather(_slots[static_cast<size_t>(m)].aabb, _candidates);
-        const Slot& sm = _slots[static_cast<size_t>(m)];
-        for (const int c : _candidates) {
-            const Slot& sc = _slots[static_cast<size_t>(c)];
-            if (c == m || !(sm.collider->isTrigger() || sc.collider->isTrigger()) ||
-                sm.collider->gameObject() == sc.collider->gameObject()) {
+        const std::vector<int>& list = _contacts[static_cast<size_t>(m)];
+        for (size_t i = 0; i < list.size();) {
+            const int other = list[i];
+            if (Touching(m, other)) {
+                ++i;
                 continue;
             }
-            const bool mFirst = sm.seq < sc.seq;
-            const PairKey key = mFirst ? PairKey{sm.seq, sc.seq} : PairKey{sc.seq, sm.seq};
-            if (_pairs.contains(key) || !Touching(m, c)) {
-                continue;
-            }
-            const int a = mFirst ? m : c;
-            const int b = mFirst ? c : m;
-            _pairs.emplace(key, Pair{a, b, _slots[static_cast<size_t>(a)].id, _slots[static_cast<size_t>(b)].id});
-            begun.push_back(key);
+            _ended.push_back(ChangeOf(m, other));
+            RemoveContact(m, other); // moves the list's last entry to i
         }
     }
-    std::sort(begun.begin(), begun.end());
-    std::vector<std::pair<ObjectId, ObjectId>>& begunIds = _begunScratch;
-    begunIds.clear();
-    for (const PairKey& key : begun) {
-        const Pair& p = _pairs.at(key);
-        begunIds.emplace_back(p.idA, p.idB);
+    std::sort(_ended.begin(), _ended.end());
+
+    // New contacts come in any order here and are sorted for delivery.
+    _begun.clear();
+    for (const int m : _passMoved) {
+        Slot& sm = _slots[static_cast<size_t>(m)];
+        sm.pairedPass = _pass;
+        const int layer = sm.object->layer();
+        // A moved collider met earlier in this pass has already been paired with this one.
+        Gather(sm.aabb, _candidates, false, [&](int c) {
+            const Slot& sc = _slots[static_cast<size_t>(c)];
+            return sc.pairedPass != _pass && (sm.trigger || sc.trigger) && sc.object != sm.object &&
+                   LayersCollide(layer, sc.object->layer());
+        });
+        for (const int c : _candidates) {
+            if (!InContact(m, c) && ShapeMath::Overlap(sm.shape, _slots[static_cast<size_t>(c)].shape)) {
+                AddContact(m, c);
+                _begun.push_back(ChangeOf(m, c));
+            }
+        }
     }
+    std::sort(_begun.begin(), _begun.end());
     // Callbacks may move, create or destroy colliders: they see the world after this pass.
     _delivering = true;
-    for (const auto& [a, b] : endedIds) {
-        Deliver(false, a, b);
+    for (const ContactChange& c : _ended) {
+        Deliver(false, c.idA, c.idB);
     }
-    for (const auto& [a, b] : begunIds) {
-        Deliver(true, a, b);
+    for (const ContactChange& c : _begun) {
+        Deliver(true, c.idA, c.idB);
     }
     _delivering = false;
+}
+
+bool PhysicsWorld::InContact(int a, int b) const
+{
+    const std::vector<int>& la = _contacts[static_cast<size_t>(a)];
+    const std::vector<int>& lb = _contacts[static_cast<size_t>(b)];
+    // Search the shorter side: a bullet has a few contacts, a big trigger zone may have many.
+    return la.size() <= lb.size() ? std::find(la.begin(), la.end(), b) != la.end()
+                                  : std::find(lb.begin(), lb.end(), a) != lb.end();
+}
+
+void PhysicsWorld::AddContact(int a, int b)
+{
+    _contacts[static_cast<size_t>(a)].push_back(b);
+    _contacts[static_cast<size_t>(b)].push_back(a);
+}
+
+void PhysicsWorld::RemoveContact(int a, int b)
+{
+    DropContact(_contacts[static_cast<size_t>(a)], b);
+    DropContact(_contacts[static_cast<size_t>(b)], a);
+}
+
+PhysicsWorld::ContactChange PhysicsWorld::ChangeOf(int a, int b) const
+{
+    const Slot& sa = _slots[static_cast<size_t>(a)];
+    const Slot& sb = _slots[static_cast<size_t>(b)];
+    return sa.seq < sb.seq ? ContactChange{sa.seq, sb.seq, sa.id, sb.id} : ContactChange{sb.seq, sa.seq, sb.id, sa.id};
 }
 
 void PhysicsWorld::Deliver(bool enter, ObjectId a, ObjectId b)
 {
     const auto notify = [enter](ObjectId selfId, ObjectId otherId) {
-        auto* self = dynamic_cast<Collider*>(ObjectTable::Resolve(selfId));
-        auto* other = dynamic_cast<Collider*>(ObjectTable::Resolve(otherId));
+        // The ids were taken from colliders, and an id never resolves to a later object.
+        auto* self = static_cast<Collider*>(ObjectTable::Resolve(selfId));
+        auto* other = static_cast<Collider*>(ObjectTable::Resolve(otherId));
         if (self == nullptr || other == nullptr || !self->gameObject()->activeInHierarchy()) {
             return;
         }

@@ -10,7 +10,6 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <span>
 #include <unordered_map>
 #include <utility>
@@ -56,24 +55,31 @@ public:
 private:
     struct Slot {
         Collider* collider = nullptr; // null: free
+        GameObject* object = nullptr; // the collider's, for its layer
         ObjectId id;
         uint64_t seq = 0;
         WorldShape shape;
         Bounds aabb;
+        Vector3 lo{0.0f}; // the bounds' corners, for the broad phase's tests
+        Vector3 hi{-1.0f};
+        bool trigger = false; // kept with the shape: a change of the flag marks the slot
         int x0 = 0, z0 = 0, x1 = -1, z1 = -1; // cells held, x1 < x0 when none
         bool oversized = false;
         bool bpDirty = false;
         bool trigDirty = false;
         uint32_t stamp = 0;
         uint32_t movedPass = 0;
+        uint32_t pairedPass = 0; // its new contacts were looked for in this pass
     };
-    struct Pair {
-        int slotA;
-        int slotB;
+    // A contact that began or ended in a pass, keyed by the two registration numbers (lower first)
+    // so that delivery follows registration order.
+    struct ContactChange {
+        uint64_t seqA;
+        uint64_t seqB;
         ObjectId idA;
         ObjectId idB;
+        bool operator<(const ContactChange& o) const { return seqA != o.seqA ? seqA < o.seqA : seqB < o.seqB; }
     };
-    using PairKey = std::pair<uint64_t, uint64_t>;
 
     PhysicsWorld() = default;
     static void OnTransformChanged(Transform* transform);
@@ -84,7 +90,10 @@ private:
     static int64_t CellKey(int x, int z) { return (static_cast<int64_t>(x) << 32) ^ static_cast<uint32_t>(z); }
     // Cells of a bounds; false when it is too big (or not finite) for the grid.
     bool CellRange(const Bounds& b, int maxCells, int& x0, int& z0, int& x1, int& z1) const;
-    void Gather(const Bounds& area, std::vector<int>& out);
+    // The colliders whose bounds meet `area` and that `keep` takes, in registration order when
+    // `ordered`.
+    template <class Keep>
+    void Gather(const Bounds& area, std::vector<int>& out, bool ordered, Keep&& keep);
     void SortBySeq(std::vector<int>& v) const;
     bool Accepts(const Slot& s, int layerMask, bool hitTriggers) const;
     bool LayersCollide(int a, int b) const;
@@ -95,6 +104,10 @@ private:
     template <class F>
     void VisitCellOnce(int64_t key, F&& visit);
     void Deliver(bool enter, ObjectId a, ObjectId b);
+    bool InContact(int a, int b) const;
+    void AddContact(int a, int b);
+    void RemoveContact(int a, int b);
+    ContactChange ChangeOf(int a, int b) const;
 
     std::vector<Slot> _slots;
     std::vector<int> _free;
@@ -112,11 +125,12 @@ private:
     std::vector<int> _passMoved;
     uint32_t _stamp = 0;
     uint32_t _pass = 0;
-    std::map<PairKey, Pair> _pairs;
+    // Per slot, the slots it is in contact with (each contact listed on both sides). The lists
+    // outlive their slot's collider, so a reused slot finds its storage ready.
+    std::vector<std::vector<int>> _contacts;
     // Reused by each trigger pass (no pass runs inside another's callbacks).
-    std::vector<PairKey> _begunKeys;
-    std::vector<std::pair<ObjectId, ObjectId>> _endedScratch;
-    std::vector<std::pair<ObjectId, ObjectId>> _begunScratch;
+    std::vector<ContactChange> _ended;
+    std::vector<ContactChange> _begun;
     std::array<uint32_t, 32> _ignoreMatrix{};
     bool _broadPhase = true;
     bool _queriesHitTriggers = true;

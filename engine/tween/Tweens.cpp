@@ -23,8 +23,10 @@ std::vector<std::shared_ptr<TweenCore>>& Running()
 
 void AdvanceAll()
 {
-    // Tweens made by a callback wait for the next frame.
-    const auto list = Running();
+    // Tweens made by a callback wait for the next frame. The snapshot's storage is kept from
+    // frame to frame; it holds the tweens only while they advance.
+    static std::vector<std::shared_ptr<TweenCore>> list;
+    list.assign(Running().begin(), Running().end());
     for (const auto& core : list) {
         if (!core->active || core->nested) {
             continue;
@@ -55,6 +57,7 @@ void AdvanceAll()
             core->Complete();
         }
     }
+    list.clear();
     auto& live = Running();
     live.erase(std::remove_if(live.begin(), live.end(), [](const auto& c) { return !c->active; }), live.end());
 }

@@ -60,7 +60,10 @@ void PlayerHp::Update()
         slider->SetMaxValue(static_cast<float>(maxHp));
         slider->SetValue(static_cast<float>(info->hp));
     }
-    Utility::GameUI::SetText(textHp.get(), "{0}", info->hp);
+    if (_shownHp != info->hp) {
+        _shownHp = info->hp;
+        Utility::GameUI::SetText(textHp.get(), "{0}", info->hp);
+    }
     if (Engine::Slider* white = whiteSlider.get()) {
         white->SetValue(_lastWhiteValue * white->maxValue);
     }

@@ -7,6 +7,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Slider.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace Game {
 class PlayerCtrl;
 } // namespace Game
@@ -35,4 +38,6 @@ private:
     Engine::Ref<Engine::Slider> _slider;
     Engine::Ref<Engine::CanvasGroup> _canvasGroup;
     float _lastWhiteValue = 0.0f;
+    // The health the text shows: formatting it anew every frame would allocate.
+    std::optional<int32_t> _shownHp;
 };

@@ -117,6 +117,26 @@ TEST_F(PathfindingTest, PathsAreClaimedAndReleasedByTheirHolders)
     EXPECT_EQ(log.Count("did not claim"), 1);
 }
 
+TEST_F(PathfindingTest, AResultStillHeldIsNeverFilledAgainByALaterRequest)
+{
+    const std::shared_ptr<Path> kept = Request({-5, 0, -5}, {-5, 0, -1});
+    ASSERT_NE(kept, nullptr);
+    const std::vector<Vector3> points = kept->vectorPath;
+    std::shared_ptr<Path> next = Request({5, 0, -5}, {-8, 0, -2});
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next, kept);
+    EXPECT_EQ(kept->vectorPath, points);
+
+    // A result given up by its holder may be filled again: nothing of its old way shows.
+    next.reset();
+    const std::shared_ptr<Path> failed = Request({-5, 0, -5}, {-5, 0, 5}); // behind the closed wall
+    ASSERT_NE(failed, nullptr);
+    EXPECT_TRUE(failed->error);
+    EXPECT_TRUE(failed->vectorPath.empty());
+    EXPECT_FALSE(kept->error);
+    EXPECT_EQ(kept->vectorPath, points);
+}
+
 TEST_F(PathfindingTest, EndPointsInsideObstaclesUseTheNearestOpenNode)
 {
     OpenDoor();

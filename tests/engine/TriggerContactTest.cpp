@@ -126,6 +126,29 @@ TEST_F(TriggerContactTest, DisabledOrDestroyedCollidersLeaveWithoutExitAndComeBa
     EXPECT_EQ(Events(), (Log{"zone exit hero", "hero exit zone"}));
 }
 
+TEST_F(TriggerContactTest, ADestroyedMemberLeavesTheOtherContactsOfItsPartnerWhole)
+{
+    GameObject* zone = Make("zone", {0, 0, 0}, true);
+    Make("a", {0, 0, 0.5f}, false);
+    GameObject* b = Make("b", {0.5f, 0, 0}, false);
+    Make("c", {0, 0, -0.5f}, false);
+    Make("d", {-0.5f, 0, 0}, false);
+    Physics::SyncTransforms();
+    EXPECT_EQ(Events().size(), 8u);
+
+    Events().clear();
+    Destroy(b);
+    Frames(1);
+    zone->transform()->SetPosition({20, 0, 0});
+    Physics::SyncTransforms();
+    EXPECT_EQ(Events(), (Log{"zone exit a", "a exit zone", "zone exit c", "c exit zone", "zone exit d", "d exit zone"}));
+
+    Events().clear();
+    zone->transform()->SetPosition({0, 0, 0});
+    Physics::SyncTransforms();
+    EXPECT_EQ(Events(), (Log{"zone enter a", "a enter zone", "zone enter c", "c enter zone", "zone enter d", "d enter zone"}));
+}
+
 TEST_F(TriggerContactTest, MovingAwayInsideACallbackExitsAtTheNextPass)
 {
     GameObject* bullet = Make("bullet", {0, 0, 0}, true);
