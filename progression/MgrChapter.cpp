@@ -259,6 +259,10 @@ void MgrChapter::_initChapterData()
     if (!chapters.empty() && !chapters[0].IsOpen()) {
         chapters[0] = ChapterData{};
         chapters[0].chapterId = 1;
+        // Saved without its stage count, the next start would take it for a changed stage list
+        // and wipe the stages already cleared.
+        const ChapterTemplate* tmpl = GetChapterTemplate(1);
+        chapters[0].missionTemplateAmount = tmpl != nullptr ? tmpl->stageCount() : 0;
     }
 }
 
@@ -435,6 +439,7 @@ void MgrChapter::SaveChapterPauseData()
     ChapterPauseData data;
     GatherChapterPauseData(data);
     MgrData::SaveData(data, ChapterPauseTag);
+    _snapshotCleared = false;
     SaveChapterPauseTinyData();
     SaveChapterPauseSeedSelledData();
     CommitDailyAdv();
@@ -445,6 +450,11 @@ void MgrChapter::SaveChapterPauseData()
 
 void MgrChapter::SaveChapterPauseTinyData()
 {
+    // The small file only completes a run's snapshot: after the run ended (the squad's health
+    // check still ticks while the result shows) it would outlive the run.
+    if (_snapshotCleared) {
+        return;
+    }
     ChapterPauseTinyData data;
     GatherChapterPauseTinyData(data);
     MgrData::SaveData(data, ChapterPauseTinyTag);
@@ -718,6 +728,7 @@ void MgrChapter::ApplyChapterPauseData(const ChapterPauseData& data)
 
 void MgrChapter::ClearChapterPauseData()
 {
+    _snapshotCleared = true;
     MgrData::DelData(ChapterPauseTag);
     MgrData::DelData(ChapterPauseTinyTag);
     MgrData::DelData(ChapterPauseSeedSelledTag);
