@@ -259,6 +259,10 @@ void MgrChapter::_initChapterData()
     if (!chapters.empty() && !chapters[0].IsOpen()) {
         chapters[0] = ChapterData{};
         chapters[0].chapterId = 1;
+        // Saved without its stage count, the next start would take it for a changed stage list
+        // and wipe the stages already cleared.
+        const ChapterTemplate* tmpl = GetChapterTemplate(1);
+        chapters[0].missionTemplateAmount = tmpl != nullptr ? tmpl->stageCount() : 0;
     }
 }
 

@@ -55,6 +55,8 @@ TEST_F(MgrChapterTest, FreshInstallOpensOnlyChapterOneAndWritesNothing)
     EXPECT_EQ(chapters.guideChapterCompleteFuncId(), 3);
     ASSERT_NE(chapters.GetChapterData(1), nullptr);
     EXPECT_EQ(chapters.GetChapterData(1)->missionCompleteAmount, 0);
+    // Recorded with its stage count, so that a cleared stage survives the next start.
+    EXPECT_EQ(chapters.GetChapterData(1)->missionTemplateAmount, 3);
     for (const int id : {0, 2, 5, 6, MgrChapter::GuideChapterId}) {
         EXPECT_EQ(chapters.GetChapterData(id), nullptr) << id;
     }
