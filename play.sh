@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the game (optimized) and plays it headless on the demo content.
-# Extra arguments go to the host (see ./build/qvsquad --help); the default is 20 seconds of play.
+# Extra arguments go to the host (see ./build/qvsquad --help). Without any, it plays what a new
+# player sees on a fresh save folder (build/newplayer): the tutorial chapter, back to the main
+# page, and chapter 1 launched from the chapter page, each with its input script.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh
@@ -12,5 +14,11 @@ if command -v ccache >/dev/null 2>&1; then
 fi
 cmake -S . -B build -G Ninja "${launcher[@]}" -DCMAKE_BUILD_TYPE=Release -DQV_BUILD_TESTS=OFF >/dev/null
 cmake --build build -j "${QV_JOBS:-$(nproc)}"
-if [ $# -eq 0 ]; then set -- --seconds 20; fi
-exec ./build/qvsquad --assets assets --save-dir build/save "$@"
+if [ $# -gt 0 ]; then
+  exec ./build/qvsquad --assets assets --save-dir build/save "$@"
+fi
+rm -rf build/newplayer
+road=(--input assets/Input/Tutorial.json --input assets/Input/NewPlayer.json)
+if [ -f assets/Input/Chapter1Win.json ]; then road+=(--input assets/Input/Chapter1Win.json); fi
+exec ./build/qvsquad --assets assets --save-dir build/newplayer --seed 1 --calendar-start 1767225600 \
+  --seconds 600 "${road[@]}"

@@ -66,7 +66,8 @@ std::string Usage()
            "  --click PATH[@N] press the button at an object path after frame N (default 1); repeatable\n"
            "  --picture FILE@N write an SVG top view of what the battle camera sees after frame N;\n"
            "                   repeatable\n"
-           "  --input FILE     play the touches and presses of a JSON input script (see the README)\n"
+           "  --input FILE     play the touches, presses and waits of a JSON input script (see the\n"
+           "                   README); repeatable: each script plays once the one before is done\n"
            "  --calendar-start UNIX  the device calendar starts at these Unix seconds and runs with\n"
            "                   the simulated clock (default: the system clock)\n"
            "  --help           show this text\n";
@@ -126,8 +127,14 @@ std::optional<HostOptions> ParseArguments(const std::vector<std::string>& args, 
             if (!value(v)) {
                 return std::nullopt;
             }
-            o.input = InputScript::Load(v, error);
+            std::optional<InputScript> script = InputScript::Load(v, error);
+            if (!script) {
+                return std::nullopt;
+            }
             if (!o.input) {
+                o.input = std::move(script);
+            } else if (!o.input->Append(*script, error)) {
+                error = v + ": " + error;
                 return std::nullopt;
             }
         } else if (a == "--calendar-start") {

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiDriver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -172,9 +173,38 @@ std::optional<InputScript> InputScript::Load(const std::string& file, std::strin
     return script;
 }
 
+bool InputScript::Append(const InputScript& next, std::string& error)
+{
+    bool fingerDown = false;
+    for (const Event& e : _events) {
+        if (e.kind == Kind::TouchDown || e.kind == Kind::TouchUp) {
+            fingerDown = e.kind == Kind::TouchDown;
+        }
+    }
+    if (fingerDown) {
+        error = "the script before it ends with the finger down";
+        return false;
+    }
+    if (!next._events.empty()) {
+        _starts.push_back(_events.size());
+        _events.insert(_events.end(), next._events.begin(), next._events.end());
+    }
+    return true;
+}
+
+void InputScript::_advance(long frame)
+{
+    _lastFrame = frame;
+    ++_next;
+    // A chained script counts its frames from where the one before it ended.
+    if (std::find(_starts.begin(), _starts.end(), _next) != _starts.end()) {
+        _base = frame;
+    }
+}
+
 void InputScript::BeforeFrame(long frame)
 {
-    for (; _next < _events.size(); ++_next) {
+    while (_next < _events.size()) {
         const Event& e = _events[_next];
         if (DueFrame(e) > frame) {
             return;
@@ -188,13 +218,13 @@ void InputScript::BeforeFrame(long frame)
         case Kind::WaitObject:
         case Kind::WaitScene: return;
         }
-        _lastFrame = frame;
+        _advance(frame);
     }
 }
 
 bool InputScript::AfterFrame(long frame)
 {
-    for (; _next < _events.size(); ++_next) {
+    while (_next < _events.size()) {
         const Event& e = _events[_next];
         if (e.kind == Kind::Click) {
             if (DueFrame(e) > frame) {
@@ -215,7 +245,7 @@ bool InputScript::AfterFrame(long frame)
             // A touch goes in before the next frame.
             return true;
         }
-        _lastFrame = frame;
+        _advance(frame);
     }
     return true;
 }

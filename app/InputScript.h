@@ -39,6 +39,10 @@ public:
     static std::optional<InputScript> Parse(const std::string& text, std::string& error);
     static std::optional<InputScript> Load(const std::string& file, std::string& error);
 
+    // Plays `next` once this script is done; its absolute frames count from the frame in which
+    // this one ended. Refused when this one leaves the finger down.
+    bool Append(const InputScript& next, std::string& error);
+
     // Feeds the touches due by `frame` to the engine's input.
     void BeforeFrame(long frame);
     // Presses the buttons due by `frame` (printing each press as --click does) and checks the
@@ -52,13 +56,18 @@ public:
     const std::string& error() const { return _error; }
 
 private:
-    long DueFrame(const Event& e) const { return e.relative ? _lastFrame + e.frame : e.frame; }
+    long DueFrame(const Event& e) const { return e.relative ? _lastFrame + e.frame : _base + e.frame; }
+    void _advance(long frame);
     bool WaitIsOver(const Event& e) const;
 
     std::vector<Event> _events;
     size_t _next = 0;
     // The frame in which the last event happened (0 before the first).
     long _lastFrame = 0;
+    // Where the absolute frames of the script being played count from.
+    long _base = 0;
+    // The first event of each chained script.
+    std::vector<size_t> _starts;
     std::string _error;
 };
 

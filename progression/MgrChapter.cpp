@@ -439,6 +439,7 @@ void MgrChapter::SaveChapterPauseData()
     ChapterPauseData data;
     GatherChapterPauseData(data);
     MgrData::SaveData(data, ChapterPauseTag);
+    _snapshotCleared = false;
     SaveChapterPauseTinyData();
     SaveChapterPauseSeedSelledData();
     CommitDailyAdv();
@@ -449,6 +450,11 @@ void MgrChapter::SaveChapterPauseData()
 
 void MgrChapter::SaveChapterPauseTinyData()
 {
+    // The small file only completes a run's snapshot: after the run ended (the squad's health
+    // check still ticks while the result shows) it would outlive the run.
+    if (_snapshotCleared) {
+        return;
+    }
     ChapterPauseTinyData data;
     GatherChapterPauseTinyData(data);
     MgrData::SaveData(data, ChapterPauseTinyTag);
@@ -722,6 +728,7 @@ void MgrChapter::ApplyChapterPauseData(const ChapterPauseData& data)
 
 void MgrChapter::ClearChapterPauseData()
 {
+    _snapshotCleared = true;
     MgrData::DelData(ChapterPauseTag);
     MgrData::DelData(ChapterPauseTinyTag);
     MgrData::DelData(ChapterPauseSeedSelledTag);

@@ -333,6 +333,9 @@ public:
     const ChapterDataSave* dataSave() const { return _dataSave; }
 
 private:
+    // Set when a run's snapshot is deleted, until the next run writes its own.
+    static inline bool _snapshotCleared = false;
+
     void _initChapterTemplate();
     void _initChapterData();
 

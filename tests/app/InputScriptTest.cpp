@@ -189,3 +189,28 @@ TEST(InputScriptHostTest, ARunWhoseWaitTimesOutEndsWithExitCode2)
     const std::string text((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("input event 1: waited 5 frames for Canvas/NoSuchButton"), std::string::npos) << text;
 }
+
+TEST_F(InputScriptPlayTest, AChainedScriptCountsItsFramesFromTheEndOfTheOneBefore)
+{
+    std::string error;
+    auto first = InputScript::Parse("[{\"frame\":3,\"click\":\"Nowhere\"}]", error);
+    const auto second = InputScript::Parse("[{\"frame\":2,\"touch\":\"down\",\"x\":1,\"y\":1}]", error);
+    ASSERT_TRUE(first && second) << error;
+    ASSERT_TRUE(first->Append(*second, error)) << error;
+    long downIn = 0;
+    for (long frame = 1; frame <= 8 && downIn == 0; ++frame) {
+        first->BeforeFrame(frame);
+        Frames(1);
+        if (Engine::Input::touchCount() > 0) {
+            downIn = frame;
+        }
+        ASSERT_TRUE(first->AfterFrame(frame));
+    }
+    EXPECT_EQ(downIn, 5);
+
+    // The finger would stay down across the join.
+    const auto held = InputScript::Parse("[{\"frame\":1,\"touch\":\"down\",\"x\":1,\"y\":1}]", error);
+    auto chain = held;
+    EXPECT_FALSE(chain->Append(*held, error));
+    EXPECT_NE(error.find("ends with the finger down"), std::string::npos);
+}

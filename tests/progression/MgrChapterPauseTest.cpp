@@ -243,6 +243,22 @@ TEST_F(MgrChapterPauseTest, MissingSmallFilesRestartTheirCounts)
     EXPECT_FALSE(MgrChapter::LoadChapterPauseData().has_value());
 }
 
+TEST_F(MgrChapterPauseTest, TheSmallFileIsNotWrittenAgainOnceTheRunsSnapshotIsGone)
+{
+    StandInRoom3OfStage2();
+    MgrChapter::SaveChapterPauseData();
+    MgrChapter::ClearChapterPauseData();
+    // The squad's health check and a hero's fall still call it while the result shows.
+    MgrChapter::SaveChapterPauseTinyData();
+    Frames(2);
+    EXPECT_FALSE(MgrData::IsDataExist(MgrChapter::ChapterPauseTinyTag));
+
+    // The next run's first snapshot brings it back.
+    MgrChapter::SaveChapterPauseData();
+    MgrChapter::SaveChapterPauseTinyData();
+    EXPECT_TRUE(MgrData::IsDataExist(MgrChapter::ChapterPauseTinyTag));
+}
+
 TEST_F(MgrChapterPauseTest, ASnapshotThatCannotBeResumedIsNotOffered)
 {
     const struct {

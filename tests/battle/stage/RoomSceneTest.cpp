@@ -21,7 +21,7 @@ using namespace Game;
 
 namespace {
 
-constexpr const char* kTutorialStage1 = "Stages/Chapter10000/Stage1";
+constexpr const char* kDemoStage1 = "Stages/Demo/Stage1";
 
 struct StageShape {
     int configIndex = 0;
@@ -30,23 +30,28 @@ struct StageShape {
     bool operator==(const StageShape&) const = default;
 };
 
-// The demo content's battle scene and the tutorial chapter's stages.
+// The demo content's battle scene with two stages of its rooms that clear at once
+// (tests/fixtures/roomscene), so that the demo chapters can change.
 class RoomSceneTest : public TestSupport::EngineTest {
 protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        UseAssets(TestSupport::DemoAssetsPath());
+        const std::filesystem::path assets = saveDir() / "assets";
+        std::filesystem::copy(TestSupport::DemoAssetsPath(), assets, std::filesystem::copy_options::recursive);
+        std::filesystem::copy(TestSupport::FixturesPath() / "roomscene", assets / "Stages" / "Demo",
+            std::filesystem::copy_options::recursive);
+        UseAssets(assets);
     }
 
-    // A fresh run of the tutorial chapter entering its first stage.
+    // A fresh run under the tutorial chapter's id (it limits no stage bits) entering the first stage.
     void BuildFirstStage(uint32_t seed)
     {
         run.ResetRunState(MgrChapter::GuideChapterId, 0);
         run.initEnd = nullptr;
         run.missionRandSeed = seed;
         run.rand->SetRandSeed(seed);
-        RoomScene::RoomSceneConfigPath = kTutorialStage1;
+        RoomScene::RoomSceneConfigPath = kDemoStage1;
         Engine::SceneManager::LoadScene("ChapterBattle");
     }
 
@@ -87,7 +92,7 @@ TEST_F(RoomSceneTest, StageIsChainedDoorToDoorAndTheSameSeedBuildsTheSameStage)
     // A room is never drawn twice in a stage while its group has fresh ones.
     const StageShape first = Shape();
     EXPECT_NE(first.rooms[0], first.rooms[1]);
-    EXPECT_TRUE(log.Contains("RoomScene stage 1 config Stages/Chapter10000/Stage1"));
+    EXPECT_TRUE(log.Contains("RoomScene stage 1 config Stages/Demo/Stage1"));
 
     BuildFirstStage(4242);
     EXPECT_EQ(Shape(), first);
@@ -120,7 +125,7 @@ TEST_F(RoomSceneTest, ResumedStageRebuildsTheInterruptedRoomsAndGoesOnInItsRoom)
     *subscription = Engine::SceneManager::sceneUnloaded().Add([subscription, &saved](Engine::Scene) {
         Engine::SceneManager::sceneUnloaded().Remove(*subscription);
         MgrChapter::ApplyChapterPauseData(*saved);
-        RoomScene::RoomSceneConfigPath = kTutorialStage1;
+        RoomScene::RoomSceneConfigPath = kDemoStage1;
         GameLogicGlobal::getInstance()->initEnd = [] {};
     });
     run.missionRandSeed = 1;
@@ -167,7 +172,7 @@ TEST_F(RoomSceneTest, LastRoomLoadsTheNextStageAndUnflaggedTimersRunOn)
         }
     }
     ASSERT_EQ(run.missionCount, 2);
-    EXPECT_TRUE(log.Contains("RoomScene stage 2 config Stages/Chapter10000/Stage2"));
+    EXPECT_TRUE(log.Contains("RoomScene stage 2 config Stages/Demo/Stage2"));
     const int droppedAtUnload = dropped;
     const int keptAtUnload = kept;
     Seconds(1.0);

@@ -1,0 +1,67 @@
+// What a new player sees, through the host program on a fresh save folder, with the scripts the
+// play command chains: the tutorial chapter won, back to the main page, chapter 1 launched from
+// its chapter page and won, back to the main page again.
+#include "HostProcess.h"
+#include "support/EngineTest.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <unistd.h>
+
+namespace {
+
+class NewPlayerRoadTest : public ::testing::Test {
+protected:
+    void TearDown() override { std::filesystem::remove_all(_host.home()); }
+
+    HostProcess _host{std::filesystem::temp_directory_path() / ("qvsquad-road-" + std::to_string(::getpid()))};
+};
+
+TEST_F(NewPlayerRoadTest, TheTutorialIsWonAndChapter1IsLaunchedFromTheMainPageAndWon)
+{
+    const std::filesystem::path input = TestSupport::DemoAssetsPath() / "Input";
+    const HostProcess::Result run = _host.Run(QV_HOST_BINARY,
+        {"--seed", "1", "--calendar-start", "1767225600", "--seconds", "300", "--input",
+            (input / "Tutorial.json").string(), "--input", (input / "NewPlayer.json").string(), "--input",
+            (input / "Chapter1Win.json").string()});
+    const std::string& log = run.log;
+    ASSERT_EQ(run.code, 0) << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
+    EXPECT_EQ(log.find("input script stopped"), std::string::npos) << "a wait never ended";
+
+    // Each step of the road comes after the one before it.
+    size_t at = 0;
+    for (const char* line : {"RoomScene stage 1 config Stages/Chapter10000/Stage1", "SkillSelect picked ",
+             "Room 3 active", "CommitAction Chapter_Complete 10000", "Scene MainScene loaded",
+             "--- click Canvas/ViewRoot/MainRoot/MainView/ChapterPage/BtnPlay: pressed ---",
+             "RoomScene stage 1 config Stages/Chapter1/Stage1", "StageCtrl win at stage 2",
+             "CommitAction Chapter_Complete 1\n", "--- click Canvas/StageWin(Clone)/BtnClose: pressed ---",
+             "Scene MainScene loaded"}) {
+        at = log.find(line, at);
+        ASSERT_NE(at, std::string::npos) << "missing, or out of order: " << line;
+    }
+    // The squad fought its way through the tutorial: walkers fell before its win.
+    const size_t tutorialWon = log.find("CommitAction Chapter_Complete 10000");
+    size_t kills = 0;
+    for (size_t k = log.find("EnemyAttack kill "); k < tutorialWon; k = log.find("EnemyAttack kill ", k + 1)) {
+        ++kills;
+    }
+    EXPECT_GE(kills, 3u);
+
+    // The tutorial's end deleted its snapshot and nothing wrote a piece of it again before the next run.
+    const size_t deleted = log.find("DelData save/chapterPauseTiny");
+    ASSERT_LT(deleted, tutorialWon);
+    EXPECT_GT(log.find("SaveData save/chapterPause", deleted), log.find("CommitAction Chapter_Start 1\n"));
+
+    // The folder left behind: both chapters done, the loot in the account, no snapshot.
+    const Engine::Json root = HostProcess::LastSaved(log, "data/root");
+    ASSERT_TRUE(root.is_object());
+    const Engine::Json& opened = root["saveObj"]["funcOpend"];
+    EXPECT_NE(std::find(opened.begin(), opened.end(), Engine::Json(1)), opened.end()) << opened.dump();
+    EXPECT_GT(root["saveObj"]["coin"].get<int>(), 200);
+    for (const char* file : {"chapterPause", "chapterPauseTiny", "chapterPauseSeedSelled"}) {
+        EXPECT_FALSE(std::filesystem::exists(_host.save() / file)) << file;
+    }
+}
+
+} // namespace
