@@ -21,8 +21,9 @@ const std::filesystem::path kAssets = QV_BENCH_ASSETS_DIR;
 const std::filesystem::path kPastTutorial = kAssets.parent_path() / "tests" / "fixtures" / "saves" / "PastTutorial";
 constexpr const char* kPlay = "Canvas/ViewRoot/MainRoot/MainView/ChapterPage/BtnPlay";
 constexpr int kFps = 60;
-// After the script's last event: the result screens and the way back to the main page.
-constexpr double kTailSeconds = 30.0;
+// The win script's run: to the win view closed and the main page back, as the chapter's own test
+// plays it.
+constexpr double kWinSeconds = 130.0;
 // The walk script plays this much of the chapter.
 constexpr double kWalkSeconds = 300.0;
 
@@ -41,10 +42,7 @@ void BM_WholeRun(benchmark::State& state)
         state.SkipWithError(("no input script: " + error).c_str());
         return;
     }
-    const long lastFrame = script->events().empty() ? 0 : script->events().back().frame;
-    const double limit =
-        toTheWin ? static_cast<double>(lastFrame) / kFps + kTailSeconds : kWalkSeconds;
-
+    const double limit = toTheWin ? kWinSeconds : kWalkSeconds;
     bool pressesPlay = false;
     for (const App::InputScript::Event& e : script->events()) {
         pressesPlay = pressesPlay || (e.kind == App::InputScript::Kind::Click && e.path == kPlay);
@@ -78,6 +76,8 @@ void BM_WholeRun(benchmark::State& state)
         simulated += std::min(limit, Engine::Time::realtimeSinceStartupAsDouble());
         if (code != 0) {
             state.SkipWithError("the host failed");
+        } else if (log.str().find("--- input script stopped") != std::string::npos) {
+            state.SkipWithError("the input script did not reach its end");
         }
     }
     std::filesystem::remove_all(save);

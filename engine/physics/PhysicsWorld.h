@@ -136,7 +136,7 @@ private:
     bool _queriesHitTriggers = true;
     bool _hooked = false;
     bool _delivering = false;
-    float _cellSize = 4.0f;
+    float _cellSize = 2.0f;
 };
 
 } // namespace Engine
