@@ -18,7 +18,6 @@ if [ $# -gt 0 ]; then
   exec ./build/qvsquad --assets assets --save-dir build/save "$@"
 fi
 rm -rf build/newplayer
-road=(--input assets/Input/Tutorial.json --input assets/Input/NewPlayer.json)
-if [ -f assets/Input/Chapter1Win.json ]; then road+=(--input assets/Input/Chapter1Win.json); fi
 exec ./build/qvsquad --assets assets --save-dir build/newplayer --seed 1 --calendar-start 1767225600 \
-  --seconds 600 "${road[@]}"
+  --seconds 600 --input assets/Input/Tutorial.json --input assets/Input/NewPlayer.json \
+  --input assets/Input/Chapter1Win.json
