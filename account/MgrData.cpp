@@ -361,7 +361,12 @@ std::string MgrData::JsonToText(const Engine::Json& json)
     return json.dump(-1, ' ', false, nlohmann::detail::error_handler_t::replace);
 }
 
-std::string MgrData::_dataEncode(std::string_view content) { return "$" + ConnectUtil::base64encode(content); }
+std::string MgrData::_dataEncode(std::string_view content)
+{
+    std::string text = "$";
+    text += ConnectUtil::base64encode(content);
+    return text;
+}
 
 std::string MgrData::_dataDecode(std::string_view content)
 {
@@ -460,7 +465,7 @@ void MgrData::_saveData(const std::string& objJson, const std::string& path, boo
         return;
     }
     Engine::Debug::Log("SaveData " + full + " json " +
-        (logContent ? objJson : "(" + std::to_string(objJson.size()) + " bytes)"));
+        (logContent ? objJson : std::string("(").append(std::to_string(objJson.size())).append(" bytes)")));
     _saveFile(path, _dataEncode(objJson));
 }
 

@@ -309,7 +309,10 @@ std::string BattlePicture::Render()
     if (!view.empty()) {
         std::string points;
         for (const Vector3& p : view) {
-            points += (points.empty() ? "" : " ") + Num(p.x) + "," + Num(-p.z);
+            if (!points.empty()) {
+                points += ' ';
+            }
+            points += Num(p.x) + "," + Num(-p.z);
         }
         out += "<polygon points=\"" + points + "\" fill=\"none\" stroke=\"#ffffff\" stroke-width=\"0.08\"/>\n";
     } else {

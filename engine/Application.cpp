@@ -47,18 +47,15 @@ const std::string& Application::productName() { return S().productName; }
 const std::string& Application::systemLanguage() { return S().systemLanguage; }
 void Application::SetSystemLanguage(std::string language) { S().systemLanguage = std::move(language); }
 
-const std::string& Application::deviceUniqueIdentifier()
+namespace {
+
+// Read from the data folder, or made once and kept there.
+std::string LoadOrCreateDeviceId(const std::filesystem::path& file)
 {
-    AppState& s = S();
-    if (!s.deviceId.empty()) {
-        return s.deviceId;
-    }
-    const std::filesystem::path file = std::filesystem::path(s.persistentDataPath) / "device_id";
     std::ifstream in(file);
     std::string id;
     if (in && std::getline(in, id) && id.size() == 32) {
-        s.deviceId = id;
-        return s.deviceId;
+        return id;
     }
     std::random_device rd;
     std::ostringstream text;
@@ -67,11 +64,22 @@ const std::string& Application::deviceUniqueIdentifier()
         std::snprintf(buf, sizeof(buf), "%08x", rd());
         text << buf;
     }
-    s.deviceId = text.str();
+    id = text.str();
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
     std::ofstream out(file, std::ios::trunc);
-    out << s.deviceId << '\n';
+    out << id << '\n';
+    return id;
+}
+
+} // namespace
+
+const std::string& Application::deviceUniqueIdentifier()
+{
+    AppState& s = S();
+    if (s.deviceId.empty()) {
+        s.deviceId = LoadOrCreateDeviceId(std::filesystem::path(s.persistentDataPath) / "device_id");
+    }
     return s.deviceId;
 }
 
