@@ -110,6 +110,8 @@ Tween Make(Target* target, float duration, Get get, Set set, T end, bool snappin
                 if (snapping) {
                     v = Snap(v);
                 }
+            } else {
+                (void)snapping; // colours are never snapped
             }
             set(*t, v);
         }
