@@ -6,14 +6,54 @@
 #include "engine/Component.h"
 #include "engine/Transform.h"
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 namespace Engine {
 
 class Scene;
+
+namespace Detail {
+// Whether a component is a T, remembered per dynamic type: a failing dynamic_cast walks the
+// class tree comparing type names, and look-ups by type visit many components that are not T.
+// Keyed by the exact dynamic type, so classes without a registration of their own are kept apart.
+template <class T>
+T* CastComponent(Component* c)
+{
+    struct Entry {
+        const std::type_info* type;
+        bool is;
+    };
+    constexpr size_t kSlots = 128;
+    static std::array<Entry, kSlots> memo{};
+    const std::type_info* type = &typeid(*c);
+    size_t slot = (reinterpret_cast<std::uintptr_t>(type) >> 4) & (kSlots - 1);
+    for (size_t probe = 0; probe < kSlots; ++probe, slot = (slot + 1) & (kSlots - 1)) {
+        Entry& e = memo[slot];
+        if (e.type == type) {
+            if (!e.is) {
+                return nullptr;
+            }
+            if constexpr (std::is_base_of_v<Component, T>) {
+                return static_cast<T*>(c);
+            } else {
+                return dynamic_cast<T*>(c);
+            }
+        }
+        if (e.type == nullptr) {
+            T* t = dynamic_cast<T*>(c);
+            e = Entry{type, t != nullptr};
+            return t;
+        }
+    }
+    return dynamic_cast<T*>(c);
+}
+} // namespace Detail
 
 class GameObject final : public Object {
 public:
@@ -121,7 +161,7 @@ T* GameObject::GetComponent() const
         if (c->IsDestroyed()) {
             continue;
         }
-        if (T* t = dynamic_cast<T*>(c.get())) {
+        if (T* t = Detail::CastComponent<T>(c.get())) {
             return t;
         }
     }
@@ -135,7 +175,7 @@ void GameObject::GetComponents(std::vector<T*>& out) const
         if (c->IsDestroyed()) {
             continue;
         }
-        if (T* t = dynamic_cast<T*>(c.get())) {
+        if (T* t = Detail::CastComponent<T>(c.get())) {
             out.push_back(t);
         }
     }
@@ -151,7 +191,7 @@ bool GameObject::VisitDepthFirst(bool includeInactive, F&& f) const
         if (c->IsDestroyed()) {
             continue;
         }
-        if (T* t = dynamic_cast<T*>(c.get())) {
+        if (T* t = Detail::CastComponent<T>(c.get())) {
             if (f(t)) {
                 return true;
             }
