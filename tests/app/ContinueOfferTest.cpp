@@ -14,9 +14,7 @@ protected:
     void SetUp() override
     {
         save = std::filesystem::temp_directory_path() / ("qvsquad-continue-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(save);
-        std::filesystem::copy(
-            TestSupport::FixturesPath() / "saves" / "InterruptedRun", save, std::filesystem::copy_options::recursive);
+        TestSupport::CopyFixtureSave("InterruptedRun", save);
     }
     void TearDown() override { std::filesystem::remove_all(save); }
 

@@ -28,9 +28,7 @@ HostProcess::HostProcess(std::filesystem::path home) : _home(std::move(home))
 
 void HostProcess::UseSave(const std::string& fixture) const
 {
-    std::filesystem::remove_all(save());
-    std::filesystem::copy(TestSupport::FixturesPath() / "saves" / fixture, save(),
-        std::filesystem::copy_options::recursive);
+    TestSupport::CopyFixtureSave(fixture, save());
 }
 
 HostProcess::Result HostProcess::Run(const std::string& host, const std::vector<std::string>& args) const

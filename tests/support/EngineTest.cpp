@@ -9,6 +9,12 @@ namespace TestSupport {
 std::filesystem::path FixturesPath() { return QV_TEST_FIXTURES_DIR; }
 std::filesystem::path DemoAssetsPath() { return QV_TEST_ASSETS_DIR; }
 
+void CopyFixtureSave(const std::string& fixture, const std::filesystem::path& to)
+{
+    std::filesystem::remove_all(to);
+    std::filesystem::copy(FixturesPath() / "saves" / fixture, to, std::filesystem::copy_options::recursive);
+}
+
 void EngineTest::SetUp()
 {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();

@@ -31,5 +31,7 @@ private:
 
 std::filesystem::path FixturesPath();
 std::filesystem::path DemoAssetsPath();
+// Replaces the folder `to` with a copy of the saved game tests/fixtures/saves/<fixture>.
+void CopyFixtureSave(const std::string& fixture, const std::filesystem::path& to);
 
 } // namespace TestSupport
