@@ -29,6 +29,12 @@ constexpr double kWalkSeconds = 300.0;
 
 void BM_WholeRun(benchmark::State& state)
 {
+    // The host keeps process-wide singletons: a second run in the same process does not replay the first.
+    static int runs = 0;
+    if (++runs > 1) {
+        state.SkipWithError("one run per process: run this benchmark without repetitions");
+        return;
+    }
     const std::filesystem::path save = std::filesystem::temp_directory_path() / "qv_bench_whole_run";
     std::string error;
     std::string scriptName = "Chapter1Win.json";
@@ -85,7 +91,6 @@ void BM_WholeRun(benchmark::State& state)
     state.counters["game_s"] = simulated / static_cast<double>(state.iterations());
     state.counters["game_s_per_cpu_s"] = cpu > 0.0 ? simulated / cpu : 0.0;
 }
-// The host keeps process-wide singletons: one run per process.
 BENCHMARK(BM_WholeRun)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
