@@ -3,6 +3,7 @@
 #include "app/BattlePicture.h"
 
 #include "engine/Engine.h"
+#include "engine/physics/Physics.h"
 #include "engine/ui/UiDriver.h"
 #include "framework/ui/ViewStack.h"
 

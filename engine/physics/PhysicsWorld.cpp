@@ -77,13 +77,7 @@ void PhysicsWorld::OnLayerChanged(GameObject* object)
         return;
     }
     // The layer is the object's own: colliders below it keep theirs.
-    for (const auto& c : object->components()) {
-        if (c->GetType().IsA(Collider::StaticType())) {
-            if (const auto* col = static_cast<const Collider*>(c.get()); col->_slot >= 0) {
-                w.MarkDirty(col->_slot);
-            }
-        }
-    }
+    w.MarkObject(object);
 }
 
 uint32_t PhysicsWorld::LayerBits(int layer)
@@ -129,6 +123,12 @@ void PhysicsWorld::Register(Collider* collider)
     s.object = collider->gameObject();
     s.id = collider->objectId();
     s.seq = _nextSeq++;
+    s.objectIndex = s.object->objectId().index;
+    if (s.objectIndex >= _objectSlots.size()) {
+        _objectSlots.resize(std::max<size_t>(s.objectIndex + 1, _objectSlots.size() * 2), -1);
+    }
+    s.nextOnObject = _objectSlots[s.objectIndex];
+    _objectSlots[s.objectIndex] = index;
     collider->_slot = index;
     ++_activeCount;
     MarkDirty(index);
@@ -148,6 +148,13 @@ void PhysicsWorld::Unregister(Collider* collider)
         DropContact(_contacts[static_cast<size_t>(other)], index);
     }
     own.clear();
+    for (int* link = &_objectSlots[s.objectIndex]; *link >= 0;
+         link = &_slots[static_cast<size_t>(*link)].nextOnObject) {
+        if (*link == index) {
+            *link = s.nextOnObject;
+            break;
+        }
+    }
     s = Slot{};
     _hot[static_cast<size_t>(index)] = Hot{};
     collider->_slot = -1;
@@ -170,16 +177,18 @@ void PhysicsWorld::MarkDirty(int index)
 
 void PhysicsWorld::MarkTree(const GameObject* object)
 {
-    // Every moved object comes through here: the registered type is a cheaper test than a cast.
-    for (const auto& c : object->components()) {
-        if (IsCollider(c->GetType())) {
-            if (const auto* col = static_cast<const Collider*>(c.get()); col->_slot >= 0) {
-                MarkDirty(col->_slot);
-            }
-        }
-    }
+    MarkObject(object);
     for (const auto& child : object->children()) {
         MarkTree(child.get());
+    }
+}
+
+void PhysicsWorld::MarkObject(const GameObject* object)
+{
+    const uint32_t at = object->objectId().index;
+    const int first = at < _objectSlots.size() ? _objectSlots[at] : -1;
+    for (int i = first; i >= 0; i = _slots[static_cast<size_t>(i)].nextOnObject) {
+        MarkDirty(i);
     }
 }
 
@@ -189,17 +198,6 @@ void PhysicsWorld::NextMovedRound()
         std::fill(_movedMark.begin(), _movedMark.end(), MovedMark{});
         _movedRound = 1;
     }
-}
-
-bool PhysicsWorld::IsCollider(const TypeInfo& type)
-{
-    // A few component types make up every moved tree: remember the answer per type.
-    auto& [known, collider] = _colliderTypes[(reinterpret_cast<uintptr_t>(&type) >> 4) % _colliderTypes.size()];
-    if (known != &type) {
-        known = &type;
-        collider = type.IsA(Collider::StaticType());
-    }
-    return collider;
 }
 
 void PhysicsWorld::Refresh()
@@ -236,10 +234,10 @@ bool PhysicsWorld::CellRange(const Bounds& b, int maxCells, int& x0, int& z0, in
 {
     const Vector3 lo = b.min();
     const Vector3 hi = b.max();
-    const float fx0 = std::floor(lo.x / _cellSize);
-    const float fz0 = std::floor(lo.z / _cellSize);
-    const float fx1 = std::floor(hi.x / _cellSize);
-    const float fz1 = std::floor(hi.z / _cellSize);
+    const float fx0 = std::floor(lo.x * _perCell);
+    const float fz0 = std::floor(lo.z * _perCell);
+    const float fx1 = std::floor(hi.x * _perCell);
+    const float fz1 = std::floor(hi.z * _perCell);
     constexpr float kLimit = 1e9f;
     // Written so that NaN fails every test.
     if (!(fx0 > -kLimit && fz0 > -kLimit && fx1 < kLimit && fz1 < kLimit && fx1 >= fx0 && fz1 >= fz0)) {
@@ -537,8 +535,8 @@ void PhysicsWorld::WalkRay(const Vector3& o, const Vector3& d, float maxDistance
         return;
     }
     const Vector3 start = o + d * tEnter;
-    int cell[2] = {std::clamp(static_cast<int>(std::floor(start.x / _cellSize)), _gridX0, _gridX1),
-        std::clamp(static_cast<int>(std::floor(start.z / _cellSize)), _gridZ0, _gridZ1)};
+    int cell[2] = {std::clamp(static_cast<int>(std::floor(start.x * _perCell)), _gridX0, _gridX1),
+        std::clamp(static_cast<int>(std::floor(start.z * _perCell)), _gridZ0, _gridZ1)};
     int step[2] = {0, 0};
     float tMax[2] = {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
     float tDelta[2] = {0.0f, 0.0f};
@@ -674,7 +672,8 @@ int PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, fl
         }
         const Lists lists = hitTriggers ? Lists::Both : Lists::Solids;
         WalkRay(origin, dir, maxDistance, [&](int x, int z, float) {
-            VisitCellOnce(x, z, lists, static_cast<uint32_t>(layerMask), [this](int index) { _candidates.push_back(index); });
+            VisitCellOnce(
+                x, z, lists, static_cast<uint32_t>(layerMask), [this](int index) { _candidates.push_back(index); });
             return true;
         });
     }
@@ -684,7 +683,8 @@ int PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, fl
         const Slot& s = _slots[static_cast<size_t>(index)];
         float distance;
         Vector3 normal;
-        if (Accepts(index, layerMask, hitTriggers) && ShapeMath::Raycast(s.shape, origin, dir, maxDistance, distance, normal)) {
+        if (Accepts(index, layerMask, hitTriggers) &&
+            ShapeMath::Raycast(s.shape, origin, dir, maxDistance, distance, normal)) {
             RaycastHit& h = results[count++];
             h.collider = s.collider;
             h.distance = distance;
@@ -705,7 +705,8 @@ void PhysicsWorld::GatherSolids(const Bounds& area, const Collider* self, std::v
     // Colliders of the mover's own hierarchy move with it and would push it for ever.
     Gather(area, Lists::Solids, CollidingLayers(ownLayer), out, true, [&](int index) {
         const Slot& s = _slots[static_cast<size_t>(index)];
-        return LayersCollide(ownLayer, _hot[static_cast<size_t>(index)].layer) && !s.collider->transform()->IsChildOf(own);
+        return LayersCollide(ownLayer, _hot[static_cast<size_t>(index)].layer) &&
+               !s.collider->transform()->IsChildOf(own);
     });
 }
 

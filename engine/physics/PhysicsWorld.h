@@ -66,6 +66,8 @@ private:
         bool bpDirty = false;
         bool trigDirty = false;
         uint32_t movedPass = 0;
+        uint32_t objectIndex = 0; // the object's place in the object table
+        int nextOnObject = -1; // the next enabled collider of the same object
     };
     // What the broad phase reads of every candidate, apart from the rest of the slot so that a
     // walk through crowded cells stays in few cache lines.
@@ -106,7 +108,8 @@ private:
     // The layers a collider on `layer` touches.
     uint32_t CollidingLayers(int layer) const;
     void MarkTree(const GameObject* object);
-    bool IsCollider(const TypeInfo& type);
+    // Marks the object's own enabled colliders.
+    void MarkObject(const GameObject* object);
     void NextMovedRound();
     void UpdateSlot(int index);
     void RemoveFromGrid(int index);
@@ -124,7 +127,10 @@ private:
     void Gather(const Bounds& area, Lists lists, uint32_t layers, std::vector<int>& out, bool ordered, Keep&& keep);
     void SortBySeq(std::vector<int>& v) const;
     bool Accepts(int index, int layerMask, bool hitTriggers) const;
-    static bool Takes(Lists lists, bool trigger) { return lists == Lists::Both || (lists == Lists::Triggers) == trigger; }
+    static bool Takes(Lists lists, bool trigger)
+    {
+        return lists == Lists::Both || (lists == Lists::Triggers) == trigger;
+    }
     // A new stamp for a walk that visits each collider once.
     uint32_t NextStamp();
     bool LayersCollide(int a, int b) const;
@@ -143,6 +149,9 @@ private:
     std::vector<Slot> _slots;
     std::vector<Hot> _hot; // by slot
     std::vector<int> _free;
+    // By object-table index of a game object, its first enabled collider's slot (-1: none), so
+    // that a moved tree is marked without visiting its other components.
+    std::vector<int> _objectSlots;
     uint64_t _nextSeq = 1;
     int _activeCount = 0;
     // Dense cells over the area used so far (x major); cells keep their room when emptied.
@@ -158,7 +167,7 @@ private:
     };
     std::vector<MovedMark> _movedMark;
     uint32_t _movedRound = 1;
-    std::array<std::pair<const TypeInfo*, bool>, 64> _colliderTypes{};
+
     bool _allMoved = false;
     std::vector<int> _dirtyBp;
     std::vector<int> _dirtyTrig;
@@ -177,7 +186,9 @@ private:
     bool _queriesHitTriggers = true;
     bool _hooked = false;
     bool _delivering = false;
-    float _cellSize = 2.0f;
+    // A power of two, so that scaling by its inverse is exact and cheaper than a division.
+    static constexpr float _cellSize = 2.0f;
+    static constexpr float _perCell = 1.0f / _cellSize;
 };
 
 } // namespace Engine
