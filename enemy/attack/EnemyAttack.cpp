@@ -594,8 +594,11 @@ void EnemyAttack::OnDeadTime()
             e->PlayEffect(root);
         }
     }
-    Engine::Debug::Log("EnemyAttack kill " + std::to_string(info.enemyId) + " " + root->name() + " by " +
-                       (_killer ? _killer->name() : std::string("none")));
+    // The line is built only for a log that shows it: kills come every few frames.
+    if (Engine::Debug::IsLogEnabled()) {
+        Engine::Debug::Log("EnemyAttack kill " + std::to_string(info.enemyId) + " " + root->name() + " by " +
+                           (_killer ? _killer->name() : std::string("none")));
+    }
     if (Engine::GameObject* killer = _killer.get()) {
         PlayerController::OnPlayerKill(killer, _deadDamage, buffOwner.get());
     }

@@ -18,6 +18,7 @@
 #include "hero/bullet/IBullet.h"
 #include "hero/squad/PlayerController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 
@@ -181,7 +182,7 @@ void EnemyAttackImpact::Update()
 }
 
 void EnemyAttackImpact::SweepLane(const Engine::Vector3& from, const Engine::Vector3& to, float halfWidth, float height,
-    int layerMask, int obstacleLayer, float beatBackSpeed, std::span<Engine::Collider*> buffer, std::set<int>& hitSet,
+    int layerMask, int obstacleLayer, float beatBackSpeed, std::span<Engine::Collider*> buffer, std::vector<int>& hitSet,
     const std::function<void(Engine::GameObject*)>& hit)
 {
     const Engine::Vector3 centre = (from + to) / 2.0f;
@@ -193,10 +194,11 @@ void EnemyAttackImpact::SweepLane(const Engine::Vector3& from, const Engine::Vec
     for (int i = 0; i < found; ++i) {
         Engine::Collider* collider = buffer[static_cast<size_t>(i)];
         Engine::GameObject* hero = collider != nullptr ? collider->gameObject() : nullptr;
-        if (hero == nullptr || hitSet.contains(hero->GetInstanceID()) || !PlayerController::IsPlayerCanAttack(hero)) {
+        if (hero == nullptr || std::find(hitSet.begin(), hitSet.end(), hero->GetInstanceID()) != hitSet.end() ||
+            !PlayerController::IsPlayerCanAttack(hero)) {
             continue;
         }
-        hitSet.insert(hero->GetInstanceID());
+        hitSet.push_back(hero->GetInstanceID());
         const Engine::Vector3 offset = Flat(hero->transform()->position() - from);
         const Engine::Vector3 lateral = offset - axis * Engine::Math::Dot(offset, axis);
         float push = halfWidth - Engine::Math::Magnitude(lateral);

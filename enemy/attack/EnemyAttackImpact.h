@@ -10,7 +10,7 @@
 #include <array>
 #include <functional>
 #include <span>
-#include <set>
+#include <vector>
 
 namespace Engine {
 class AnimationInstancing;
@@ -59,7 +59,7 @@ public:
     // halfWidth (each once through hitSet), each hit with the knock-back toward the lane's edge
     // set around its one damage call (shared by the monster and boss charges).
     static void SweepLane(const Engine::Vector3& from, const Engine::Vector3& to, float halfWidth, float height,
-        int layerMask, int obstacleLayer, float beatBackSpeed, std::span<Engine::Collider*> buffer, std::set<int>& hitSet,
+        int layerMask, int obstacleLayer, float beatBackSpeed, std::span<Engine::Collider*> buffer, std::vector<int>& hitSet,
         const std::function<void(Engine::GameObject*)>& hit);
     const Engine::Vector3& impactTargetPosition() const { return _impactTargetPosition; }
 
@@ -77,7 +77,7 @@ private:
     State _impactState = State::UnImpact;
     Engine::Vector3 _impactTargetPosition{0.0f};
     std::array<Engine::Collider*, 256> _targets{};
-    std::set<int> _dmgPlayers;
+    std::vector<int> _dmgPlayers; // instance ids; a list, so a charge every few seconds reuses its storage
     int _impactShootTimeCount = 0;
     float _impactFixTimeCount = 0.0f;
     Engine::Quaternion _rotateBegin{1.0f, 0.0f, 0.0f, 0.0f};

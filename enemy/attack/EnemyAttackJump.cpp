@@ -58,8 +58,15 @@ void EnemyAttackJump::HitAround(const Engine::Vector3& landing, float radius, fl
     if (squad == nullptr) {
         return;
     }
-    // Copied: a hit may change the squad's list.
-    const std::vector<Engine::Ref<Engine::GameObject>> heroes = squad->activePlayers;
+    // Copied: a hit may change the squad's list. The copy's storage is kept from landing to
+    // landing; a landing inside a hit (never seen) makes its own.
+    static std::vector<Engine::Ref<Engine::GameObject>> kept;
+    static bool keptInUse = false;
+    std::vector<Engine::Ref<Engine::GameObject>> own;
+    const bool useKept = !keptInUse;
+    std::vector<Engine::Ref<Engine::GameObject>>& heroes = useKept ? kept : own;
+    heroes.assign(squad->activePlayers.begin(), squad->activePlayers.end());
+    keptInUse = keptInUse || useKept;
     for (const Engine::Ref<Engine::GameObject>& ref : heroes) {
         Engine::GameObject* hero = ref.get();
         if (hero == nullptr || !PlayerController::IsPlayerCanAttack(hero) ||
@@ -67,6 +74,10 @@ void EnemyAttackJump::HitAround(const Engine::Vector3& landing, float radius, fl
             continue;
         }
         _hitAndPush(hero, landing, distance, speed, damageCall);
+    }
+    if (useKept) {
+        kept.clear();
+        keptInUse = false;
     }
 }
 

@@ -8,7 +8,7 @@
 #include "framework/effect/GameShootEffect.h"
 #include "hero/bullet/BulletExtraInfo.h"
 
-#include <set>
+#include <vector>
 
 class EnemyBossSkillImpactBullet : public EnemyBossSkillWarnBase {
     QV_COMPONENT(EnemyBossSkillImpactBullet, EnemyBossSkillWarnBase, "EnemyBossSkillImpactBullet")
@@ -74,7 +74,7 @@ private:
     bool _onImpact = false;
     bool _onImpactReady = false;
     Engine::Vector3 _impactTargetPosition{0.0f};
-    std::set<int> _dmgPlayers;
+    std::vector<int> _dmgPlayers; // instance ids; a list, so a charge every few seconds reuses its storage
     int _shootCount = 0;
     int _impactTimeCount = 0;
     int _attackCount = 0;

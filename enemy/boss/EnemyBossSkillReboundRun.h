@@ -7,7 +7,7 @@
 #include "engine/pathfinding/AvoidanceAgent.h"
 #include "framework/effect/GameShootEffect.h"
 
-#include <set>
+#include <vector>
 
 class EnemyBossSkillReboundRun : public EnemyBossSkillWarnBase {
     QV_COMPONENT(EnemyBossSkillReboundRun, EnemyBossSkillWarnBase, "EnemyBossSkillReboundRun")
@@ -62,7 +62,7 @@ private:
     bool _onImpact = false;
     Engine::Vector3 _impactTargetPosition{0.0f};
     Engine::Vector3 _impactTargetDirection{0.0f, 0.0f, 1.0f};
-    std::set<int> _dmgPlayers;
+    std::vector<int> _dmgPlayers; // instance ids; a list, so a charge every few seconds reuses its storage
     int _impactTimeCount = 0;
     int _attackCount = 0;
     float _impactFixTimeCount = 0.0f;

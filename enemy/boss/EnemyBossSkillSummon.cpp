@@ -20,7 +20,9 @@ Engine::GameObject* EnemyBossSkillSummon::EnemySummonInfo::DoSummon(const Engine
     if (EnemyController* registry = EnemyController::getInstance()) {
         registry->OnEnemyAppear(enemy, bossHpTmplId);
     }
-    Engine::Debug::Log("EnemyBossSkillSummon summon " + enemy->name());
+    if (Engine::Debug::IsLogEnabled()) {
+        Engine::Debug::Log("EnemyBossSkillSummon summon " + enemy->name());
+    }
     return enemy;
 }
 

@@ -30,11 +30,11 @@ void EnemyLaserBullet::Shoot(Engine::Transform* self, const Engine::Vector3& muz
     }
     const int accuracy = extra ? extra->accuracy : 0;
     const int style = extra ? extra->style : 0;
-    const std::vector<Engine::Vector3> points = UtilFunctions::CreateReboundPoints(
-        muzzlePosition, muzzleDirection, muzzlePosition.y, rebounds, obstacleLayer, kMaxLegLength);
-    for (size_t i = 0; i + 1 < points.size() && i < _tiles.size(); ++i) {
-        const Engine::Vector3 from = points[i];
-        const Engine::Vector3 leg = points[i + 1] - from;
+    UtilFunctions::CreateReboundPoints(
+        muzzlePosition, muzzleDirection, muzzlePosition.y, rebounds, obstacleLayer, kMaxLegLength, _points);
+    for (size_t i = 0; i + 1 < _points.size() && i < _tiles.size(); ++i) {
+        const Engine::Vector3 from = _points[i];
+        const Engine::Vector3 leg = _points[i + 1] - from;
         const float length = Engine::Math::Magnitude(leg);
         if (length <= 0.0f) {
             continue;

@@ -7,6 +7,7 @@
 #include "hero/bullet/IBullet.h"
 
 #include <array>
+#include <vector>
 
 class EnemyLaserBullet : public Engine::Component, public IBullet {
     QV_COMPONENT(EnemyLaserBullet, Engine::Component, "EnemyLaserBullet")
@@ -35,4 +36,6 @@ private:
 
     std::array<Engine::RaycastHit, 128> _targets{};
     std::array<Engine::Ref<Engine::GameObject>, MaxTileCount> _tiles{};
+    // The shot's path, kept from shot to shot.
+    std::vector<Engine::Vector3> _points;
 };

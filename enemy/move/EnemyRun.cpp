@@ -172,7 +172,10 @@ void EnemyRun::OnSeekComplete(const std::shared_ptr<Engine::Path>& path)
         return;
     }
     if (path->error) {
-        Engine::Debug::Log("seek failed: " + path->errorLog);
+        // Failed seeks repeat every few frames: no line is built for a log that is off.
+        if (Engine::Debug::IsLogEnabled()) {
+            Engine::Debug::Log("seek failed: " + path->errorLog);
+        }
         return;
     }
     if (_currentPath != nullptr) {

@@ -17,11 +17,15 @@ void ParticleSystem::ForTree(bool withChildren, F&& f)
         f(*this);
         return;
     }
-    std::vector<ParticleSystem*> all;
+    // Effects start and stop in battle frames: the list's storage is kept (the steps below only
+    // set flags, so nothing comes back in here while it is used).
+    static std::vector<ParticleSystem*> all;
+    all.clear();
     gameObject()->GetComponentsInChildren(all, false);
     for (ParticleSystem* p : all) {
         f(*p);
     }
+    all.clear();
 }
 
 void ParticleSystem::Play(bool withChildren)

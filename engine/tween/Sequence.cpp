@@ -61,7 +61,7 @@ Sequence& Sequence::AppendInterval(float seconds)
     return *this;
 }
 
-Sequence& Sequence::AppendCallback(std::function<void()> callback)
+Sequence& Sequence::AppendCallback(TweenCallback callback)
 {
     if (_core) {
         _core->callbacks.push_back({_core->sequenceEnd, std::move(callback)});
@@ -69,7 +69,7 @@ Sequence& Sequence::AppendCallback(std::function<void()> callback)
     return *this;
 }
 
-Sequence& Sequence::InsertCallback(float at, std::function<void()> callback)
+Sequence& Sequence::InsertCallback(float at, TweenCallback callback)
 {
     if (_core) {
         _core->callbacks.push_back({std::max(0.0f, at), std::move(callback)});

@@ -14,8 +14,8 @@ public:
     Sequence& Join(const Tween& tween);
     Sequence& Insert(float at, const Tween& tween);
     Sequence& AppendInterval(float seconds);
-    Sequence& AppendCallback(std::function<void()> callback);
-    Sequence& InsertCallback(float at, std::function<void()> callback);
+    Sequence& AppendCallback(TweenCallback callback);
+    Sequence& InsertCallback(float at, TweenCallback callback);
 
 private:
     void Adopt(float at, const Tween& tween);

@@ -46,7 +46,7 @@ Tween& Tween::SetTarget(Object* target)
     return *this;
 }
 
-Tween& Tween::OnStart(std::function<void()> callback)
+Tween& Tween::OnStart(TweenCallback callback)
 {
     if (_core) {
         _core->onStart = std::move(callback);
@@ -54,7 +54,7 @@ Tween& Tween::OnStart(std::function<void()> callback)
     return *this;
 }
 
-Tween& Tween::OnUpdate(std::function<void()> callback)
+Tween& Tween::OnUpdate(TweenCallback callback)
 {
     if (_core) {
         _core->onUpdate = std::move(callback);
@@ -62,7 +62,7 @@ Tween& Tween::OnUpdate(std::function<void()> callback)
     return *this;
 }
 
-Tween& Tween::OnComplete(std::function<void()> callback)
+Tween& Tween::OnComplete(TweenCallback callback)
 {
     if (_core) {
         _core->onComplete = std::move(callback);
@@ -70,7 +70,7 @@ Tween& Tween::OnComplete(std::function<void()> callback)
     return *this;
 }
 
-Tween& Tween::OnKill(std::function<void()> callback)
+Tween& Tween::OnKill(TweenCallback callback)
 {
     if (_core) {
         _core->onKill = std::move(callback);

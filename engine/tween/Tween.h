@@ -25,10 +25,10 @@ public:
     Tween& SetDelay(float seconds);
     // The tween dies with this object (tweens made on a transform or widget already have it).
     Tween& SetTarget(Object* target);
-    Tween& OnStart(std::function<void()> callback);
-    Tween& OnUpdate(std::function<void()> callback);
-    Tween& OnComplete(std::function<void()> callback);
-    Tween& OnKill(std::function<void()> callback);
+    Tween& OnStart(TweenCallback callback);
+    Tween& OnUpdate(TweenCallback callback);
+    Tween& OnComplete(TweenCallback callback);
+    Tween& OnKill(TweenCallback callback);
 
     // Stops where it is (or, with complete, jumps to its end and completes first).
     void Kill(bool complete = false);

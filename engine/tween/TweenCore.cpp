@@ -8,7 +8,7 @@
 namespace Engine {
 
 namespace {
-void Call(const std::function<void()>& f)
+void Call(const TweenCallback& f)
 {
     if (f) {
         Runtime::RunGuarded("tween callback", f);
@@ -119,6 +119,17 @@ void TweenCore::EndParts()
         p.tween->active = false;
         p.tween->EndParts();
     }
+}
+
+void TweenCore::Reset()
+{
+    std::vector<Part> keptParts = std::move(parts);
+    std::vector<Callback> keptCallbacks = std::move(callbacks);
+    keptParts.clear();
+    keptCallbacks.clear();
+    *this = TweenCore{};
+    parts = std::move(keptParts);
+    callbacks = std::move(keptCallbacks);
 }
 
 void TweenCore::Kill()

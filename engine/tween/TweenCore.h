@@ -1,15 +1,19 @@
 #pragma once
 // The running state of one tween or sequence, shared by its handles and the tween driver.
+#include "engine/InplaceFunction.h"
 #include "engine/Object.h"
 #include "engine/tween/Ease.h"
 
-#include <functional>
+#include <array>
 #include <memory>
 #include <vector>
 
 namespace Engine {
 
 enum class LoopType { Restart, Yoyo, Incremental };
+
+// Tweens are made in battle frames: their callables live inside the core, off the heap.
+using TweenCallback = InplaceFunction<void(), 96>;
 
 struct TweenCore {
     // Set up.
@@ -23,10 +27,12 @@ struct TweenCore {
     bool hasTarget = false;
     Ref<Object> target;
     // Reads the start values, the first time the tween runs.
-    std::function<void()> capture;
+    TweenCallback capture;
     // Sets the values for a progress (0..1 within a loop; beyond for incremental loops and overshooting eases).
-    std::function<void(float)> apply;
-    std::function<void()> onStart, onUpdate, onComplete, onKill;
+    InplaceFunction<void(float), 96> apply;
+    TweenCallback onStart, onUpdate, onComplete, onKill;
+    // The start values capture reads and apply uses, kept here so that neither needs storage of its own.
+    alignas(16) std::array<float, 8> from{};
 
     // A sequence's parts.
     struct Part {
@@ -35,7 +41,7 @@ struct TweenCore {
     };
     struct Callback {
         float at = 0.0f;
-        std::function<void()> callback;
+        TweenCallback callback;
     };
     bool isSequence = false;
     std::vector<Part> parts;
@@ -60,6 +66,8 @@ struct TweenCore {
     void Goto(float to);
     void Complete();
     void Kill();
+    // Back to a fresh core for reuse: callbacks, parts and targets dropped, storage kept.
+    void Reset();
 
 private:
     void EndParts();

@@ -10,15 +10,68 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <type_traits>
 
 namespace Engine {
 
 namespace {
 
-std::vector<std::shared_ptr<TweenCore>>& Running()
+// Running tweens, and finished cores kept for reuse: tweens are made in battle frames, and a
+// reused core keeps its storage. A finished core that a handle still holds waits in `held`
+// until the last handle goes, so a handle never sees another tween's state.
+struct TweenPool {
+    std::vector<std::shared_ptr<TweenCore>> running;
+    std::vector<std::shared_ptr<TweenCore>> spare;
+    std::vector<std::shared_ptr<TweenCore>> held;
+};
+
+TweenPool& Pool()
 {
-    static std::vector<std::shared_ptr<TweenCore>> running;
-    return running;
+    static TweenPool pool;
+    return pool;
+}
+
+std::vector<std::shared_ptr<TweenCore>>& Running() { return Pool().running; }
+
+// Takes the finished cores out of the running list; the ones nobody else holds go back to the pool.
+void Recycle()
+{
+    TweenPool& pool = Pool();
+    const auto release = [&pool](std::shared_ptr<TweenCore>& core) {
+        if (core.use_count() == 1) {
+            core->Reset();
+            pool.spare.push_back(std::move(core));
+        } else {
+            pool.held.push_back(std::move(core));
+        }
+    };
+    auto& held = pool.held;
+    size_t keep = 0;
+    const size_t heldBefore = held.size();
+    for (size_t i = 0; i < heldBefore; ++i) {
+        if (held[i].use_count() == 1) {
+            held[i]->Reset();
+            pool.spare.push_back(std::move(held[i]));
+        } else if (keep != i) {
+            held[keep++] = std::move(held[i]);
+        } else {
+            ++keep;
+        }
+    }
+    held.resize(keep);
+    auto& live = pool.running;
+    size_t kept = 0;
+    for (size_t i = 0; i < live.size(); ++i) {
+        if (!live[i]->active) {
+            release(live[i]);
+        } else if (kept != i) {
+            live[kept++] = std::move(live[i]);
+        } else {
+            ++kept;
+        }
+    }
+    live.resize(kept);
 }
 
 void AdvanceAll()
@@ -58,8 +111,7 @@ void AdvanceAll()
         }
     }
     list.clear();
-    auto& live = Running();
-    live.erase(std::remove_if(live.begin(), live.end(), [](const auto& c) { return !c->active; }), live.end());
+    Recycle();
 }
 
 std::shared_ptr<TweenCore> NewCore(float duration, const Object* target)
@@ -69,14 +121,40 @@ std::shared_ptr<TweenCore> NewCore(float duration, const Object* target)
         hooked = true;
         Runtime::AddHook(HookPhase::AfterUpdate, &AdvanceAll);
     }
-    auto core = std::make_shared<TweenCore>();
+    TweenPool& pool = Pool();
+    std::shared_ptr<TweenCore> core;
+    if (pool.spare.empty()) {
+        core = std::make_shared<TweenCore>();
+    } else {
+        core = std::move(pool.spare.back());
+        pool.spare.pop_back();
+    }
     core->duration = std::max(0.0f, duration);
     if (target != nullptr) {
         core->target.Reset(const_cast<Object*>(target));
         core->hasTarget = true;
     }
-    Running().push_back(core);
+    pool.running.push_back(core);
     return core;
+}
+
+// The start values a tween keeps in its core (plain values only).
+template <class T>
+T From(const TweenCore& core, size_t at = 0)
+{
+    static_assert(std::is_trivially_copyable_v<T>);
+    static_assert(sizeof(T) % sizeof(float) == 0);
+    T v;
+    std::memcpy(static_cast<void*>(&v), core.from.data() + at, sizeof(T));
+    return v;
+}
+
+template <class T>
+void SetFrom(TweenCore& core, const T& v, size_t at = 0)
+{
+    static_assert(std::is_trivially_copyable_v<T>);
+    static_assert(sizeof(T) % sizeof(float) == 0);
+    std::memcpy(core.from.data() + at, &v, sizeof(T));
 }
 
 float Lerp(float a, float b, float k) { return a + (b - a) * k; }
@@ -96,16 +174,17 @@ Tween Make(Target* target, float duration, Get get, Set set, T end, bool snappin
 {
     auto core = NewCore(duration, target);
     Ref<Target> ref(target);
-    auto start = std::make_shared<T>();
-    core->capture = [ref, start, get] {
+    TweenCore* c = core.get();
+    core->capture = [ref, c, get] {
         if (Target* t = ref.get()) {
-            *start = get(*t);
+            SetFrom(*c, get(*t));
         }
     };
-    core->apply = [ref, start, set, end, snapping](float k) {
+    core->apply = [ref, c, set, end, snapping](float k) {
         if (Target* t = ref.get()) {
+            const T start = From<T>(*c);
             // The ends land exactly, whatever the arithmetic in between.
-            T v = k == 1.0f ? end : (k == 0.0f ? *start : Lerp(*start, end, k));
+            T v = k == 1.0f ? end : (k == 0.0f ? start : Lerp(start, end, k));
             if constexpr (!std::is_same_v<T, Engine::Color>) {
                 if (snapping) {
                     v = Snap(v);
@@ -196,29 +275,33 @@ Tween RotateImpl(Transform* t, const Vector3& endEuler, float duration, RotateMo
 {
     auto core = NewCore(duration, t);
     Ref<Transform> ref(t);
-    auto startQ = std::make_shared<Quaternion>(Math::Identity());
-    auto startE = std::make_shared<Vector3>(0.0f);
-    core->capture = [ref, startQ, startE, local] {
+    // The start rotation, then the start angles.
+    constexpr size_t kAngles = 4;
+    TweenCore* c = core.get();
+    SetFrom(*c, Math::Identity());
+    SetFrom(*c, Vector3(0.0f), kAngles);
+    core->capture = [ref, c, local] {
         if (Transform* tr = ref.get()) {
-            *startQ = local ? tr->localRotation() : tr->rotation();
-            *startE = local ? tr->localEulerAngles() : tr->eulerAngles();
+            SetFrom(*c, local ? tr->localRotation() : tr->rotation());
+            SetFrom(*c, local ? tr->localEulerAngles() : tr->eulerAngles(), kAngles);
         }
     };
     const Quaternion endQ = Math::Euler(endEuler);
-    core->apply = [ref, startQ, startE, endQ, endEuler, mode, local](float k) {
+    core->apply = [ref, c, endQ, endEuler, mode, local](float k) {
         Transform* tr = ref.get();
         if (tr == nullptr) {
             return;
         }
+        const Quaternion startQ = From<Quaternion>(*c);
         Quaternion q;
         if (mode == RotateMode::FastBeyond360) {
-            q = k >= 1.0f ? endQ : Math::Euler(Lerp(*startE, endEuler, k));
+            q = k >= 1.0f ? endQ : Math::Euler(Lerp(From<Vector3>(*c, kAngles), endEuler, k));
         } else {
             Quaternion to = endQ;
-            if (glm::dot(*startQ, to) < 0.0f) {
+            if (glm::dot(startQ, to) < 0.0f) {
                 to = -to;
             }
-            q = k >= 1.0f ? endQ : glm::normalize(glm::slerp(*startQ, to, k));
+            q = k >= 1.0f ? endQ : glm::normalize(glm::slerp(startQ, to, k));
         }
         if (local) {
             tr->SetLocalRotation(q);
@@ -234,11 +317,11 @@ Tween RotateImpl(Transform* t, const Vector3& endEuler, float duration, RotateMo
 Tween Tweens::To(std::function<float()> getter, std::function<void(float)> setter, float endValue, float duration)
 {
     auto core = NewCore(duration, nullptr);
-    auto start = std::make_shared<float>(0.0f);
-    core->capture = [start, getter] { *start = getter ? getter() : 0.0f; };
-    core->apply = [start, setter, endValue](float k) {
+    TweenCore* c = core.get();
+    core->capture = [c, getter] { SetFrom(*c, getter ? getter() : 0.0f); };
+    core->apply = [c, setter, endValue](float k) {
         if (setter) {
-            setter(k == 1.0f ? endValue : Lerp(*start, endValue, k));
+            setter(k == 1.0f ? endValue : Lerp(From<float>(*c), endValue, k));
         }
     };
     return Tween(core);
@@ -247,11 +330,11 @@ Tween Tweens::To(std::function<float()> getter, std::function<void(float)> sette
 Tween Tweens::ToInt(std::function<int()> getter, std::function<void(int)> setter, int endValue, float duration)
 {
     auto core = NewCore(duration, nullptr);
-    auto start = std::make_shared<int>(0);
-    core->capture = [start, getter] { *start = getter ? getter() : 0; };
-    core->apply = [start, setter, endValue](float k) {
+    TweenCore* c = core.get();
+    core->capture = [c, getter] { SetFrom(*c, static_cast<float>(getter ? getter() : 0)); };
+    core->apply = [c, setter, endValue](float k) {
         if (setter) {
-            setter(static_cast<int>(std::lround(Lerp(static_cast<float>(*start), static_cast<float>(endValue), k))));
+            setter(static_cast<int>(std::lround(Lerp(From<float>(*c), static_cast<float>(endValue), k))));
         }
     };
     return Tween(core);
@@ -260,11 +343,11 @@ Tween Tweens::ToInt(std::function<int()> getter, std::function<void(int)> setter
 Tween Tweens::ToVector(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 endValue, float duration)
 {
     auto core = NewCore(duration, nullptr);
-    auto start = std::make_shared<Vector3>(0.0f);
-    core->capture = [start, getter] { *start = getter ? getter() : Vector3(0.0f); };
-    core->apply = [start, setter, endValue](float k) {
+    TweenCore* c = core.get();
+    core->capture = [c, getter] { SetFrom(*c, getter ? getter() : Vector3(0.0f)); };
+    core->apply = [c, setter, endValue](float k) {
         if (setter) {
-            setter(k == 1.0f ? endValue : Lerp(*start, endValue, k));
+            setter(k == 1.0f ? endValue : Lerp(From<Vector3>(*c), endValue, k));
         }
     };
     return Tween(core);
@@ -340,16 +423,18 @@ Tween Tweens::PunchRotation(Transform* t, const Vector3& punch, float d, int vib
 {
     auto core = NewCore(d, t);
     Ref<Transform> ref(t);
-    auto start = std::make_shared<Quaternion>(Math::Identity());
-    core->capture = [ref, start] {
+    TweenCore* c = core.get();
+    SetFrom(*c, Math::Identity());
+    core->capture = [ref, c] {
         if (Transform* x = ref.get()) {
-            *start = x->localRotation();
+            SetFrom(*c, x->localRotation());
         }
     };
-    core->apply = [ref, start, punch, vibrato, elasticity](float k) {
+    core->apply = [ref, c, punch, vibrato, elasticity](float k) {
         if (Transform* x = ref.get()) {
             const float s = Swing(k, vibrato, elasticity);
-            x->SetLocalRotation(s == 0.0f ? *start : *start * Math::Euler(punch * s));
+            const Quaternion start = From<Quaternion>(*c);
+            x->SetLocalRotation(s == 0.0f ? start : start * Math::Euler(punch * s));
         }
     };
     return Tween(core);
@@ -359,15 +444,16 @@ Tween Tweens::PunchScale(Transform* t, const Vector3& punch, float d, int vibrat
 {
     auto core = NewCore(d, t);
     Ref<Transform> ref(t);
-    auto start = std::make_shared<Vector3>(1.0f);
-    core->capture = [ref, start] {
+    TweenCore* c = core.get();
+    SetFrom(*c, Vector3(1.0f));
+    core->capture = [ref, c] {
         if (Transform* x = ref.get()) {
-            *start = x->localScale();
+            SetFrom(*c, x->localScale());
         }
     };
-    core->apply = [ref, start, punch, vibrato, elasticity](float k) {
+    core->apply = [ref, c, punch, vibrato, elasticity](float k) {
         if (Transform* x = ref.get()) {
-            x->SetLocalScale(*start + punch * Swing(k, vibrato, elasticity));
+            x->SetLocalScale(From<Vector3>(*c) + punch * Swing(k, vibrato, elasticity));
         }
     };
     return Tween(core);
@@ -378,7 +464,7 @@ Tween Tweens::Path(Transform* t, std::vector<Vector3> points, float d, PathType 
     auto core = NewCore(d, t);
     Ref<Transform> ref(t);
     auto line = std::make_shared<Polyline>();
-    core->capture = [ref, line, points, type, local, resolution] {
+    core->capture = [ref, line, points = std::move(points), type, local, resolution] {
         if (Transform* x = ref.get()) {
             std::vector<Vector3> nodes;
             nodes.push_back(local ? x->localPosition() : x->position());
@@ -427,30 +513,34 @@ Sequence Tweens::CreateSequence()
     return Sequence(core);
 }
 
-int Tweens::Kill(const Object* target, bool complete)
+namespace {
+// Ends the running tweens a test accepts. Only the tweens running at the call are visited (ones a
+// callback makes are appended past them), by index: the list stays where it is until the next
+// advance recycles it, and a core is held while its callbacks run.
+template <class Test>
+int EndWhere(bool complete, Test test)
 {
     int n = 0;
-    const auto list = Running();
-    for (const auto& core : list) {
-        if (core->active && !core->nested && core->hasTarget && core->target.get() == target) {
+    const size_t count = Running().size();
+    for (size_t i = 0; i < count; ++i) {
+        const std::shared_ptr<TweenCore> core = Running()[i];
+        if (core->active && !core->nested && test(*core)) {
             complete ? core->Complete() : core->Kill();
             ++n;
         }
     }
     return n;
 }
+} // namespace
+
+int Tweens::Kill(const Object* target, bool complete)
+{
+    return EndWhere(complete, [target](const TweenCore& core) { return core.hasTarget && core.target.get() == target; });
+}
 
 int Tweens::KillAll(bool complete)
 {
-    int n = 0;
-    const auto list = Running();
-    for (const auto& core : list) {
-        if (core->active && !core->nested) {
-            complete ? core->Complete() : core->Kill();
-            ++n;
-        }
-    }
-    return n;
+    return EndWhere(complete, [](const TweenCore&) { return true; });
 }
 
 int Tweens::ActiveCount()

@@ -57,7 +57,10 @@ std::string Apply(const TextArg& arg, std::string_view itemFormat, const TextFor
 std::string Run(std::string_view format, std::span<const TextArg> args, const TextFormat::Translate* translate)
 {
     std::string out;
-    out.reserve(format.size() + 16);
+    // A short format (a number on a health bar, every hit) stays in the string's own buffer.
+    if (format.size() > 15) {
+        out.reserve(format.size() + 16);
+    }
     size_t i = 0;
     const size_t n = format.size();
     auto fault = [&](const char* why) {

@@ -18,9 +18,18 @@ Vector3 Flat(Vector3 v)
 std::vector<Vector3> UtilFunctions::CreateReboundPoints(const Vector3& muzzlePos, const Vector3& muzzleDirection,
     float yPos, int reboundCount, int obstacleLayer, float maxLength)
 {
-    std::vector<Vector3> points{Vector3(muzzlePos.x, yPos, muzzlePos.z)};
+    std::vector<Vector3> points;
+    CreateReboundPoints(muzzlePos, muzzleDirection, yPos, reboundCount, obstacleLayer, maxLength, points);
+    return points;
+}
+
+void UtilFunctions::CreateReboundPoints(const Vector3& muzzlePos, const Vector3& muzzleDirection, float yPos,
+    int reboundCount, int obstacleLayer, float maxLength, std::vector<Vector3>& points)
+{
+    points.clear();
+    points.emplace_back(muzzlePos.x, yPos, muzzlePos.z);
     if (reboundCount < 0) {
-        return points;
+        return;
     }
     Vector3 origin = muzzlePos;
     Vector3 direction = Flat(muzzleDirection);
@@ -36,7 +45,6 @@ std::vector<Vector3> UtilFunctions::CreateReboundPoints(const Vector3& muzzlePos
         origin = hit.point;
         direction = Flat(Engine::Math::Reflect(direction, hit.normal));
     }
-    return points;
 }
 
 bool UtilFunctions::GetRvoPosition(const Vector3& currentPosition, const Vector3& target, Vector3& rvoPosition,

@@ -14,6 +14,9 @@ public:
     // per hit, and the far point at maxLength when the last ray hits nothing.
     static std::vector<Engine::Vector3> CreateReboundPoints(const Engine::Vector3& muzzlePos,
         const Engine::Vector3& muzzleDirection, float yPos, int reboundCount, int obstacleLayer, float maxLength);
+    // The same into a list the caller keeps, so a shot every few frames reuses its storage.
+    static void CreateReboundPoints(const Engine::Vector3& muzzlePos, const Engine::Vector3& muzzleDirection, float yPos,
+        int reboundCount, int obstacleLayer, float maxLength, std::vector<Engine::Vector3>& points);
     // One step toward the target with local avoidance; false (position unchanged) when the
     // target lies inside the agent's radius.
     static bool GetRvoPosition(const Engine::Vector3& currentPosition, const Engine::Vector3& target,

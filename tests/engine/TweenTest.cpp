@@ -181,4 +181,56 @@ TEST_F(TweenTest, PunchesPathsAndValues)
     EXPECT_EQ(Tweens::Kill(icon), 0);
 }
 
+TEST_F(TweenTest, FinishedCoresAreReusedCleanOnlyOnceNoHandleHoldsThem)
+{
+    Transform* coin = Make();
+    coin->SetLocalScale(Vector3(1.0f));
+    // A finished tween whose handle is kept is never handed out again: it still reads as done.
+    Tween kept = Tweens::MoveX(coin, 1.0f, 0.1f);
+    Seconds(0.2);
+    ASSERT_TRUE(kept.IsComplete());
+
+    std::vector<std::string> calls;
+    const TweenCore* killedCore = nullptr;
+    {
+        Tween old = Tweens::Scale(coin, 3.0f, 1.0f)
+                        .SetEase(Ease::Linear)
+                        .SetLoops(-1, LoopType::Yoyo)
+                        .SetDelay(0.2f)
+                        .OnStart([&] { calls.push_back("old start"); })
+                        .OnUpdate([&] { calls.push_back("old update"); })
+                        .OnComplete([&] { calls.push_back("old complete"); })
+                        .OnKill([&] { calls.push_back("old kill"); });
+        killedCore = old.core().get();
+        Seconds(0.5);
+        EXPECT_EQ(Tweens::Kill(coin), 1);
+    }
+    Frames(1); // the killed core goes back once its last handle is gone
+    calls.clear();
+
+    const Vector3 from = coin->localScale();
+    Tween reused = Tweens::Scale(coin, 2.0f, 0.5f).SetEase(Ease::Linear);
+    EXPECT_EQ(reused.core().get(), killedCore);
+    EXPECT_NE(reused.core().get(), kept.core().get());
+    EXPECT_EQ(reused.Duration(), 0.5f); // one loop, no delay: none of the old settings
+    int done = 0;
+    reused.OnComplete([&] { ++done; });
+    Frames(1);
+    // It read its own start: one frame of the way from where the scale stood.
+    EXPECT_NEAR(coin->localScale().x, from.x + (2.0f - from.x) * (1.0f / 60.0f) / 0.5f, 1e-4f);
+    Seconds(0.6);
+    EXPECT_EQ(coin->localScale(), Vector3(2.0f));
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(calls.empty()) << calls.front();
+    EXPECT_TRUE(kept.IsComplete());
+    EXPECT_EQ(coin->position().x, 1.0f);
+
+    // An empty std::function is no callback, as a std::function member was before.
+    LogCapture log;
+    Tweens::MoveY(coin, 1.0f, 0.1f).OnComplete(std::function<void()>{}).OnKill(std::function<void()>{});
+    Seconds(0.2);
+    EXPECT_EQ(coin->position().y, 1.0f);
+    EXPECT_TRUE(log.lines().empty());
+}
+
 } // namespace

@@ -2,6 +2,8 @@
 // new, in a test program of its own so the count sees only this scene.
 #include "support/EngineTest.h"
 
+#include "engine/fx/ParticleSystem.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 
 #include <atomic>
@@ -132,6 +134,54 @@ TEST_F(WarmFrameAllocationTest, AWarmInstantiateAndDestroyAllocatesNothing)
         round();
     }
     EXPECT_EQ(g_allocations.load() - before, 0u);
+}
+
+TEST_F(WarmFrameAllocationTest, WarmTweensAndEffectsAllocateNothing)
+{
+    // What a laser shot does every few frames: a looping scale flash on each piece, killed with
+    // its piece, and the effects of a tree started and stopped.
+    GameObject* flash = GameObject::Create("Flash");
+    flash->AddComponent<ParticleSystem>();
+    GameObject::Create("Spark")->transform()->SetParent(flash->transform());
+    ParticleSystem* spark = flash->transform()->Find("Spark")->gameObject()->AddComponent<ParticleSystem>();
+    std::vector<Transform*> pieces;
+    for (int i = 0; i < 4; ++i) {
+        pieces.push_back(GameObject::Create("Piece")->transform());
+    }
+    int completed = 0;
+    int sequences = 0;
+    const Vector3 far(100.0f, 200.0f, 300.0f);
+    const auto frame = [&](int i) {
+        Transform* piece = pieces[static_cast<size_t>(i % 4)];
+        Tweens::Kill(piece);
+        Tweens::Scale(piece, Vector3(1.2f, 1.0f, 3.0f), 0.02f)
+            .SetLoops(2, LoopType::Yoyo)
+            .SetTarget(piece)
+            .OnComplete([&completed, far, piece] { completed += piece->position() != far ? 1 : 0; });
+        if (i % 10 == 0) {
+            Sequence seq = Tweens::CreateSequence();
+            seq.Append(Tweens::MoveX(pieces[0], 1.0f, 0.05f)).Join(Tweens::Rotate(pieces[1], Vector3(0, 90, 0), 0.05f));
+            seq.AppendCallback([&sequences] { ++sequences; });
+        }
+        if (i % 2 == 0) {
+            flash->GetComponent<ParticleSystem>()->Play();
+        } else {
+            flash->GetComponent<ParticleSystem>()->Stop();
+        }
+        Frames(1);
+    };
+    for (int i = 0; i < 60; ++i) {
+        frame(i); // warm: the pool holds every core the flashes use at once
+    }
+    const size_t before = g_allocations.load();
+    const int completedBefore = completed;
+    for (int i = 0; i < 120; ++i) {
+        frame(i);
+    }
+    EXPECT_EQ(g_allocations.load() - before, 0u);
+    EXPECT_GT(completed - completedBefore, 50); // the flashes ran to their ends
+    EXPECT_GE(sequences, 15);
+    EXPECT_FALSE(spark->isPlaying());
 }
 
 } // namespace
