@@ -25,8 +25,6 @@ Component::~Component()
     }
 }
 
-Transform* Component::transform() const { return _gameObject ? _gameObject->transform() : nullptr; }
-
 const std::string& Component::name() const
 {
     static const std::string empty;

@@ -21,7 +21,7 @@ public:
     static constexpr std::string_view kQualifiedTypeName = "Engine.Component";
 
     GameObject* gameObject() const { return _gameObject; }
-    Transform* transform() const;
+    Transform* transform() const { return _transform; }
 
     bool enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
@@ -71,6 +71,7 @@ private:
     friend class Runtime;
     friend class Serializer;
     GameObject* _gameObject = nullptr;
+    Transform* _transform = nullptr; // its object's, kept here for the many reads per frame
     bool _enabled = true;
     bool _awoken = false;
     bool _enableNotified = false; // OnEnable ran and OnDisable has not

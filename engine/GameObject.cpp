@@ -53,6 +53,7 @@ GameObject::GameObject()
     auto t = std::unique_ptr<Component>(new Transform());
     _transform = static_cast<Transform*>(t.get());
     t->_gameObject = this;
+    t->_transform = _transform;
     _components.push_back(std::move(t));
 }
 
@@ -70,6 +71,9 @@ void GameObject::AdoptChild(std::unique_ptr<GameObject> child)
 {
     if (_children.capacity() == 0) {
         _children = TakeBuffer<std::vector<std::unique_ptr<GameObject>>>();
+    }
+    if (Transform* t = child->transform()) {
+        t->ForgetWorld(); // placed under another parent now
     }
     _children.push_back(std::move(child));
 }
@@ -160,6 +164,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component)
 {
     Component* c = component.get();
     c->_gameObject = this;
+    c->_transform = _transform;
     _components.push_back(std::move(component));
     if (IsTemplate()) {
         c->MarkAsset();
@@ -191,10 +196,14 @@ Component* GameObject::AddComponent(const TypeInfo& type)
         std::unique_ptr<Component> old = std::move(_components[0]);
         _components[0] = std::move(c);
         _transform = newTransform;
+        for (const auto& component : _components) {
+            component->_transform = newTransform;
+        }
+        newTransform->ForgetWorldBelow(); // the children kept values derived from the old one
         if (IsTemplate()) {
             newTransform->MarkAsset();
         }
-        old->_destroyed = true;
+        old->MarkDestroyed();
         Internal::State().graveyard.push_back(std::move(old));
         return newTransform;
     }

@@ -6,11 +6,10 @@
 
 namespace Engine {
 
+Detail::ObjectSlots Detail::objectSlots;
+
 namespace {
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 1;
-};
+using Slot = Detail::ObjectSlot;
 struct TableState {
     std::vector<Slot> slots{Slot{}}; // slot 0 stays empty
     std::vector<uint32_t> freeList;
@@ -36,6 +35,7 @@ ObjectId ObjectTable::Register(Object* object)
     } else {
         index = static_cast<uint32_t>(t.slots.size());
         t.slots.push_back(Slot{});
+        Detail::objectSlots = Detail::ObjectSlots{t.slots.data(), static_cast<uint32_t>(t.slots.size())};
     }
     t.slots[index].object = object;
     ++t.live;
@@ -55,17 +55,12 @@ void ObjectTable::Unregister(ObjectId id)
     --t.live;
 }
 
-Object* ObjectTable::Resolve(ObjectId id)
+void ObjectTable::Forget(ObjectId id)
 {
-    const TableState& t = Table();
-    if (id.index == 0 || id.index >= t.slots.size()) {
-        return nullptr;
+    TableState& t = Table();
+    if (id.index != 0 && id.index < t.slots.size() && t.slots[id.index].generation == id.generation) {
+        t.slots[id.index].object = nullptr;
     }
-    const Slot& slot = t.slots[id.index];
-    if (slot.generation != id.generation || slot.object == nullptr || slot.object->IsDestroyed()) {
-        return nullptr;
-    }
-    return slot.object;
 }
 
 size_t ObjectTable::LiveCount() { return Table().live; }

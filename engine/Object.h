@@ -25,6 +25,19 @@ struct ObjectId {
     bool operator==(const ObjectId&) const = default;
 };
 
+namespace Detail {
+struct ObjectSlot {
+    Object* object = nullptr; // null from the object's destruction on
+    uint32_t generation = 1;
+};
+// The table's slots, where handles read them without a call.
+struct ObjectSlots {
+    const ObjectSlot* data = nullptr;
+    uint32_t count = 0;
+};
+extern ObjectSlots objectSlots;
+} // namespace Detail
+
 // Slots of every live object; a slot's generation moves on when its object's memory goes,
 // so an old handle never resolves to a newer object.
 class ObjectTable {
@@ -32,8 +45,21 @@ public:
     static ObjectId Register(Object* object);
     static void Unregister(ObjectId id);
     // The object, or null once it was destroyed (even before its memory goes).
-    static Object* Resolve(ObjectId id);
+    static Object* Resolve(ObjectId id)
+    {
+        const Detail::ObjectSlots& slots = Detail::objectSlots;
+        if (id.index >= slots.count) {
+            return nullptr;
+        }
+        const Detail::ObjectSlot& slot = slots.data[id.index];
+        return slot.generation == id.generation ? slot.object : nullptr;
+    }
     static size_t LiveCount();
+
+private:
+    friend class Object;
+    // The object reads as absent from now on; its slot stays taken until its memory goes.
+    static void Forget(ObjectId id);
 };
 
 class Object {
@@ -70,6 +96,11 @@ public:
 protected:
     Object();
     void MarkAsset();
+    void MarkDestroyed()
+    {
+        _destroyed = true;
+        ObjectTable::Forget(_id);
+    }
 
 private:
     friend class Runtime;

@@ -346,6 +346,9 @@ void Runtime::AdoptRoot(std::unique_ptr<GameObject> root, int scene)
         target = &Internal::ActiveScene();
     }
     root->_parent = nullptr;
+    if (Transform* t = root->transform()) {
+        t->ForgetWorld();
+    }
     root->_scene = target->handle;
     target->roots.push_back(std::move(root));
 }
@@ -368,6 +371,9 @@ std::unique_ptr<GameObject> Runtime::DetachFromOwner(GameObject* go)
     std::unique_ptr<GameObject> owned = std::move(*it);
     list->erase(it);
     go->_parent = nullptr;
+    if (Transform* t = go->transform()) {
+        t->ForgetWorld();
+    }
     go->_scene = 0;
     return owned;
 }
@@ -395,9 +401,9 @@ void Runtime::DestroyNow(Object* object)
         const size_t end = store.size();
         for (size_t i = base; i < end; ++i) {
             GameObject* o = store[i];
-            o->_destroyed = true;
+            o->MarkDestroyed();
             for (auto& c : o->_components) {
-                c->_destroyed = true;
+                c->MarkDestroyed();
                 SyncDispatch(c.get());
             }
         }
@@ -438,7 +444,7 @@ void Runtime::DestroyNow(Object* object)
                 "' goes only with its object: destroy the object instead");
             return;
         }
-        c->_destroyed = true;
+        c->MarkDestroyed();
         SyncDispatch(c);
         if (c->_enableNotified) {
             c->_enableNotified = false;
@@ -461,7 +467,7 @@ void Runtime::DestroyNow(Object* object)
         return;
     }
     // Other objects (assets made at run time) only read as absent.
-    object->_destroyed = true;
+    object->MarkDestroyed();
 }
 
 void Runtime::Destroy(Object* object, float delaySeconds)

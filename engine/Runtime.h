@@ -142,17 +142,14 @@ void Destroy(Object* object, float delaySeconds = 0.0f);
 template <class T>
 T* FindObjectOfType(bool includeInactive = false)
 {
-    T* found = nullptr;
+    // Most components are not a T: the remembered answer for their class comes first.
     for (Component* c : Runtime::components()) {
-        if (c == nullptr || c->IsDestroyed() || (!includeInactive && !c->gameObject()->activeInHierarchy())) {
-            continue;
-        }
-        if (T* t = dynamic_cast<T*>(c)) {
-            found = t;
-            break;
+        T* t = c != nullptr ? Detail::CastComponent<T>(c) : nullptr;
+        if (t != nullptr && !c->IsDestroyed() && (includeInactive || c->gameObject()->activeInHierarchy())) {
+            return t;
         }
     }
-    return found;
+    return nullptr;
 }
 
 template <class T>
@@ -160,10 +157,8 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false)
 {
     std::vector<T*> out;
     for (Component* c : Runtime::components()) {
-        if (c == nullptr || c->IsDestroyed() || (!includeInactive && !c->gameObject()->activeInHierarchy())) {
-            continue;
-        }
-        if (T* t = dynamic_cast<T*>(c)) {
+        T* t = c != nullptr ? Detail::CastComponent<T>(c) : nullptr;
+        if (t != nullptr && !c->IsDestroyed() && (includeInactive || c->gameObject()->activeInHierarchy())) {
             out.push_back(t);
         }
     }

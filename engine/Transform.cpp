@@ -23,20 +23,47 @@ void Transform::SetLocalEulerAngles(const Vector3& d)
     Changed();
 }
 
-glm::mat4 Transform::localToWorldMatrix() const
+void Transform::ForgetWorldBelow()
 {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
-        glm::scale(glm::mat4(1.0f), _localScale);
-    const Transform* p = parent();
-    return p ? p->localToWorldMatrix() * local : local;
+    _kept = 0;
+    if (const GameObject* go = gameObject()) {
+        for (const auto& child : go->_children) {
+            if (Transform* t = child->transform()) {
+                t->ForgetWorld();
+            }
+        }
+    }
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+glm::mat4 Transform::localToWorldMatrix() const
+{
+    if ((_kept & kMatrix) == 0) {
+        glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
+            glm::scale(glm::mat4(1.0f), _localScale);
+        const Transform* p = parent();
+        _worldMatrix = p ? p->localToWorldMatrix() * local : local;
+        _kept |= kMatrix;
+    }
+    return _worldMatrix;
+}
+
+glm::mat4 Transform::worldToLocalMatrix() const
+{
+    if ((_kept & kInverse) == 0) {
+        _inverseMatrix = glm::inverse(localToWorldMatrix());
+        _kept |= kInverse;
+    }
+    return _inverseMatrix;
+}
 
 Vector3 Transform::position() const
 {
-    const Transform* p = parent();
-    return p ? p->TransformPoint(_localPosition) : _localPosition;
+    if ((_kept & kPosition) == 0) {
+        const Transform* p = parent();
+        _worldPosition = p ? p->TransformPoint(_localPosition) : _localPosition;
+        _kept |= kPosition;
+    }
+    return _worldPosition;
 }
 
 void Transform::SetPosition(const Vector3& world)
@@ -48,8 +75,12 @@ void Transform::SetPosition(const Vector3& world)
 
 Quaternion Transform::rotation() const
 {
-    const Transform* p = parent();
-    return p ? p->rotation() * _localRotation : _localRotation;
+    if ((_kept & kRotation) == 0) {
+        const Transform* p = parent();
+        _worldRotation = p ? p->rotation() * _localRotation : _localRotation;
+        _kept |= kRotation;
+    }
+    return _worldRotation;
 }
 
 void Transform::SetRotation(const Quaternion& world)
@@ -64,8 +95,12 @@ void Transform::SetEulerAngles(const Vector3& d) { SetRotation(Math::Euler(d)); 
 
 Vector3 Transform::lossyScale() const
 {
-    const Transform* p = parent();
-    return p ? p->lossyScale() * _localScale : _localScale;
+    if ((_kept & kScale) == 0) {
+        const Transform* p = parent();
+        _worldScale = p ? p->lossyScale() * _localScale : _localScale;
+        _kept |= kScale;
+    }
+    return _worldScale;
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q)

@@ -101,17 +101,39 @@ public:
     static void SetChangeListener(ChangeListener listener) { _changeListener = listener; }
 
 private:
+    friend class GameObject;
+    friend class Runtime;
     void Changed()
     {
+        ForgetWorld();
         if (_changeListener != nullptr) {
             _changeListener(this);
         }
     }
+    // Drops the kept world values of this transform and of everything below it. A transform
+    // keeps some only while its parent keeps some, so the walk stops where nothing is kept.
+    void ForgetWorld()
+    {
+        if (_kept != 0) {
+            ForgetWorldBelow();
+        }
+    }
+    void ForgetWorldBelow();
     static inline ChangeListener _changeListener = nullptr;
 
     Vector3 _localPosition{0.0f};
     Quaternion _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 _localScale{1.0f};
+
+    // World values derived from the parents, kept until this transform or a parent changes; each
+    // is computed exactly as without keeping, so it equals a fresh computation bit for bit.
+    enum Kept : uint8_t { kMatrix = 1, kInverse = 2, kPosition = 4, kRotation = 8, kScale = 16 };
+    mutable uint8_t _kept = 0;
+    mutable Vector3 _worldPosition{0.0f};
+    mutable Quaternion _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable Vector3 _worldScale{1.0f};
+    mutable glm::mat4 _worldMatrix{1.0f};
+    mutable glm::mat4 _inverseMatrix{1.0f};
 };
 
 } // namespace Engine

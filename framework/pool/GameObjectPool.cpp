@@ -74,12 +74,25 @@ GameObject* GameObjectPool::Fetch(const GameObject* prefab, Engine::Object* para
     info.param.Reset(param);
     info.prefabId = prefabId;
     info.paramId = param ? param->GetInstanceID() : 0;
-    if (UsedObjectInfo* existing = self._usedObjectMap.Find(go->GetInstanceID())) {
+    if (UsedObjectInfo* existing = self.FindUsed(go)) {
         *existing = info;
     } else {
-        self._usedObjectMap.Insert(go->GetInstanceID(), info);
+        const size_t slot = go->objectId().index;
+        if (slot >= self._usedObjects.size()) {
+            self._usedObjects.resize(slot + 1);
+        }
+        self._usedObjects[slot] = UsedSlot{go->GetInstanceID(), info};
     }
     return go;
+}
+
+GameObjectPool::UsedObjectInfo* GameObjectPool::FindUsed(const GameObject* obj)
+{
+    const size_t slot = obj->objectId().index;
+    if (slot >= _usedObjects.size() || _usedObjects[slot].instanceId != obj->GetInstanceID()) {
+        return nullptr;
+    }
+    return &_usedObjects[slot].info;
 }
 
 void GameObjectPool::Return(GameObject* obj, bool onDestroy)
@@ -90,7 +103,9 @@ void GameObjectPool::Return(GameObject* obj, bool onDestroy)
     }
     GameObjectPool& self = *getInstance();
     UsedObjectInfo used;
-    if (self._usedObjectMap.Take(obj->GetInstanceID(), used)) {
+    if (UsedObjectInfo* found = self.FindUsed(obj)) {
+        used = std::move(*found);
+        self._usedObjects[obj->objectId().index] = UsedSlot{};
         if (const auto it = self._objectRuleInfoMap.find(used.prefabId); it != self._objectRuleInfoMap.end()) {
             const RulePtr rule = it->second;
             rule->Return(obj, used, onDestroy);
@@ -121,7 +136,7 @@ void GameObjectPool::Clear()
 {
     GameObjectPool& self = *getInstance();
     self._objectRuleInfoMap.clear();
-    self._usedObjectMap.Clear();
+    self._usedObjects.clear();
 }
 
 const GameObjectPool::RuleMap& GameObjectPool::GetObjectRuleInfo() { return getInstance()->_objectRuleInfoMap; }

@@ -4,13 +4,13 @@
 // (its template and the key object it was fetched for). A rule decides whether an instance may
 // be given and counts what its template has out and in store.
 #include "engine/GameObject.h"
-#include "framework/container/IdMap.h"
 #include "framework/core/Singleton.h"
 
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Utility {
 
@@ -68,8 +68,16 @@ private:
     friend class Singleton<GameObjectPool>;
     GameObjectPool() = default;
 
-    RuleMap _objectRuleInfoMap;                // template instance id -> rule
-    Utility::IdMap<UsedObjectInfo> _usedObjectMap; // instance id -> record
+    // The record of an instance out of its pool, at the instance's handle slot: found without a
+    // search, and nothing moves when another is added or taken.
+    struct UsedSlot {
+        int instanceId = 0; // 0 when the slot holds no record
+        UsedObjectInfo info;
+    };
+    UsedObjectInfo* FindUsed(const Engine::GameObject* obj);
+
+    RuleMap _objectRuleInfoMap; // template instance id -> rule
+    std::vector<UsedSlot> _usedObjects;
 };
 
 } // namespace Utility

@@ -1,6 +1,7 @@
 #pragma once
 // The pool rule that allows at most one live instance per key object (one hit effect per enemy).
 // Without a key object it behaves as the default rule.
+#include "framework/container/IdMap.h"
 #include "framework/pool/GameObjectPool.h"
 
 #include <string_view>

@@ -159,6 +159,22 @@ TEST_F(GameObjectPoolTest, ReturningAnUnknownObjectLogsAndDestroysIt)
     GameObjectPool::Return(out.get());
     EXPECT_TRUE(log.Contains("GameObjectPool Return unknow obj name=" + GoPoolService::GetPoolName(bullet)));
     EXPECT_FALSE(out);
+
+    // An instance destroyed while out leaves its record behind; the object that takes its
+    // handle slot next was never handed out.
+    Ref<GameObject> lost(GameObjectPool::Fetch(bullet));
+    ASSERT_TRUE(lost);
+    const uint32_t slot = lost->objectId().index;
+    Destroy(lost.get());
+    Frames(1);
+    GameObject* heir = nullptr;
+    for (int i = 0; i < 64 && heir == nullptr; ++i) {
+        GameObject* made = GameObject::Create("Heir");
+        heir = made->objectId().index == slot ? made : nullptr;
+    }
+    ASSERT_NE(heir, nullptr);
+    GameObjectPool::Return(heir);
+    EXPECT_TRUE(log.ContainsAt(LogLevel::Error, "GameObjectPool Return unknow obj name=Heir"));
 }
 
 TEST_F(GameObjectPoolTest, DelayedReturnsGoBackLateInTheFrameUnlessFetchedAgain)

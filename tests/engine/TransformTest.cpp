@@ -1,0 +1,118 @@
+#include "engine/Engine.h"
+#include "engine/ui/RectTransform.h"
+#include "support/EngineTest.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace Engine;
+
+namespace {
+
+class TransformTest : public TestSupport::EngineTest {};
+
+// World values computed afresh from the local ones up the chain of parents.
+struct World {
+    glm::mat4 matrix;
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+};
+
+World Fresh(const GameObject* go)
+{
+    const Transform* t = go->transform();
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), t->localPosition()) * glm::mat4_cast(t->localRotation()) *
+        glm::scale(glm::mat4(1.0f), t->localScale());
+    const GameObject* p = go->parentObject();
+    if (p == nullptr) {
+        return World{local, t->localPosition(), t->localRotation(), t->localScale()};
+    }
+    const World up = Fresh(p);
+    return World{up.matrix * local, Vector3(up.matrix * glm::vec4(t->localPosition(), 1.0f)),
+        up.rotation * t->localRotation(), up.scale * t->localScale()};
+}
+
+template <class T>
+bool SameBits(const T& a, const T& b)
+{
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// Every object under the roots reads the world values a fresh computation gives, bit for bit.
+void ExpectFresh(const std::vector<GameObject*>& roots, const std::string& step)
+{
+    std::function<void(const GameObject*)> check = [&](const GameObject* go) {
+        const Transform* t = go->transform();
+        const World w = Fresh(go);
+        EXPECT_TRUE(SameBits(t->localToWorldMatrix(), w.matrix)) << step << ": matrix of " << go->name();
+        EXPECT_TRUE(SameBits(t->worldToLocalMatrix(), glm::inverse(w.matrix))) << step << ": inverse of " << go->name();
+        EXPECT_TRUE(SameBits(t->position(), w.position)) << step << ": position of " << go->name();
+        EXPECT_TRUE(SameBits(t->rotation(), w.rotation)) << step << ": rotation of " << go->name();
+        EXPECT_TRUE(SameBits(t->lossyScale(), w.scale)) << step << ": scale of " << go->name();
+        for (const auto& child : go->children()) {
+            check(child.get());
+        }
+    };
+    for (const GameObject* root : roots) {
+        check(root);
+    }
+}
+
+TEST_F(TransformTest, KeptWorldValuesFollowEveryChangeOfTheChain)
+{
+    GameObject* a = GameObject::Create("A");
+    GameObject* b = GameObject::Create("B");
+    GameObject* c = GameObject::Create("C");
+    GameObject* d = GameObject::Create("D");
+    GameObject* e = GameObject::Create("E");
+    b->transform()->SetParent(a->transform(), false);
+    c->transform()->SetParent(b->transform(), false);
+    d->transform()->SetParent(c->transform(), false);
+    b->transform()->SetLocalPosition({1.5f, 0.25f, -3.0f});
+    b->transform()->SetLocalRotation(Math::Euler(10.0f, 33.0f, 5.0f));
+    c->transform()->SetLocalPosition({0.3f, 0.0f, 2.0f});
+    c->transform()->SetLocalScale({1.0f, 2.0f, 0.5f});
+    d->transform()->SetLocalPosition({0.0f, 1.0f, 0.7f});
+    e->transform()->SetPosition({4.0f, 0.0f, 4.0f});
+
+    // Each step changes something above objects whose world values were just read.
+    const std::vector<std::pair<std::string, std::function<void()>>> steps = {
+        {"root moved", [&] { a->transform()->SetPosition({7.0f, 0.5f, -2.0f}); }},
+        {"root turned", [&] { a->transform()->Rotate(Vector3(0.0f, 71.0f, 0.0f)); }},
+        {"root scaled", [&] { a->transform()->SetLocalScale({1.1f, 0.9f, 1.3f}); }},
+        {"middle looks at a point", [&] { b->transform()->LookAt(Vector3(3.0f, 1.0f, 9.0f)); }},
+        {"leaf moved in world space", [&] { d->transform()->SetPosition({-1.0f, 2.0f, 3.0f}); }},
+        {"middle moved under a new parent, world kept", [&] { c->transform()->SetParent(e->transform(), true); }},
+        {"new parent moved", [&] { e->transform()->Translate(Vector3(0.5f, 0.0f, -1.5f)); }},
+        {"middle back under the chain, local kept", [&] { c->transform()->SetParent(b->transform(), false); }},
+        {"middle detached", [&] { c->transform()->SetParent(nullptr, true); }},
+        {"middle re-attached", [&] { c->transform()->SetParent(a->transform(), true); }},
+        {"a new kind of transform above the leaf", [&] { c->AddComponent<RectTransform>(); }},
+        {"that transform moved", [&] { c->transform()->SetLocalPosition({2.0f, 2.0f, 2.0f}); }},
+        {"copy placed under the leaf", [&] { Instantiate(b, d->transform(), false); }},
+        {"leaf's parent turned", [&] { c->transform()->SetRotation(Math::Euler(0.0f, 12.0f, 40.0f)); }},
+    };
+    ExpectFresh({a, e}, "start");
+    for (const auto& [name, step] : steps) {
+        step();
+        ExpectFresh({a, e}, name);
+    }
+
+    // A destroyed object leaves its parent at once: its subtree reads as a root's from then on.
+    ExpectFresh({c}, "before destroy");
+    Destroy(c);
+    ExpectFresh({c}, "destroyed");
+    ExpectFresh({a, e}, "after destroy");
+    Frames(1);
+    ExpectFresh({a, e}, "next frame");
+}
+
+} // namespace
