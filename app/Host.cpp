@@ -3,6 +3,7 @@
 #include "app/BattlePicture.h"
 
 #include "engine/Engine.h"
+#include "engine/physics/Physics.h"
 #include "engine/ui/UiDriver.h"
 #include "framework/ui/ViewStack.h"
 
@@ -251,6 +252,7 @@ int RunHost(const HostOptions& options)
     const auto project = Resources::LoadText("ProjectSettings");
     const Json projectSettings = project ? ParseJson(*project) : Json::object();
     Application::LoadSettings(projectSettings.is_object() ? projectSettings : Json::object());
+    Physics::LoadSettings(projectSettings);
     if (options.calendarStart) {
         Calendar::SetClock(std::make_shared<SimulatedCalendarClock>(static_cast<double>(*options.calendarStart)));
     }

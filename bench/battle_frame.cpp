@@ -8,6 +8,7 @@
 #include "battle/logic/LogicMgrClient.h"
 #include "engine/Engine.h"
 #include "engine/Serializer.h"
+#include "engine/physics/Physics.h"
 #include "enemy/attack/EnemyAttack.h"
 #include "enemy/boss/EnemyAttackSkill.h"
 #include "enemy/registry/EnemyController.h"
@@ -167,6 +168,10 @@ BossRoom& MakeBossRoom()
     settings.persistentDataPath = std::filesystem::temp_directory_path() / "qvsquad-bench-battle";
     Engine::Runtime::Initialize(settings);
     Engine::Debug::SetLogEnabled(false);
+    // The game's layer matrix, as the host sets it.
+    if (const auto project = Engine::Resources::LoadText("ProjectSettings")) {
+        Engine::Physics::LoadSettings(Engine::ParseJson(*project));
+    }
     Engine::Random::InitState(1);
     Game::GameLogicGlobal::getInstance()->rand->SetRandSeed(1);
 

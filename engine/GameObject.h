@@ -75,7 +75,19 @@ public:
     void SetTag(std::string tag) { _tag = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return _tag == tag; }
     int layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer; }
+    void SetLayer(int layer)
+    {
+        if (layer != _layer) {
+            _layer = layer;
+            if (_layerListener != nullptr) {
+                _layerListener(this);
+            }
+        }
+    }
+    // Told after a change of an object's layer; the physics world keeps its layer filters
+    // current with it. One listener, or none.
+    using LayerListener = void (*)(GameObject*);
+    static void SetLayerListener(LayerListener listener) { _layerListener = listener; }
 
     bool activeSelf() const { return _activeSelf; }
     bool activeInHierarchy() const { return _activeInHierarchy; }
@@ -132,6 +144,7 @@ private:
     int _scene = 0; // roots only
     std::string _tag = "Untagged";
     int _layer = 0;
+    static inline LayerListener _layerListener = nullptr;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
 };

@@ -1,5 +1,6 @@
 #include "engine/physics/Physics.h"
 
+#include "engine/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -92,6 +93,34 @@ void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore)
 bool Physics::GetIgnoreLayerCollision(int layer1, int layer2)
 {
     return PhysicsWorld::Get().GetIgnoreLayerCollision(layer1, layer2);
+}
+
+void Physics::LoadSettings(const Json& settings)
+{
+    const auto it = settings.find("physics.ignoreLayerCollisions");
+    if (it == settings.end()) {
+        return;
+    }
+    const auto layerOf = [](const Json& j) {
+        if (j.is_number_integer()) {
+            const auto n = j.get<int64_t>();
+            return n >= 0 && n < LayerMask::kLayerCount ? static_cast<int>(n) : -1;
+        }
+        return j.is_string() ? LayerMask::NameToLayer(j.get<std::string>()) : -1;
+    };
+    if (!it->is_array()) {
+        Debug::LogError("physics.ignoreLayerCollisions is not a list of layer pairs");
+        return;
+    }
+    for (const Json& pair : *it) {
+        const int a = pair.is_array() && pair.size() == 2 ? layerOf(pair[0]) : -1;
+        const int b = pair.is_array() && pair.size() == 2 ? layerOf(pair[1]) : -1;
+        if (a < 0 || b < 0) {
+            Debug::LogError("physics.ignoreLayerCollisions: not a pair of known layers: " + pair.dump());
+            continue;
+        }
+        IgnoreLayerCollision(a, b, true);
+    }
 }
 
 void Physics::SetBroadPhaseEnabled(bool enabled) { PhysicsWorld::Get().SetBroadPhaseEnabled(enabled); }

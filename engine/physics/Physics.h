@@ -17,6 +17,7 @@
 // (exits first, then enters, each in registration order of the pair). Placing an object
 // (a teleport) counts like any move. Disabling or destroying a collider drops its contacts
 // without exit calls.
+#include "engine/Json.h"
 #include "engine/Math.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Ray.h"
@@ -74,6 +75,9 @@ public:
     // Colliders on these two layers never block character controllers nor touch as triggers.
     static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
     static bool GetIgnoreLayerCollision(int layer1, int layer2);
+    // Project settings: "physics.ignoreLayerCollisions" lists pairs of layers (names or numbers)
+    // whose colliders never meet. A pair naming an unknown layer is logged and skipped.
+    static void LoadSettings(const Json& settings);
     // Off, every query tests every collider (measurements and cross-checks); results are the same.
     static void SetBroadPhaseEnabled(bool enabled);
 };

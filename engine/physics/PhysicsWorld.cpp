@@ -21,6 +21,11 @@ constexpr int kMaxCellsPerCollider = 64;
 constexpr int kMaxQueryCells = 1024;
 // Past this many moved transforms between two refreshes, every collider is brought up to date.
 constexpr size_t kMaxMovedTransforms = 4096;
+// The dense grid grows to at most this many cells (512 m square at 2 m); colliders beyond it
+// are tested by every query, as the oversized ones are.
+constexpr int64_t kMaxGridCells = 256 * 256;
+// Cells added around the used area when the grid grows, so that it grows seldom.
+constexpr int kGridMargin = 8;
 
 // Contact lists are unordered sets: the last entry takes the dropped one's place.
 void DropContact(std::vector<int>& list, int slot)
@@ -47,7 +52,13 @@ void PhysicsWorld::OnTransformChanged(Transform* transform)
         return;
     }
     const ObjectId id = transform->objectId();
-    if (!w._moved.empty() && w._moved.back() == id) {
+    // Once per transform between two refreshes, however often it moves.
+    if (id.index >= w._movedMark.size()) {
+        w._movedMark.resize(std::max<size_t>(id.index + 1, w._movedMark.size() * 2));
+    }
+    // Keyed by generation too: a transform made in the place of a queued one is not queued yet.
+    MovedMark& mark = w._movedMark[id.index];
+    if (mark.round == w._movedRound && mark.generation == id.generation) {
         return;
     }
     if (w._moved.size() >= kMaxMovedTransforms) {
@@ -55,7 +66,33 @@ void PhysicsWorld::OnTransformChanged(Transform* transform)
         w._moved.clear();
         return;
     }
+    mark = MovedMark{w._movedRound, id.generation};
     w._moved.push_back(id);
+}
+
+void PhysicsWorld::OnLayerChanged(GameObject* object)
+{
+    PhysicsWorld& w = Get();
+    if (w._activeCount == 0) {
+        return;
+    }
+    // The layer is the object's own: colliders below it keep theirs.
+    w.MarkObject(object);
+}
+
+uint32_t PhysicsWorld::LayerBits(int layer)
+{
+    return layer >= 0 && layer < LayerMask::kLayerCount ? 1u << static_cast<unsigned>(layer) : ~0u;
+}
+
+uint32_t PhysicsWorld::CollidingLayers(int layer) const
+{
+    if (layer < 0 || layer >= LayerMask::kLayerCount) {
+        return ~0u;
+    }
+    // A layer that ignores all the others still touches colliders on layers out of range.
+    const uint32_t layers = ~_ignoreMatrix[static_cast<size_t>(layer)];
+    return layers != 0 ? layers : ~0u;
 }
 
 void PhysicsWorld::Register(Collider* collider)
@@ -66,6 +103,7 @@ void PhysicsWorld::Register(Collider* collider)
     if (!_hooked) {
         _hooked = true;
         Transform::SetChangeListener(&PhysicsWorld::OnTransformChanged);
+        GameObject::SetLayerListener(&PhysicsWorld::OnLayerChanged);
         Runtime::AddHook(HookPhase::FixedStep, [] { PhysicsWorld::Get().StepTriggers(); });
     }
     int index;
@@ -75,14 +113,22 @@ void PhysicsWorld::Register(Collider* collider)
     } else {
         index = static_cast<int>(_slots.size());
         _slots.emplace_back();
+        _hot.emplace_back();
         _contacts.emplace_back();
     }
     Slot& s = _slots[static_cast<size_t>(index)];
     s = Slot{};
+    _hot[static_cast<size_t>(index)] = Hot{};
     s.collider = collider;
     s.object = collider->gameObject();
     s.id = collider->objectId();
     s.seq = _nextSeq++;
+    s.objectIndex = s.object->objectId().index;
+    if (s.objectIndex >= _objectSlots.size()) {
+        _objectSlots.resize(std::max<size_t>(s.objectIndex + 1, _objectSlots.size() * 2), -1);
+    }
+    s.nextOnObject = _objectSlots[s.objectIndex];
+    _objectSlots[s.objectIndex] = index;
     collider->_slot = index;
     ++_activeCount;
     MarkDirty(index);
@@ -102,7 +148,15 @@ void PhysicsWorld::Unregister(Collider* collider)
         DropContact(_contacts[static_cast<size_t>(other)], index);
     }
     own.clear();
+    for (int* link = &_objectSlots[s.objectIndex]; *link >= 0;
+         link = &_slots[static_cast<size_t>(*link)].nextOnObject) {
+        if (*link == index) {
+            *link = s.nextOnObject;
+            break;
+        }
+    }
     s = Slot{};
+    _hot[static_cast<size_t>(index)] = Hot{};
     collider->_slot = -1;
     _free.push_back(index);
     --_activeCount;
@@ -123,16 +177,26 @@ void PhysicsWorld::MarkDirty(int index)
 
 void PhysicsWorld::MarkTree(const GameObject* object)
 {
-    // Every moved object comes through here: the registered type is a cheaper test than a cast.
-    for (const auto& c : object->components()) {
-        if (c->GetType().IsA(Collider::StaticType())) {
-            if (const auto* col = static_cast<const Collider*>(c.get()); col->_slot >= 0) {
-                MarkDirty(col->_slot);
-            }
-        }
-    }
+    MarkObject(object);
     for (const auto& child : object->children()) {
         MarkTree(child.get());
+    }
+}
+
+void PhysicsWorld::MarkObject(const GameObject* object)
+{
+    const uint32_t at = object->objectId().index;
+    const int first = at < _objectSlots.size() ? _objectSlots[at] : -1;
+    for (int i = first; i >= 0; i = _slots[static_cast<size_t>(i)].nextOnObject) {
+        MarkDirty(i);
+    }
+}
+
+void PhysicsWorld::NextMovedRound()
+{
+    if (++_movedRound == 0) {
+        std::fill(_movedMark.begin(), _movedMark.end(), MovedMark{});
+        _movedRound = 1;
     }
 }
 
@@ -145,6 +209,7 @@ void PhysicsWorld::Refresh()
                 MarkDirty(static_cast<int>(i));
             }
         }
+        NextMovedRound();
     }
     if (!_moved.empty()) {
         for (const ObjectId id : _moved) {
@@ -155,6 +220,7 @@ void PhysicsWorld::Refresh()
             }
         }
         _moved.clear();
+        NextMovedRound();
     }
     for (const int index : _dirtyBp) {
         if (_slots[static_cast<size_t>(index)].bpDirty) {
@@ -168,10 +234,10 @@ bool PhysicsWorld::CellRange(const Bounds& b, int maxCells, int& x0, int& z0, in
 {
     const Vector3 lo = b.min();
     const Vector3 hi = b.max();
-    const float fx0 = std::floor(lo.x / _cellSize);
-    const float fz0 = std::floor(lo.z / _cellSize);
-    const float fx1 = std::floor(hi.x / _cellSize);
-    const float fz1 = std::floor(hi.z / _cellSize);
+    const float fx0 = std::floor(lo.x * _perCell);
+    const float fz0 = std::floor(lo.z * _perCell);
+    const float fx1 = std::floor(hi.x * _perCell);
+    const float fz1 = std::floor(hi.z * _perCell);
     constexpr float kLimit = 1e9f;
     // Written so that NaN fails every test.
     if (!(fx0 > -kLimit && fz0 > -kLimit && fx1 < kLimit && fz1 < kLimit && fx1 >= fx0 && fz1 >= fz0)) {
@@ -190,22 +256,29 @@ bool PhysicsWorld::CellRange(const Bounds& b, int maxCells, int& x0, int& z0, in
 void PhysicsWorld::UpdateSlot(int index)
 {
     Slot& s = _slots[static_cast<size_t>(index)];
+    Hot& h = _hot[static_cast<size_t>(index)];
     s.bpDirty = false;
     s.shape = s.collider->ComputeWorldShape();
     s.aabb = s.shape.aabb();
-    s.lo = s.aabb.min();
-    s.hi = s.aabb.max();
-    s.trigger = s.collider->isTrigger();
+    h.lo = s.aabb.min();
+    h.hi = s.aabb.max();
+    const bool trigger = s.collider->isTrigger();
+    const int layer = s.object->layer();
     int x0, z0, x1, z1;
-    const bool fits = CellRange(s.aabb, kMaxCellsPerCollider, x0, z0, x1, z1);
-    if (fits && !s.oversized && s.x0 == x0 && s.z0 == z0 && s.x1 == x1 && s.z1 == z1) {
-        return;
+    const bool inGrid = CellRange(s.aabb, kMaxCellsPerCollider, x0, z0, x1, z1) && CoverCells(x0, z0, x1, z1);
+    if (trigger == h.trigger && layer == h.layer) {
+        if (inGrid && !s.oversized && s.x0 == x0 && s.z0 == z0 && s.x1 == x1 && s.z1 == z1) {
+            return;
+        }
+        if (!inGrid && s.oversized) {
+            return;
+        }
     }
-    if (!fits && s.oversized) {
-        return;
-    }
+    // Taken out of the lists of its old kind before the flag changes.
     RemoveFromGrid(index);
-    if (fits) {
+    h.trigger = trigger;
+    h.layer = layer;
+    if (inGrid) {
         s.x0 = x0;
         s.z0 = z0;
         s.x1 = x1;
@@ -216,6 +289,43 @@ void PhysicsWorld::UpdateSlot(int index)
     InsertInGrid(index);
 }
 
+bool PhysicsWorld::CoverCells(int x0, int z0, int x1, int z1)
+{
+    const bool empty = _gridX1 < _gridX0;
+    if (!empty && x0 >= _gridX0 && z0 >= _gridZ0 && x1 <= _gridX1 && z1 <= _gridZ1) {
+        return true;
+    }
+    // Widened by a margin and by a quarter of the old size, so that repeated growth stays cheap.
+    const int64_t marginX = empty ? kGridMargin : std::max<int64_t>(kGridMargin, (int64_t{_gridX1} - _gridX0 + 1) / 4);
+    const int64_t marginZ = empty ? kGridMargin : std::max<int64_t>(kGridMargin, (int64_t{_gridZ1} - _gridZ0 + 1) / 4);
+    const auto grow = [](int64_t lo, int64_t hi, int64_t oldLo, int64_t oldHi, bool none, int64_t margin) {
+        if (none) {
+            return std::pair{lo - margin, hi + margin};
+        }
+        return std::pair{lo < oldLo ? lo - margin : oldLo, hi > oldHi ? hi + margin : oldHi};
+    };
+    const auto [nx0, nx1] = grow(x0, x1, _gridX0, _gridX1, empty, marginX);
+    const auto [nz0, nz1] = grow(z0, z1, _gridZ0, _gridZ1, empty, marginZ);
+    const int64_t width = nx1 - nx0 + 1;
+    const int64_t depth = nz1 - nz0 + 1;
+    if (width * depth > kMaxGridCells) {
+        return false;
+    }
+    std::vector<Cell> grid(static_cast<size_t>(width * depth));
+    for (int x = _gridX0; x <= _gridX1; ++x) {
+        for (int z = _gridZ0; z <= _gridZ1; ++z) {
+            grid[static_cast<size_t>((x - nx0) * depth + (z - nz0))] = std::move(CellAt(x, z));
+        }
+    }
+    _grid = std::move(grid);
+    _gridX0 = static_cast<int>(nx0);
+    _gridZ0 = static_cast<int>(nz0);
+    _gridX1 = static_cast<int>(nx1);
+    _gridZ1 = static_cast<int>(nz1);
+    _gridDepth = static_cast<int>(depth);
+    return true;
+}
+
 void PhysicsWorld::RemoveFromGrid(int index)
 {
     Slot& s = _slots[static_cast<size_t>(index)];
@@ -224,13 +334,18 @@ void PhysicsWorld::RemoveFromGrid(int index)
         s.oversized = false;
         return;
     }
+    const bool trigger = _hot[static_cast<size_t>(index)].trigger;
     for (int x = s.x0; x <= s.x1; ++x) {
         for (int z = s.z0; z <= s.z1; ++z) {
-            auto& cell = _cells[CellKey(x, z)];
-            const auto it = std::find(cell.begin(), cell.end(), index);
-            if (it != cell.end()) {
-                *it = cell.back();
-                cell.pop_back();
+            Cell& cell = CellAt(x, z);
+            std::vector<int>& list = trigger ? cell.triggers : cell.solids;
+            const auto it = std::find(list.begin(), list.end(), index);
+            if (it != list.end()) {
+                *it = list.back();
+                list.pop_back();
+            }
+            if (list.empty()) {
+                (trigger ? cell.triggerLayers : cell.solidLayers) = 0;
             }
         }
     }
@@ -244,23 +359,32 @@ void PhysicsWorld::InsertInGrid(int index)
         _oversized.push_back(index);
         return;
     }
+    const Hot& h = _hot[static_cast<size_t>(index)];
+    const uint32_t bits = LayerBits(h.layer);
     for (int x = s.x0; x <= s.x1; ++x) {
         for (int z = s.z0; z <= s.z1; ++z) {
-            _cells[CellKey(x, z)].push_back(index);
+            Cell& cell = CellAt(x, z);
+            if (h.trigger) {
+                cell.triggers.push_back(index);
+                cell.triggerLayers |= bits;
+            } else {
+                cell.solids.push_back(index);
+                cell.solidLayers |= bits;
+            }
         }
     }
-    if (!_anyInGrid) {
-        _anyInGrid = true;
-        _gridX0 = s.x0;
-        _gridZ0 = s.z0;
-        _gridX1 = s.x1;
-        _gridZ1 = s.z1;
-    } else {
-        _gridX0 = std::min(_gridX0, s.x0);
-        _gridZ0 = std::min(_gridZ0, s.z0);
-        _gridX1 = std::max(_gridX1, s.x1);
-        _gridZ1 = std::max(_gridZ1, s.z1);
+}
+
+uint32_t PhysicsWorld::NextStamp()
+{
+    if (++_stamp == 0) {
+        // Wrapped: no slot may still hold a stamp that the next walks would take as theirs.
+        for (Hot& h : _hot) {
+            h.stamp = 0;
+        }
+        _stamp = 1;
     }
+    return _stamp;
 }
 
 void PhysicsWorld::SortBySeq(std::vector<int>& v) const
@@ -271,44 +395,54 @@ void PhysicsWorld::SortBySeq(std::vector<int>& v) const
 }
 
 template <class Keep>
-void PhysicsWorld::Gather(const Bounds& area, std::vector<int>& out, bool ordered, Keep&& keep)
+void PhysicsWorld::Gather(
+    const Bounds& area, Lists lists, uint32_t layers, std::vector<int>& out, bool ordered, Keep&& keep)
 {
     out.clear();
     const Vector3 lo = area.min();
     const Vector3 hi = area.max();
-    const auto meets = [&](const Slot& s) {
-        return s.lo.x <= hi.x && s.hi.x >= lo.x && s.lo.z <= hi.z && s.hi.z >= lo.z && s.lo.y <= hi.y && s.hi.y >= lo.y;
+    const auto meets = [&](const Hot& h) {
+        return h.lo.x <= hi.x && h.hi.x >= lo.x && h.lo.z <= hi.z && h.hi.z >= lo.z && h.lo.y <= hi.y && h.hi.y >= lo.y;
     };
     int x0, z0, x1, z1;
     if (!_broadPhase || !CellRange(area, kMaxQueryCells, x0, z0, x1, z1)) {
         for (size_t i = 0; i < _slots.size(); ++i) {
-            if (_slots[i].collider != nullptr && meets(_slots[i]) && keep(static_cast<int>(i))) {
+            const Hot& h = _hot[i];
+            if (_slots[i].collider != nullptr && Takes(lists, h.trigger) && meets(h) && keep(static_cast<int>(i))) {
                 out.push_back(static_cast<int>(i));
             }
         }
     } else {
-        ++_stamp;
+        const uint32_t stamp = NextStamp();
         const auto consider = [&](int index) {
-            Slot& s = _slots[static_cast<size_t>(index)];
-            if (s.stamp != _stamp) {
-                s.stamp = _stamp;
-                if (meets(s) && keep(index)) {
+            Hot& h = _hot[static_cast<size_t>(index)];
+            if (h.stamp != stamp) {
+                h.stamp = stamp;
+                if (meets(h) && keep(index)) {
                     out.push_back(index);
                 }
             }
         };
-        for (int x = x0; x <= x1; ++x) {
-            for (int z = z0; z <= z1; ++z) {
-                const auto it = _cells.find(CellKey(x, z));
-                if (it != _cells.end()) {
-                    for (const int index : it->second) {
+        // Cells outside the dense grid hold nothing.
+        for (int x = std::max(x0, _gridX0); x <= std::min(x1, _gridX1); ++x) {
+            for (int z = std::max(z0, _gridZ0); z <= std::min(z1, _gridZ1); ++z) {
+                const Cell& cell = CellAt(x, z);
+                if (lists != Lists::Triggers && (cell.solidLayers & layers) != 0) {
+                    for (const int index : cell.solids) {
+                        consider(index);
+                    }
+                }
+                if (lists != Lists::Solids && (cell.triggerLayers & layers) != 0) {
+                    for (const int index : cell.triggers) {
                         consider(index);
                     }
                 }
             }
         }
         for (const int index : _oversized) {
-            consider(index);
+            if (Takes(lists, _hot[static_cast<size_t>(index)].trigger)) {
+                consider(index);
+            }
         }
     }
     if (ordered) {
@@ -342,9 +476,10 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore)
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const { return !LayersCollide(a, b); }
 
-bool PhysicsWorld::Accepts(const Slot& s, int layerMask, bool hitTriggers) const
+bool PhysicsWorld::Accepts(int index, int layerMask, bool hitTriggers) const
 {
-    return (hitTriggers || !s.trigger) && LayerMask::Contains(layerMask, s.object->layer());
+    const Hot& h = _hot[static_cast<size_t>(index)];
+    return (hitTriggers || !h.trigger) && LayerMask::Contains(layerMask, h.layer);
 }
 
 int PhysicsWorld::Overlap(const WorldShape& shape, int layerMask, bool hitTriggers, std::span<Collider*> results)
@@ -353,8 +488,8 @@ int PhysicsWorld::Overlap(const WorldShape& shape, int layerMask, bool hitTrigge
         return 0;
     }
     Refresh();
-    Gather(shape.aabb(), _candidates, true,
-        [&](int index) { return Accepts(_slots[static_cast<size_t>(index)], layerMask, hitTriggers); });
+    Gather(shape.aabb(), hitTriggers ? Lists::Both : Lists::Solids, static_cast<uint32_t>(layerMask), _candidates, true,
+        [&](int index) { return Accepts(index, layerMask, hitTriggers); });
     size_t count = 0;
     for (const int index : _candidates) {
         const Slot& s = _slots[static_cast<size_t>(index)];
@@ -372,6 +507,9 @@ template <class F>
 void PhysicsWorld::WalkRay(const Vector3& o, const Vector3& d, float maxDistance, F&& visit)
 {
     // Clip the ray to the cells in use, then step through them in the order the ray crosses.
+    if (_gridX1 < _gridX0) {
+        return;
+    }
     const float lo[2] = {static_cast<float>(_gridX0) * _cellSize, static_cast<float>(_gridZ0) * _cellSize};
     const float hi[2] = {static_cast<float>(_gridX1 + 1) * _cellSize, static_cast<float>(_gridZ1 + 1) * _cellSize};
     const float org[2] = {o.x, o.z};
@@ -397,8 +535,8 @@ void PhysicsWorld::WalkRay(const Vector3& o, const Vector3& d, float maxDistance
         return;
     }
     const Vector3 start = o + d * tEnter;
-    int cell[2] = {std::clamp(static_cast<int>(std::floor(start.x / _cellSize)), _gridX0, _gridX1),
-        std::clamp(static_cast<int>(std::floor(start.z / _cellSize)), _gridZ0, _gridZ1)};
+    int cell[2] = {std::clamp(static_cast<int>(std::floor(start.x * _perCell)), _gridX0, _gridX1),
+        std::clamp(static_cast<int>(std::floor(start.z * _perCell)), _gridZ0, _gridZ1)};
     int step[2] = {0, 0};
     float tMax[2] = {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
     float tDelta[2] = {0.0f, 0.0f};
@@ -415,7 +553,7 @@ void PhysicsWorld::WalkRay(const Vector3& o, const Vector3& d, float maxDistance
     const int minCell[2] = {_gridX0, _gridZ0};
     const int maxCell[2] = {_gridX1, _gridZ1};
     while (true) {
-        if (!visit(CellKey(cell[0], cell[1]), t)) {
+        if (!visit(cell[0], cell[1], t)) {
             return;
         }
         const int axis = tMax[0] < tMax[1] ? 0 : 1;
@@ -435,18 +573,23 @@ void PhysicsWorld::WalkRay(const Vector3& o, const Vector3& d, float maxDistance
 }
 
 template <class F>
-void PhysicsWorld::VisitCellOnce(int64_t key, F&& visit)
+void PhysicsWorld::VisitCellOnce(int x, int z, Lists lists, uint32_t layers, F&& visit)
 {
-    const auto it = _cells.find(key);
-    if (it == _cells.end()) {
-        return;
-    }
-    for (const int index : it->second) {
-        Slot& s = _slots[static_cast<size_t>(index)];
-        if (s.stamp != _stamp) {
-            s.stamp = _stamp;
-            visit(index);
+    const Cell& cell = CellAt(x, z);
+    const auto each = [&](const std::vector<int>& list) {
+        for (const int index : list) {
+            Hot& h = _hot[static_cast<size_t>(index)];
+            if (h.stamp != _stamp) {
+                h.stamp = _stamp;
+                visit(index);
+            }
         }
+    };
+    if (lists != Lists::Triggers && (cell.solidLayers & layers) != 0) {
+        each(cell.solids);
+    }
+    if (lists != Lists::Solids && (cell.triggerLayers & layers) != 0) {
+        each(cell.triggers);
     }
 }
 
@@ -462,10 +605,10 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
     float bestDistance = maxDistance;
     uint64_t bestSeq = 0;
     const auto test = [&](int index) {
-        const Slot& s = _slots[static_cast<size_t>(index)];
-        if (!Accepts(s, layerMask, hitTriggers)) {
+        if (!Accepts(index, layerMask, hitTriggers)) {
             return;
         }
+        const Slot& s = _slots[static_cast<size_t>(index)];
         float distance;
         Vector3 normal;
         if (!ShapeMath::Raycast(s.shape, origin, dir, bestDistance, distance, normal)) {
@@ -493,17 +636,16 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
     for (const int index : _oversized) {
         test(index);
     }
-    if (_anyInGrid) {
-        ++_stamp;
-        WalkRay(origin, dir, maxDistance, [&](int64_t key, float tCell) {
-            // A hit lies in the cell holding its point, so no later cell can hold a nearer one.
-            if (found && tCell > bestDistance) {
-                return false;
-            }
-            VisitCellOnce(key, test);
-            return true;
-        });
-    }
+    NextStamp();
+    const Lists lists = hitTriggers ? Lists::Both : Lists::Solids;
+    WalkRay(origin, dir, maxDistance, [&](int x, int z, float tCell) {
+        // A hit lies in the cell holding its point, so no later cell can hold a nearer one.
+        if (found && tCell > bestDistance) {
+            return false;
+        }
+        VisitCellOnce(x, z, lists, static_cast<uint32_t>(layerMask), test);
+        return true;
+    });
     return found;
 }
 
@@ -523,17 +665,17 @@ int PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, fl
             }
         }
     } else {
-        ++_stamp;
+        const uint32_t stamp = NextStamp();
         for (const int index : _oversized) {
-            _slots[static_cast<size_t>(index)].stamp = _stamp;
+            _hot[static_cast<size_t>(index)].stamp = stamp;
             _candidates.push_back(index);
         }
-        if (_anyInGrid) {
-            WalkRay(origin, dir, maxDistance, [&](int64_t key, float) {
-                VisitCellOnce(key, [this](int index) { _candidates.push_back(index); });
-                return true;
-            });
-        }
+        const Lists lists = hitTriggers ? Lists::Both : Lists::Solids;
+        WalkRay(origin, dir, maxDistance, [&](int x, int z, float) {
+            VisitCellOnce(
+                x, z, lists, static_cast<uint32_t>(layerMask), [this](int index) { _candidates.push_back(index); });
+            return true;
+        });
     }
     SortBySeq(_candidates);
     size_t count = 0;
@@ -541,7 +683,8 @@ int PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, fl
         const Slot& s = _slots[static_cast<size_t>(index)];
         float distance;
         Vector3 normal;
-        if (Accepts(s, layerMask, hitTriggers) && ShapeMath::Raycast(s.shape, origin, dir, maxDistance, distance, normal)) {
+        if (Accepts(index, layerMask, hitTriggers) &&
+            ShapeMath::Raycast(s.shape, origin, dir, maxDistance, distance, normal)) {
             RaycastHit& h = results[count++];
             h.collider = s.collider;
             h.distance = distance;
@@ -560,17 +703,17 @@ void PhysicsWorld::GatherSolids(const Bounds& area, const Collider* self, std::v
     const Transform* own = self->transform();
     const int ownLayer = self->layer();
     // Colliders of the mover's own hierarchy move with it and would push it for ever.
-    Gather(area, out, true, [&](int index) {
+    Gather(area, Lists::Solids, CollidingLayers(ownLayer), out, true, [&](int index) {
         const Slot& s = _slots[static_cast<size_t>(index)];
-        return !s.trigger && LayersCollide(ownLayer, s.object->layer()) && !s.collider->transform()->IsChildOf(own);
+        return LayersCollide(ownLayer, _hot[static_cast<size_t>(index)].layer) &&
+               !s.collider->transform()->IsChildOf(own);
     });
 }
 
 bool PhysicsWorld::Touching(int a, int b) const
 {
-    const Slot& sa = _slots[static_cast<size_t>(a)];
-    const Slot& sb = _slots[static_cast<size_t>(b)];
-    return LayersCollide(sa.object->layer(), sb.object->layer()) && ShapeMath::Overlap(sa.shape, sb.shape);
+    return LayersCollide(_hot[static_cast<size_t>(a)].layer, _hot[static_cast<size_t>(b)].layer) &&
+           ShapeMath::Overlap(_slots[static_cast<size_t>(a)].shape, _slots[static_cast<size_t>(b)].shape);
 }
 
 void PhysicsWorld::StepTriggers()
@@ -591,7 +734,7 @@ void PhysicsWorld::StepTriggers()
         }
     }
     _dirtyTrig.clear();
-    SortBySeq(_passMoved);
+    // No need to sort the movers: what they find is sorted before delivery.
 
     _ended.clear();
     for (const int m : _passMoved) {
@@ -611,15 +754,17 @@ void PhysicsWorld::StepTriggers()
     // New contacts come in any order here and are sorted for delivery.
     _begun.clear();
     for (const int m : _passMoved) {
-        Slot& sm = _slots[static_cast<size_t>(m)];
-        sm.pairedPass = _pass;
-        const int layer = sm.object->layer();
-        // A moved collider met earlier in this pass has already been paired with this one.
-        Gather(sm.aabb, _candidates, false, [&](int c) {
-            const Slot& sc = _slots[static_cast<size_t>(c)];
-            return sc.pairedPass != _pass && (sm.trigger || sc.trigger) && sc.object != sm.object &&
-                   LayersCollide(layer, sc.object->layer());
-        });
+        const Slot& sm = _slots[static_cast<size_t>(m)];
+        Hot& hm = _hot[static_cast<size_t>(m)];
+        hm.pairedPass = _pass;
+        // Contacts need a trigger on one side: a solid mover only looks at triggers. A moved
+        // collider met earlier in this pass has already been paired with this one.
+        Gather(sm.aabb, hm.trigger ? Lists::Both : Lists::Triggers, CollidingLayers(hm.layer), _candidates, false,
+            [&](int c) {
+                const Hot& hc = _hot[static_cast<size_t>(c)];
+                return hc.pairedPass != _pass && _slots[static_cast<size_t>(c)].object != sm.object &&
+                       LayersCollide(hm.layer, hc.layer);
+            });
         for (const int c : _candidates) {
             if (!InContact(m, c) && ShapeMath::Overlap(sm.shape, _slots[static_cast<size_t>(c)].shape)) {
                 AddContact(m, c);

@@ -1,6 +1,8 @@
 #pragma once
 // The physics world behind Engine::Physics: the enabled colliders in registration order, a
-// uniform grid over the ground plane (X and Z) as broad phase, and the trigger contacts.
+// uniform grid over the ground plane (X and Z) as broad phase, and the trigger contacts. Each
+// cell lists its solid colliders and its triggers apart: a solid mover only pairs with triggers,
+// and queries that skip triggers never walk the bullets.
 // Transforms report their changes; the world brings the moved colliders up to date before
 // every query, so queries always see the transforms as they are at the call.
 #include "engine/Object.h"
@@ -11,7 +13,6 @@
 #include <array>
 #include <cstdint>
 #include <span>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -60,17 +61,35 @@ private:
         uint64_t seq = 0;
         WorldShape shape;
         Bounds aabb;
-        Vector3 lo{0.0f}; // the bounds' corners, for the broad phase's tests
-        Vector3 hi{-1.0f};
-        bool trigger = false; // kept with the shape: a change of the flag marks the slot
         int x0 = 0, z0 = 0, x1 = -1, z1 = -1; // cells held, x1 < x0 when none
         bool oversized = false;
         bool bpDirty = false;
         bool trigDirty = false;
-        uint32_t stamp = 0;
         uint32_t movedPass = 0;
-        uint32_t pairedPass = 0; // its new contacts were looked for in this pass
+        uint32_t objectIndex = 0; // the object's place in the object table
+        int nextOnObject = -1; // the next enabled collider of the same object
     };
+    // What the broad phase reads of every candidate, apart from the rest of the slot so that a
+    // walk through crowded cells stays in few cache lines.
+    struct Hot {
+        Vector3 lo{0.0f}; // the bounds' corners
+        Vector3 hi{-1.0f};
+        uint32_t stamp = 0;
+        uint32_t pairedPass = 0; // its new contacts were looked for in this pass
+        int layer = 0; // the object's: a change of the layer marks the slot
+        bool trigger = false; // kept with the shape: a change of the flag marks the slot
+    };
+    struct Cell {
+        std::vector<int> solids;
+        std::vector<int> triggers;
+        // The layers each list may hold (more after removals, cleared when it empties), so that
+        // a walk skips lists that cannot hold what it looks for.
+        uint32_t solidLayers = 0;
+        uint32_t triggerLayers = 0;
+    };
+    // Which of a cell's lists a walk reads.
+    enum class Lists { Solids, Triggers, Both };
+
     // A contact that began or ended in a pass, keyed by the two registration numbers (lower first)
     // so that delivery follows registration order.
     struct ContactChange {
@@ -83,26 +102,44 @@ private:
 
     PhysicsWorld() = default;
     static void OnTransformChanged(Transform* transform);
+    static void OnLayerChanged(GameObject* object);
+    // A layer as a cell-mask bit; a layer out of range matches every mask.
+    static uint32_t LayerBits(int layer);
+    // The layers a collider on `layer` touches.
+    uint32_t CollidingLayers(int layer) const;
     void MarkTree(const GameObject* object);
+    // Marks the object's own enabled colliders.
+    void MarkObject(const GameObject* object);
+    void NextMovedRound();
     void UpdateSlot(int index);
     void RemoveFromGrid(int index);
     void InsertInGrid(int index);
-    static int64_t CellKey(int x, int z) { return (static_cast<int64_t>(x) << 32) ^ static_cast<uint32_t>(z); }
+    // The cell at grid coordinates inside the dense grid's bounds.
+    Cell& CellAt(int x, int z) { return _grid[static_cast<size_t>((x - _gridX0) * _gridDepth + (z - _gridZ0))]; }
+    // Grows the dense grid to hold the cells; false when it would grow past its limit.
+    bool CoverCells(int x0, int z0, int x1, int z1);
     // Cells of a bounds; false when it is too big (or not finite) for the grid.
     bool CellRange(const Bounds& b, int maxCells, int& x0, int& z0, int& x1, int& z1) const;
     // The colliders whose bounds meet `area` and that `keep` takes, in registration order when
     // `ordered`.
+    // Only lists that may hold one of `layers` are walked; `keep` has the last word.
     template <class Keep>
-    void Gather(const Bounds& area, std::vector<int>& out, bool ordered, Keep&& keep);
+    void Gather(const Bounds& area, Lists lists, uint32_t layers, std::vector<int>& out, bool ordered, Keep&& keep);
     void SortBySeq(std::vector<int>& v) const;
-    bool Accepts(const Slot& s, int layerMask, bool hitTriggers) const;
+    bool Accepts(int index, int layerMask, bool hitTriggers) const;
+    static bool Takes(Lists lists, bool trigger)
+    {
+        return lists == Lists::Both || (lists == Lists::Triggers) == trigger;
+    }
+    // A new stamp for a walk that visits each collider once.
+    uint32_t NextStamp();
     bool LayersCollide(int a, int b) const;
     bool Touching(int a, int b) const;
     template <class F>
     void WalkRay(const Vector3& origin, const Vector3& direction, float maxDistance, F&& visit);
     // Calls visit(slot) for the cell's colliders not yet seen under the current stamp.
     template <class F>
-    void VisitCellOnce(int64_t key, F&& visit);
+    void VisitCellOnce(int x, int z, Lists lists, uint32_t layers, F&& visit);
     void Deliver(bool enter, ObjectId a, ObjectId b);
     bool InContact(int a, int b) const;
     void AddContact(int a, int b);
@@ -110,14 +147,27 @@ private:
     ContactChange ChangeOf(int a, int b) const;
 
     std::vector<Slot> _slots;
+    std::vector<Hot> _hot; // by slot
     std::vector<int> _free;
+    // By object-table index of a game object, its first enabled collider's slot (-1: none), so
+    // that a moved tree is marked without visiting its other components.
+    std::vector<int> _objectSlots;
     uint64_t _nextSeq = 1;
     int _activeCount = 0;
-    std::unordered_map<int64_t, std::vector<int>> _cells;
+    // Dense cells over the area used so far (x major); cells keep their room when emptied.
+    std::vector<Cell> _grid;
+    int _gridX0 = 0, _gridZ0 = 0, _gridX1 = -1, _gridZ1 = -1; // x1 < x0 while there is none
+    int _gridDepth = 0;
     std::vector<int> _oversized;
-    bool _anyInGrid = false;
-    int _gridX0 = 0, _gridZ0 = 0, _gridX1 = 0, _gridZ1 = 0; // cells ever used
     std::vector<ObjectId> _moved;
+    // Per object-table index, the round of refreshes in which its transform was queued.
+    struct MovedMark {
+        uint32_t round = 0;
+        uint32_t generation = 0;
+    };
+    std::vector<MovedMark> _movedMark;
+    uint32_t _movedRound = 1;
+
     bool _allMoved = false;
     std::vector<int> _dirtyBp;
     std::vector<int> _dirtyTrig;
@@ -136,7 +186,9 @@ private:
     bool _queriesHitTriggers = true;
     bool _hooked = false;
     bool _delivering = false;
-    float _cellSize = 2.0f;
+    // A power of two, so that scaling by its inverse is exact and cheaper than a division.
+    static constexpr float _cellSize = 2.0f;
+    static constexpr float _perCell = 1.0f / _cellSize;
 };
 
 } // namespace Engine

@@ -283,7 +283,8 @@ TEST_F(PhysicsQueryTest, SegmentBoxDistanceMatchesDenseSampling)
 }
 
 // The grid must never change what a query finds: compare with every collider tested, on a
-// crowded random scene with moves between the queries.
+// crowded random scene of solids and triggers with moves, layer and trigger-flag changes between
+// the queries, and a few colliders far beyond the grid's reach.
 TEST_F(PhysicsQueryTest, BroadPhaseGivesTheSameResultsAsTestingEveryCollider)
 {
     std::mt19937 rng(7);
@@ -297,8 +298,12 @@ TEST_F(PhysicsQueryTest, BroadPhaseGivesTheSameResultsAsTestingEveryCollider)
             : kind == 1         ? static_cast<Collider*>(Box("b", p, Vector3(0.5f + unit(rng) * 3.0f)))
                                 : static_cast<Collider*>(Capsule("c", p, 0.4f, 1.0f + unit(rng) * 2.0f));
         c->gameObject()->SetLayer(i % 5);
+        c->SetIsTrigger(i % 4 == 0);
         c->transform()->SetRotation(Math::Euler(0, unit(rng) * 360.0f, 0));
         all.push_back(c);
+    }
+    for (int i = 0; i < 3; ++i) {
+        all.push_back(Sphere("far", {5000.0f * static_cast<float>(i + 1), 0, -3000.0f}, 2.0f, i));
     }
     Box("ground", {0, -0.5f, 0}, {200, 1, 200}); // too big for the grid
     std::array<Collider*, 512> a{}, b{};
@@ -308,7 +313,15 @@ TEST_F(PhysicsQueryTest, BroadPhaseGivesTheSameResultsAsTestingEveryCollider)
         for (int k = 0; k < 10; ++k) {
             all[rng() % all.size()]->transform()->SetPosition({pos(rng), unit(rng), pos(rng)});
         }
-        const Vector3 c(pos(rng), unit(rng), pos(rng));
+        for (int k = 0; k < 3; ++k) {
+            all[rng() % all.size()]->gameObject()->SetLayer(static_cast<int>(rng() % 5));
+            Collider* flip = all[rng() % all.size()];
+            flip->SetIsTrigger(!flip->isTrigger());
+        }
+        // Now and then a query far away, where only the far colliders are.
+        const Vector3 at = round % 7 == 0 ? Vector3(5000.0f, 0, -3000.0f) : Vector3(0.0f);
+        const auto triggers = round % 2 == 0 ? QueryTriggerInteraction::Collide : QueryTriggerInteraction::Ignore;
+        const Vector3 c = at + Vector3(pos(rng), unit(rng), pos(rng));
         const float r = 1.0f + unit(rng) * 12.0f;
         const int mask = static_cast<int>(rng());
         const Vector3 dir(pos(rng), pos(rng) * 0.05f, pos(rng));
@@ -321,12 +334,14 @@ TEST_F(PhysicsQueryTest, BroadPhaseGivesTheSameResultsAsTestingEveryCollider)
             auto& buf = pass == 0 ? a : b;
             auto& hits = pass == 0 ? ha : hb;
             int* n = pass == 0 ? na : nb;
-            n[0] = Physics::OverlapSphereNonAlloc(c, r, buf, mask);
-            n[1] = Physics::OverlapBoxNonAlloc(c, {r, 1, r * 0.5f}, std::span(buf).subspan(128, 128), rot, mask);
-            n[2] = Physics::OverlapCapsuleNonAlloc(c, c + dir * 0.2f, 1.0f, std::span(buf).subspan(256, 128), mask);
-            n[3] = Physics::RaycastNonAlloc(Ray(c, dir), hits, 1000.0f, mask);
+            n[0] = Physics::OverlapSphereNonAlloc(c, r, buf, mask, triggers);
+            n[1] = Physics::OverlapBoxNonAlloc(
+                c, {r, 1, r * 0.5f}, std::span(buf).subspan(128, 128), rot, mask, triggers);
+            n[2] = Physics::OverlapCapsuleNonAlloc(
+                c, c + dir * 0.2f, 1.0f, std::span(buf).subspan(256, 128), mask, triggers);
+            n[3] = Physics::RaycastNonAlloc(Ray(c, dir), hits, 1000.0f, mask, triggers);
             n[4] = 0;
-            (pass == 0 ? hitA : hitB) = Physics::Raycast(c, dir, pass == 0 ? ra : rb, 60.0f, mask);
+            (pass == 0 ? hitA : hitB) = Physics::Raycast(c, dir, pass == 0 ? ra : rb, 60.0f, mask, triggers);
         }
         found += na[0] + na[3];
         for (int q = 0; q < 4; ++q) {

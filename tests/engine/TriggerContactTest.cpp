@@ -3,6 +3,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "support/EngineTest.h"
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,83 @@ TEST_F(TriggerContactTest, MovingAwayInsideACallbackExitsAtTheNextPass)
     Events().clear();
     Frames(3);
     EXPECT_EQ(Events(), (Log{"bullet exit a", "a exit bullet", "bullet exit b", "b exit bullet"}));
+}
+
+// Layers the project keeps apart never touch, and a change of layer counts at the next pass
+// whether the object moved or not.
+TEST_F(TriggerContactTest, IgnoredLayersNeverTouchAndALayerChangeCountsAtTheNextPass)
+{
+    // Bad pairs are logged and skipped; the good ones still apply.
+    Physics::LoadSettings(ParseJson(
+        R"({"physics.ignoreLayerCollisions": [["Bullet", "Bullet"], ["Nowhere", 3], 7, [12, 11], [40, 1]]})"));
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(12, 12));
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(11, 12));
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(3, 3));
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(1, 1));
+
+    GameObject* a = Make("a", {0, 0, 0}, true);
+    GameObject* b = Make("b", {0, 0, 0.3f}, true);
+    GameObject* enemy = Make("enemy", {0, 0, -0.3f}, false);
+    a->SetLayer(12);
+    b->SetLayer(12);
+    enemy->SetLayer(11);
+    Physics::SyncTransforms();
+    EXPECT_TRUE(Events().empty());
+
+    b->SetLayer(0);
+    enemy->SetLayer(10);
+    Physics::SyncTransforms();
+    EXPECT_EQ(Events(), (Log{"a enter b", "b enter a", "a enter enemy", "enemy enter a", "b enter enemy",
+                            "enemy enter b"}));
+    Events().clear();
+    b->SetLayer(12);
+    Physics::SyncTransforms();
+    EXPECT_EQ(Events(), (Log{"a exit b", "b exit a"}));
+
+    Physics::IgnoreLayerCollision(12, 12, false);
+    Physics::IgnoreLayerCollision(11, 12, false);
+}
+
+// The grid must never change which contacts begin and end: the same random run with every pair
+// tested gives the same calls in the same order.
+TEST_F(TriggerContactTest, BroadPhaseGivesTheSameContactsAsTestingEveryPair)
+{
+    Physics::IgnoreLayerCollision(3, 3, true);
+    const auto run = [](bool broad) {
+        Physics::SetBroadPhaseEnabled(broad);
+        Events().clear();
+        std::mt19937 rng(11);
+        std::uniform_real_distribution<float> pos(-12.0f, 12.0f);
+        std::vector<GameObject*> objects;
+        for (int i = 0; i < 120; ++i) {
+            const std::string name = "o" + std::to_string(i);
+            GameObject* go = Make(name.c_str(), {pos(rng), 0, pos(rng)}, i % 3 != 0);
+            go->SetLayer(static_cast<int>(rng() % 3) + 3);
+            go->GetComponent<SphereCollider>()->SetRadius(0.3f + static_cast<float>(rng() % 100) / 100.0f);
+            objects.push_back(go);
+        }
+        for (int pass = 0; pass < 40; ++pass) {
+            for (int k = 0; k < 30; ++k) {
+                Transform* t = objects[rng() % objects.size()]->transform();
+                t->SetPosition(t->position() + Vector3(pos(rng) * 0.1f, 0, pos(rng) * 0.1f));
+            }
+            objects[rng() % objects.size()]->SetLayer(static_cast<int>(rng() % 3) + 3);
+            auto* flip = objects[rng() % objects.size()]->GetComponent<SphereCollider>();
+            flip->SetIsTrigger(!flip->isTrigger());
+            Physics::SyncTransforms();
+        }
+        const Log log = Events();
+        for (GameObject* go : objects) {
+            Destroy(go);
+        }
+        Runtime::RunFrames(1);
+        return log;
+    };
+    const Log broad = run(true);
+    EXPECT_EQ(broad, run(false));
+    EXPECT_GT(broad.size(), 200u);
+    Physics::SetBroadPhaseEnabled(true);
+    Physics::IgnoreLayerCollision(3, 3, false);
 }
 
 } // namespace
