@@ -25,7 +25,7 @@ void Debug::LogError(std::string_view text) { Write(LogLevel::Error, text); }
 void Debug::Write(LogLevel level, std::string_view text)
 {
     LogState& state = State();
-    if (!state.enabled) {
+    if (!state.enabled || state.sinks.empty()) {
         return;
     }
     const std::string line(text);
@@ -37,6 +37,7 @@ void Debug::Write(LogLevel level, std::string_view text)
 }
 
 bool Debug::IsLogEnabled() { return State().enabled; }
+bool Debug::IsHeard() { return State().enabled && !State().sinks.empty(); }
 void Debug::SetLogEnabled(bool enabled) { State().enabled = enabled; }
 
 int Debug::AddSink(Sink sink)

@@ -19,6 +19,8 @@ public:
     static void Write(LogLevel level, std::string_view text);
 
     static bool IsLogEnabled();
+    // True when a line written now reaches a sink: battle code skips building lines nobody reads.
+    static bool IsHeard();
     static void SetLogEnabled(bool enabled);
 
     // Sinks receive every line written while the log is enabled; the returned id removes it.

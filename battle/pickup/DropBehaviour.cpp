@@ -124,7 +124,9 @@ void DropBehaviour::UpdateTouch()
     }
     if (PlayerController::GetPlayerMinDistance(transform()->position()) <= touchRadius) {
         _state = State::Touched;
-        Engine::Debug::Log("Pickup " + gameObject()->name());
+        if (Engine::Debug::IsHeard()) {
+            Engine::Debug::Log("Pickup " + gameObject()->name());
+        }
         OnTouch();
     }
 }

@@ -594,8 +594,8 @@ void EnemyAttack::OnDeadTime()
             e->PlayEffect(root);
         }
     }
-    // The line is built only for a log that shows it: kills come every few frames.
-    if (Engine::Debug::IsLogEnabled()) {
+    // The line is built only for a log that someone reads: kills come every few frames.
+    if (Engine::Debug::IsHeard()) {
         Engine::Debug::Log("EnemyAttack kill " + std::to_string(info.enemyId) + " " + root->name() + " by " +
                            (_killer ? _killer->name() : std::string("none")));
     }

@@ -145,8 +145,8 @@ void EnemyAttackConfigPoint::OnSeekComplete(const std::shared_ptr<Engine::Path>&
         return;
     }
     if (path->error) {
-        // Failed seeks repeat every few frames: no line is built for a log that is off.
-        if (Engine::Debug::IsLogEnabled()) {
+        // Failed seeks repeat every few frames: no line is built for a log nobody reads.
+        if (Engine::Debug::IsHeard()) {
             Engine::Debug::Log("seek failed: " + path->errorLog);
         }
         return;
@@ -233,7 +233,9 @@ void EnemyAttackConfigPoint::Update()
             if (EnemyController* registry = EnemyController::getInstance()) {
                 registry->OnEnemyDisappear(root);
             }
-            Engine::Debug::Log("EnemyAttackConfigPoint left " + root->name());
+            if (Engine::Debug::IsHeard()) {
+                Engine::Debug::Log("EnemyAttackConfigPoint left " + root->name());
+            }
             Engine::Destroy(root);
             return;
         }

@@ -385,7 +385,9 @@ void EnemyAttackSkill::OnDeadTime()
             e->PlayEffect(root);
         }
     }
-    Engine::Debug::Log("EnemyAttackSkill kill " + std::to_string(info.enemyId) + " " + root->name() + " by " +
-                       (_killer ? _killer->name() : std::string("none")));
+    if (Engine::Debug::IsHeard()) {
+        Engine::Debug::Log("EnemyAttackSkill kill " + std::to_string(info.enemyId) + " " + root->name() + " by " +
+                           (_killer ? _killer->name() : std::string("none")));
+    }
     Engine::Destroy(root, deadShowTime);
 }

@@ -20,7 +20,7 @@ Engine::GameObject* EnemyBossSkillSummon::EnemySummonInfo::DoSummon(const Engine
     if (EnemyController* registry = EnemyController::getInstance()) {
         registry->OnEnemyAppear(enemy, bossHpTmplId);
     }
-    if (Engine::Debug::IsLogEnabled()) {
+    if (Engine::Debug::IsHeard()) {
         Engine::Debug::Log("EnemyBossSkillSummon summon " + enemy->name());
     }
     return enemy;

@@ -172,8 +172,8 @@ void EnemyRun::OnSeekComplete(const std::shared_ptr<Engine::Path>& path)
         return;
     }
     if (path->error) {
-        // Failed seeks repeat every few frames: no line is built for a log that is off.
-        if (Engine::Debug::IsLogEnabled()) {
+        // Failed seeks repeat every few frames: no line is built for a log nobody reads.
+        if (Engine::Debug::IsHeard()) {
             Engine::Debug::Log("seek failed: " + path->errorLog);
         }
         return;

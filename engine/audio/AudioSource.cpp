@@ -11,23 +11,61 @@ QV_REGISTER_TYPE(AudioSource)
 
 namespace {
 constexpr size_t kHistory = 512;
-std::vector<AudioSource::Record>& History()
+// Room for the names of a record from its first use, so that a full ring overwrites its oldest
+// record in place.
+constexpr size_t kNameRoom = 48;
+
+// Sounds start in battle frames: the records form a ring whose strings keep their storage.
+struct HistoryRing {
+    std::vector<AudioSource::Record> records;
+    size_t oldest = 0;
+};
+
+HistoryRing& History()
 {
-    static std::vector<AudioSource::Record> h;
+    static HistoryRing h;
     return h;
+}
+
+void Keep(std::string& into, const std::string& text)
+{
+    const size_t room = std::max(text.size(), kNameRoom);
+    if (into.capacity() < room) {
+        into.reserve(room);
+    }
+    into.assign(text);
 }
 } // namespace
 
-const std::vector<AudioSource::Record>& AudioSource::history() { return History(); }
-void AudioSource::ClearHistory() { History().clear(); }
+std::vector<AudioSource::Record> AudioSource::history()
+{
+    const HistoryRing& h = History();
+    std::vector<Record> ordered(h.records.begin() + static_cast<std::ptrdiff_t>(h.oldest), h.records.end());
+    ordered.insert(ordered.end(), h.records.begin(), h.records.begin() + static_cast<std::ptrdiff_t>(h.oldest));
+    return ordered;
+}
+
+void AudioSource::ClearHistory()
+{
+    History().records.clear();
+    History().oldest = 0;
+}
 
 void AudioSource::Note(const AudioClip* c, bool oneShot)
 {
-    auto& h = History();
-    if (h.size() >= kHistory) {
-        h.erase(h.begin());
+    HistoryRing& h = History();
+    Record* slot = nullptr;
+    if (h.records.size() < kHistory) {
+        slot = &h.records.emplace_back();
+    } else {
+        slot = &h.records[h.oldest];
+        h.oldest = (h.oldest + 1) % kHistory;
     }
-    h.push_back({name(), c ? c->name() : std::string(), oneShot, Time::frameCount()});
+    Keep(slot->source, name());
+    static const std::string kNoClip;
+    Keep(slot->clip, c ? c->name() : kNoClip);
+    slot->oneShot = oneShot;
+    slot->frame = Time::frameCount();
 }
 
 void AudioSource::Play()

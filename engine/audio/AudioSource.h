@@ -41,8 +41,8 @@ public:
     // Seconds into the current clip.
     float time() const { return _time; }
 
-    // The latest starts of every source (up to a few hundred), oldest first.
-    static const std::vector<Record>& history();
+    // The latest starts of every source (up to a few hundred), oldest first (a copy).
+    static std::vector<Record> history();
     static void ClearHistory();
 
     void OnEnable() override;

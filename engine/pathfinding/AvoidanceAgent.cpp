@@ -15,6 +15,9 @@ QV_REGISTER_TYPE(AvoidanceAgent)
 
 namespace {
 
+// Below it a part's square could underflow.
+constexpr float kSmallestReach = 1e-18f;
+
 struct Agents {
     std::vector<AvoidanceAgent*> enabled; // in the order they were enabled
     uint64_t nextOrder = 1;
@@ -68,8 +71,13 @@ Vector3 AvoidanceAgent::CalculateMovementDelta(float deltaTime) const
             continue;
         }
         const Vector3 off(p.x - q.x, 0.0f, p.z - q.z);
-        const float distance = glm::length(off);
         const float reach = radius + other->radius;
+        // Most neighbours are out of reach along one axis already, and then in the plane too: a
+        // rounded length is never below one of its parts (squares that do not underflow).
+        if (reach >= kSmallestReach && (std::abs(off.x) >= reach || std::abs(off.z) >= reach)) {
+            continue;
+        }
+        const float distance = glm::length(off);
         if (distance >= reach) {
             continue;
         }

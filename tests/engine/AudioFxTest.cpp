@@ -65,6 +65,27 @@ TEST_F(AudioFxTest, AudioPlaysForItsClipLengthInRealTime)
     EXPECT_TRUE(AudioSource::history()[1].oneShot);
 }
 
+TEST_F(AudioFxTest, TheHistoryKeepsTheLatestFiveHundredTwelveStartsOldestFirst)
+{
+    const auto clip = AudioClip::Create("A clip with a long name", 0.1f);
+    AudioSource* source = GameObject::Create("Start 0")->AddComponent<AudioSource>();
+    AudioSource::ClearHistory();
+    for (int i = 1; i <= 600; ++i) {
+        source->gameObject()->SetName("Start " + std::to_string(i));
+        source->PlayOneShot(clip.get());
+    }
+    const std::vector<AudioSource::Record> history = AudioSource::history();
+    ASSERT_EQ(history.size(), 512u);
+    EXPECT_EQ(history.front().source, "Start 89");
+    EXPECT_EQ(history[1].source, "Start 90");
+    EXPECT_EQ(history.back().source, "Start 600");
+    EXPECT_EQ(history.back().clip, "A clip with a long name");
+    AudioSource::ClearHistory();
+    source->PlayOneShot(clip.get());
+    ASSERT_EQ(AudioSource::history().size(), 1u);
+    EXPECT_EQ(AudioSource::history()[0].source, "Start 600");
+}
+
 TEST_F(AudioFxTest, ParticleSystemsLastTheirDurationOnScaledTime)
 {
     GameObject* blast = Instantiate(Resources::Load<GameObject>("Fx/Blast"));

@@ -5,6 +5,8 @@
 #include "engine/physics/Physics.h"
 #include "support/EngineTest.h"
 
+#include <cmath>
+#include <iterator>
 #include <memory>
 
 using namespace Engine;
@@ -214,6 +216,29 @@ TEST_F(AvoidanceTest, OverlappingAgentsPushEachOtherApart)
     d->SetTarget({20, 0, 0}, 0.0f, 5.0f);
     EXPECT_LT(c->CalculateMovementDelta(dt).x, 0.0f);
     EXPECT_GT(d->CalculateMovementDelta(dt).x, 0.0f);
+}
+
+TEST_F(AvoidanceTest, NeighboursAtTheEdgeOfReachPushExactlyWhenTheirCirclesOverlap)
+{
+    // Offsets of a neighbour from an agent, both of radius 0.5 (reach 1): along an axis just
+    // inside, on and just outside the reach, and across a diagonal.
+    const float in = std::nextafter(1.0f, 0.0f);
+    const float out = std::nextafter(1.0f, 2.0f);
+    const Vector2 offsets[] = {{in, 0}, {1, 0}, {out, 0}, {0, -in}, {0, -1}, {-in, 0.001f}, {0.7f, 0.7f},
+        {0.7f, 0.714f}, {-0.6f, 0.8f}, {0.3f, -0.95f}};
+    const float dt = 1.0f / 60.0f;
+    for (size_t i = 0; i < std::size(offsets); ++i) {
+        const Vector3 at(100.0f * static_cast<float>(i), 0.0f, 0.0f);
+        const Vector3 near = at + Vector3(offsets[i].x, 0.0f, offsets[i].y);
+        AvoidanceAgent* a = Agent("a", at);
+        Agent("b", near);
+        a->SetTarget(at, 0.0f, 100.0f);
+        const Vector3 off = at - near;
+        const float distance = glm::length(off);
+        const Vector3 push = distance < 1.0f ? off / distance * ((1.0f - distance) * 0.5f / dt) * dt : Vector3(0.0f);
+        const Vector3 delta = a->CalculateMovementDelta(dt);
+        EXPECT_EQ(delta, push) << "offset " << offsets[i].x << ", " << offsets[i].y;
+    }
 }
 
 TEST_F(AvoidanceTest, TemplateRadiusAndHeightReadWithoutInstantiating)

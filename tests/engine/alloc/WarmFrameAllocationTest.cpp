@@ -2,6 +2,7 @@
 // new, in a test program of its own so the count sees only this scene.
 #include "support/EngineTest.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
@@ -136,10 +137,13 @@ TEST_F(WarmFrameAllocationTest, AWarmInstantiateAndDestroyAllocatesNothing)
     EXPECT_EQ(g_allocations.load() - before, 0u);
 }
 
-TEST_F(WarmFrameAllocationTest, WarmTweensAndEffectsAllocateNothing)
+TEST_F(WarmFrameAllocationTest, WarmTweensEffectsAndSoundsAllocateNothing)
 {
     // What a laser shot does every few frames: a looping scale flash on each piece, killed with
-    // its piece, and the effects of a tree started and stopped.
+    // its piece, the effects of a tree started and stopped, and sounds of names too long for a
+    // string's own buffer.
+    const auto clip = AudioClip::Create("Laser shot sound effect", 0.1f);
+    AudioSource* sound = GameObject::Create("Enemy laser muzzle source")->AddComponent<AudioSource>();
     GameObject* flash = GameObject::Create("Flash");
     flash->AddComponent<ParticleSystem>();
     GameObject::Create("Spark")->transform()->SetParent(flash->transform());
@@ -163,6 +167,9 @@ TEST_F(WarmFrameAllocationTest, WarmTweensAndEffectsAllocateNothing)
             seq.Append(Tweens::MoveX(pieces[0], 1.0f, 0.05f)).Join(Tweens::Rotate(pieces[1], Vector3(0, 90, 0), 0.05f));
             seq.AppendCallback([&sequences] { ++sequences; });
         }
+        for (int k = 0; k < 10; ++k) {
+            sound->PlayOneShot(clip.get());
+        }
         if (i % 2 == 0) {
             flash->GetComponent<ParticleSystem>()->Play();
         } else {
@@ -171,7 +178,7 @@ TEST_F(WarmFrameAllocationTest, WarmTweensAndEffectsAllocateNothing)
         Frames(1);
     };
     for (int i = 0; i < 60; ++i) {
-        frame(i); // warm: the pool holds every core the flashes use at once
+        frame(i); // warm: the pool holds every core the flashes use at once, the sound history is full
     }
     const size_t before = g_allocations.load();
     const int completedBefore = completed;
@@ -182,6 +189,7 @@ TEST_F(WarmFrameAllocationTest, WarmTweensAndEffectsAllocateNothing)
     EXPECT_GT(completed - completedBefore, 50); // the flashes ran to their ends
     EXPECT_GE(sequences, 15);
     EXPECT_FALSE(spark->isPlaying());
+    EXPECT_EQ(AudioSource::history().back().source, "Enemy laser muzzle source");
 }
 
 } // namespace
