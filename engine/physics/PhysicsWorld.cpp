@@ -729,7 +729,6 @@ void PhysicsWorld::StepTriggers()
         Slot& s = _slots[static_cast<size_t>(index)];
         if (s.collider != nullptr && s.trigDirty) {
             s.trigDirty = false;
-            s.movedPass = _pass;
             _passMoved.push_back(index);
         }
     }

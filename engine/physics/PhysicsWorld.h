@@ -65,7 +65,6 @@ private:
         bool oversized = false;
         bool bpDirty = false;
         bool trigDirty = false;
-        uint32_t movedPass = 0;
         uint32_t objectIndex = 0; // the object's place in the object table
         int nextOnObject = -1; // the next enabled collider of the same object
     };
