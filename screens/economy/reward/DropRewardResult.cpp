@@ -84,6 +84,19 @@ void DropRewardResult::Show(const std::vector<ExtraDropInstance>& dropList, bool
     result->Show(dropList, std::move(closeFunc), useDelayShow);
 }
 
+void DropRewardResult::ShowGranted(const std::vector<ExtraDropInstance>& granted)
+{
+    if (MainCanvas::getInstance() == nullptr) {
+        return;
+    }
+    for (const ExtraDropInstance& drop : granted) {
+        if (const auto kind = FlyKind(drop.type)) {
+            CurrencyFlyInfo::Hold(*kind, drop.paramA, 0);
+        }
+    }
+    Show(granted, false);
+}
+
 std::vector<Engine::GameObject*> DropRewardResult::LayOut(const std::vector<ExtraDropInstance>& dropList,
     const std::vector<RewardPosition>& positions, const std::vector<Engine::Ref<Engine::GameObject>>& prefabs,
     Engine::RectTransform* node, Engine::RectTransform* background, Engine::Vector2 oriBgSize,
