@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
+#include "engine/Scene.h"
 #include "framework/config/GameDate.h"
 #include "framework/run/GameGlobalParam.h"
 #include "framework/run/GameLogicGlobal.h"
@@ -128,6 +129,23 @@ Engine::Routine MgrRootCtrl::_login()
     Engine::Debug::Log(std::string("login result ") + (MgrServer::getInstance()->HasLogin() ? "True" : "False"));
 }
 
+bool MgrRootCtrl::CanOpenChapter(const MgrChapter::ChapterTemplate& tmpl)
+{
+    if (tmpl.stages.empty()) {
+        Engine::Debug::LogError("ChapterTemplate " + Num(tmpl.chapterId) + " has no stages");
+        return false;
+    }
+    // The same choice as _bringUpChapter: the scene template, else the scene by name.
+    if (!tmpl.scenePrefab.empty() && Engine::Resources::LoadTemplate(tmpl.scenePrefab) != nullptr) {
+        return true;
+    }
+    if (!Engine::SceneManager::Exists(tmpl.sceneName)) {
+        Engine::Debug::LogError("ChapterTemplate " + Num(tmpl.chapterId) + " scene " + tmpl.sceneName + " not exist");
+        return false;
+    }
+    return true;
+}
+
 void MgrRootCtrl::OpenChapter(int chapterId)
 {
     const MgrChapter::ChapterTemplate* tmpl = MgrChapter::getInstance()->GetChapterTemplate(chapterId);
@@ -135,8 +153,7 @@ void MgrRootCtrl::OpenChapter(int chapterId)
         Engine::Debug::LogError("ChapterTemplate " + Num(chapterId) + " not exist");
         return;
     }
-    if (tmpl->stages.empty()) {
-        Engine::Debug::LogError("ChapterTemplate " + Num(chapterId) + " has no stages");
+    if (!CanOpenChapter(*tmpl)) {
         return;
     }
     Engine::Debug::Log("OpenChapter " + Num(chapterId));

@@ -27,8 +27,14 @@ void StageShopDiamond::Show(int autoCloseDiamond, Action autoCloseFunc, Action c
         }
         return;
     }
-    const Engine::GameObject* prefab = Engine::Resources::LoadTemplate(PrefabPath);
+    // One top-up at a time: a second press of a button that opens one would stack another.
+    const Engine::GameObject* prefab =
+        Engine::FindObjectOfType<StageShopDiamond>() == nullptr ? Engine::Resources::LoadTemplate(PrefabPath) : nullptr;
     if (prefab == nullptr) {
+        // Not shown: the caller's supply ends now, as without permission.
+        if (closeFunc) {
+            closeFunc();
+        }
         return;
     }
     // The caller's callbacks after the popup is gone: a purchase that covered the need retries.
@@ -62,6 +68,9 @@ void StageShopDiamond::Show(int autoCloseDiamond, Action autoCloseFunc, Action c
         };
     }
     if (popup == nullptr) {
+        if (closeFunc) {
+            closeFunc();
+        }
         return;
     }
     if (StageShopDiamond* shop = popup->GetComponent<StageShopDiamond>()) {
