@@ -17,6 +17,7 @@
 #include "framework/core/QvMain.h"
 #include "framework/boot/SceneService.h"
 #include "framework/ui/GameUI.h"
+#include "framework/ui/MainCanvas.h"
 #include "framework/ui/ViewStack.h"
 #include "hero/roster/PlayerInfo.h"
 #include "hero/roster/PlayerManager.h"
@@ -103,7 +104,7 @@ void MgrRootCtrl::_enterMainScene()
             // The page is the view stack's main view: secondary views cover it.
             ViewStack* stack = ViewStack::getInstance();
             Engine::Transform* parent = stack != nullptr ? stack->mainView.get() : nullptr;
-            _mainView = Engine::Instantiate(page, parent);
+            _mainView = MainCanvas::GameInstantiate(page, parent);
             _mainView->SetName(page->name());
         } else {
             Engine::Debug::LogError("MgrRootCtrl has no mainView");

@@ -17,10 +17,22 @@ namespace {
 // Every open view's animation is over by then: views open in their end pose.
 constexpr float kSettleAnimatorsSeconds = 60.0f;
 
+// A view shown again may hold texts set while it was hidden: the canvas localizes it anew.
+void Reactivate(Engine::GameObject* obj)
+{
+    obj->SetActive(true);
+    MainCanvas::OnObjectDirty();
+}
+
 void SetActiveIf(Engine::RectTransform* rect, bool active)
 {
-    if (rect != nullptr && rect->gameObject()->activeSelf() != active) {
-        rect->gameObject()->SetActive(active);
+    if (rect == nullptr || rect->gameObject()->activeSelf() == active) {
+        return;
+    }
+    if (active) {
+        Reactivate(rect->gameObject());
+    } else {
+        rect->gameObject()->SetActive(false);
     }
 }
 } // namespace
@@ -69,7 +81,7 @@ void ViewStack::_showTopView()
         return;
     }
     if (Engine::GameObject* top = _secondaryViewList.back().viewObj.get(); top != nullptr && !top->activeSelf()) {
-        top->SetActive(true);
+        Reactivate(top);
     }
 }
 
