@@ -53,10 +53,14 @@ void MgrAdvertisement::DoAdv(const std::string& advId, Action completeFunc, Acti
         _run(endFunc);
         return;
     }
+    // A request that never answered is over: its caller's end action runs once, its completion never.
+    // Run after the new request is in place, so that an end action asking for a video is refused.
+    Action overridden = _waitAdvId ? std::move(_waitEndFunc) : Action();
     _waitAdvId = advId;
     _waitCompleteFunc = std::move(completeFunc);
     _waitEndFunc = std::move(endFunc);
     _waitLimitTime = Utility::SaturatingAdd(now, WaitLimitSeconds);
+    _run(overridden);
 }
 
 void MgrAdvertisement::_onAdvResult(const std::string& advId, bool result)
