@@ -211,6 +211,8 @@ void MgrData::_saveMarkedData()
     }
 }
 
+void MgrData::SaveDirtyNow() { getInstance()->_autoSave(); }
+
 void MgrData::WaitForWrites()
 {
     _saveMarkedData();

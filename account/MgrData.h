@@ -151,6 +151,8 @@ public:
     static void SaveMarkedData(const std::string& path);
     // Blocks until every text handed over is on disk (or failed); what failed is logged.
     static void WaitForWrites();
+    // Runs the write pass now: the marked keys go to the writer ahead of what is handed over next.
+    static void SaveDirtyNow();
     // A server copy (envelope JSON) from the login; held until its key registers.
     static void SetOutDataSource(const std::string& path, const std::string& content);
     static std::string SaveDataToJson(const ISaveData& saveData);
