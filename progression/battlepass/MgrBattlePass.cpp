@@ -21,8 +21,7 @@ constexpr int32_t kDaySeconds = 86400;
 
 bool Broken(const char* why)
 {
-    Engine::Debug::LogError(why);
-    QV::QvMain::QuitGame();
+    QV::QvMain::QuitGame(why);
     return false;
 }
 
