@@ -126,6 +126,28 @@ void ViewStack::DestroyPopupView(const std::optional<std::string>& viewName)
     }
 }
 
+ViewStack::OpenedPopup ViewStack::OpenPopup(const std::string& viewName, const Engine::GameObject* prefab)
+{
+    OpenedPopup opened;
+    if (ViewStack* stack = getInstance()) {
+        opened.view = stack->CreatePopupView(viewName, prefab, false);
+        opened.inStack = true;
+        opened.close = [viewName] {
+            if (ViewStack* s = getInstance()) {
+                s->DestroyPopupView(viewName);
+            }
+        };
+    } else if (MainCanvas* canvas = MainCanvas::getInstance()) {
+        opened.view = MainCanvas::GameInstantiate(prefab, canvas->transform());
+        opened.close = [ref = Engine::Ref<Engine::GameObject>(opened.view)] {
+            if (Engine::GameObject* obj = ref.get()) {
+                Engine::Destroy(obj);
+            }
+        };
+    }
+    return opened;
+}
+
 Engine::GameObject* ViewStack::CreateHintView(
     const std::function<Engine::GameObject*(Engine::GameObject*)>& content, const Engine::Rect& target)
 {

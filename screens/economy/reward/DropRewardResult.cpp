@@ -53,18 +53,12 @@ Engine::GameObject* DropRewardResult::CreatePopup(
     if (prefab == nullptr) {
         return nullptr;
     }
-    if (ViewStack* stack = ViewStack::getInstance()) {
-        closeFunc = [name = std::string(viewName)] {
-            if (ViewStack* s = ViewStack::getInstance()) {
-                s->DestroyPopupView(name);
-            }
-        };
-        return stack->CreatePopupView(viewName, prefab, false);
+    ViewStack::OpenedPopup opened = ViewStack::OpenPopup(viewName, prefab);
+    // Under the main canvas the popup takes itself down.
+    if (opened.inStack) {
+        closeFunc = std::move(opened.close);
     }
-    if (MainCanvas* canvas = MainCanvas::getInstance()) {
-        return MainCanvas::GameInstantiate(prefab, canvas->transform());
-    }
-    return nullptr;
+    return opened.view;
 }
 
 void DropRewardResult::Show(const std::vector<ExtraDropInstance>& dropList, bool useDelayShow)
