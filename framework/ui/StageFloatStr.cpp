@@ -1,5 +1,7 @@
 #include "framework/ui/StageFloatStr.h"
 
+#include "account/MgrLang.h"
+
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
@@ -32,6 +34,8 @@ void StageFloatStr::Show(const std::string& key)
         message->_show(key);
     }
 }
+
+void StageFloatStr::ShowDesc(const std::string& descKey) { Show(MgrLang::GetDesc(descKey)); }
 
 void StageFloatStr::Awake()
 {
