@@ -54,12 +54,35 @@ const std::string& GoPoolService::GoPool::Name() const
 
 void GoPoolService::GoPool::Forget(int count) { TotalCount = TotalCount > count ? TotalCount - count : 0; }
 
-void GoPoolService::GoPool::ForgetDestroyedActive()
+// Pools by their instances' destroy tag (less one); a closed pool leaves a hole.
+static std::vector<GoPoolService::GoPool*>& PoolsByTag()
 {
-    // Instances destroyed while out (with a parent, say) were never given back; they must not
-    // hold the pool at its limit.
-    const size_t gone = _active.EraseIf([](int, const Ref<GameObject>& obj) { return !obj; });
-    Forget(static_cast<int>(gone));
+    static std::vector<GoPoolService::GoPool*> pools;
+    return pools;
+}
+
+GoPoolService::GoPool::GoPool()
+{
+    PoolsByTag().push_back(this);
+    _tag = static_cast<uint32_t>(PoolsByTag().size());
+    GameObject::SetDestroyListener(&GoPool::OnInstanceDestroyed);
+}
+
+GoPoolService::GoPool::~GoPool() { PoolsByTag()[_tag - 1] = nullptr; }
+
+void GoPoolService::GoPool::OnInstanceDestroyed(GameObject* obj, uint32_t tag)
+{
+    const std::vector<GoPool*>& pools = PoolsByTag();
+    if (tag - 1 < pools.size() && pools[tag - 1] != nullptr) {
+        pools[tag - 1]->Destroyed(obj);
+    }
+}
+
+void GoPoolService::GoPool::Destroyed(const GameObject* obj)
+{
+    if (_active.Erase(obj->GetInstanceID())) {
+        Forget(1);
+    }
 }
 
 GameObject* GoPoolService::GoPool::Fetch()
@@ -73,9 +96,6 @@ GameObject* GoPoolService::GoPool::Fetch()
         }
     }
     if (go == nullptr) {
-        if (TotalCount >= MaxCount) {
-            ForgetDestroyedActive();
-        }
         const GameObject* prefab = Prefab.get();
         if (!_prefabHasLoaded || prefab == nullptr || TotalCount >= MaxCount) {
             return nullptr;
@@ -88,6 +108,7 @@ GameObject* GoPoolService::GoPool::Fetch()
             Engine::MarkPersistent(go);
         }
         go->SetName(_poolName);
+        go->SetDestroyTag(_tag);
         ++TotalCount;
     } else {
         Transform* t = go->transform();
