@@ -57,8 +57,9 @@ void GoPoolService::GoPool::Forget(int count) { TotalCount = TotalCount > count 
 // Pools by their instances' destroy tag (less one); a closed pool leaves a hole.
 static std::vector<GoPoolService::GoPool*>& PoolsByTag()
 {
-    static std::vector<GoPoolService::GoPool*> pools;
-    return pools;
+    // Never freed: pools may outlive the other statics at exit.
+    static auto* pools = new std::vector<GoPoolService::GoPool*>();
+    return *pools;
 }
 
 GoPoolService::GoPool::GoPool()
