@@ -90,10 +90,11 @@ public:
     static void SetLayerListener(LayerListener listener) { _layerListener = listener; }
     // A marked object reports its destruction the moment it reads as absent, before its disable
     // and destroy steps; the pools count off their instances so. The tag is the listener's own
-    // (0: not marked) and is not copied by Instantiate.
+    // (0: not marked), readable until the object's memory goes, and not copied by Instantiate.
     using DestroyListener = void (*)(GameObject*, uint32_t tag);
     static void SetDestroyListener(DestroyListener listener) { _destroyListener = listener; }
     void SetDestroyTag(uint32_t tag) { _destroyTag = tag; }
+    uint32_t destroyTag() const { return _destroyTag; }
 
     bool activeSelf() const { return _activeSelf; }
     bool activeInHierarchy() const { return _activeInHierarchy; }

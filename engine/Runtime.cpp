@@ -410,7 +410,7 @@ void Runtime::DestroyNow(Object* object)
         for (size_t i = base; i < end; ++i) {
             GameObject* o = store[i];
             if (o->_destroyTag != 0 && GameObject::_destroyListener != nullptr) {
-                GameObject::_destroyListener(o, std::exchange(o->_destroyTag, 0u));
+                GameObject::_destroyListener(o, o->_destroyTag);
             }
         }
         for (size_t i = base; i < end; ++i) {

@@ -74,15 +74,18 @@ GoPoolService::GoPool::~GoPool() { PoolsByTag()[_tag - 1] = nullptr; }
 void GoPoolService::GoPool::OnInstanceDestroyed(GameObject* obj, uint32_t tag)
 {
     const std::vector<GoPool*>& pools = PoolsByTag();
-    if (tag - 1 < pools.size() && pools[tag - 1] != nullptr) {
-        pools[tag - 1]->Destroyed(obj);
+    const uint32_t index = (tag & ~kCountedOff) - 1;
+    if (index < pools.size() && pools[index] != nullptr) {
+        pools[index]->Destroyed(obj);
     }
 }
 
-void GoPoolService::GoPool::Destroyed(const GameObject* obj)
+void GoPoolService::GoPool::Destroyed(GameObject* obj)
 {
     if (_active.Erase(obj->GetInstanceID())) {
         Forget(1);
+        // So that giving it back while it lies in state still finds it counted.
+        obj->SetDestroyTag(_tag | kCountedOff);
     }
 }
 
@@ -139,7 +142,8 @@ void GoPoolService::GoPool::Store(GameObject* obj)
 bool GoPoolService::GoPool::Return(GameObject* obj, bool onDestroy)
 {
     if (!_active.Erase(obj->GetInstanceID())) {
-        return false;
+        // Destroyed while out: counted off then.
+        return obj->IsDestroyed() && obj->destroyTag() == (_tag | kCountedOff);
     }
     if (onDestroy || !Engine::IsAlive(obj)) {
         // The instance is gone: it no longer counts against the limit.

@@ -56,7 +56,8 @@ public:
         void Close();
         void Forget(int count);
         // An instance destroyed while out was never given back: it no longer holds the limit.
-        void Destroyed(const Engine::GameObject* obj);
+        void Destroyed(Engine::GameObject* obj);
+        static constexpr uint32_t kCountedOff = 0x80000000u;
         static void OnInstanceDestroyed(Engine::GameObject* obj, uint32_t tag);
 
         uint32_t _tag = 0; // its instances' destroy tag
