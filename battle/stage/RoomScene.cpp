@@ -95,8 +95,7 @@ std::string RoomScene::GetMonsterPrefabName(int roomId) const
 
 bool RoomScene::_fatal(const std::string& message)
 {
-    Engine::Debug::LogError(message);
-    QV::QvMain::QuitGame();
+    QV::QvMain::QuitGame(message);
     return false;
 }
 
