@@ -16,6 +16,7 @@
 namespace Game {
 
 QV_REGISTER_TYPE(CardRand)
+QV_REGISTER_METHODS(CardRand, DoDraw, DoSelect, DoTap, DoClose)
 
 CardRand::CardRand() { _useActive = true; }
 

@@ -13,6 +13,7 @@
 namespace Game {
 
 QV_REGISTER_TYPE(GBLReward)
+QV_REGISTER_METHODS(GBLReward, DoTakeNormal)
 
 namespace {
 
