@@ -103,6 +103,7 @@ void CardRand::OnTriggered()
         return;
     }
     SkillSelect::LockScreen(ViewName);
+    Engine::Debug::Log("CardRand deals " + std::to_string(_dealt) + " cards");
     _isOpen = true;
     _isDrawed = false;
     _isAppeared = false;
