@@ -141,8 +141,8 @@ def bag_cell():
     kids.append(img("ImgCantEquip", (60, 60), (0, 0), active=False))
     comp = dict({"type": "Game.BagEquipComp", "imgCantEquip": ref("ImgCantEquip"),
                  "openPrefab": "MainScene/Equip/EquipDetail"}, **refs)
-    return root("BagEquipCell", [button("", "Game.BagEquipComp", "DoEquipClick"), comp], kids,
-                size=(150, 170), stretch=False) | {"transform": rect((150, 170), anchor=(0, 1))}
+    return {"name": "BagEquipCell", "transform": rect((150, 170), anchor=(0, 1)),
+            "components": [image(), button("", "Game.BagEquipComp", "DoEquipClick"), comp], "children": kids}
 
 
 def fuse_cell():
@@ -236,40 +236,29 @@ def select_row():
                          txt("TxtName", "", (200, 50), (40, 0))]}
 
 
-def fuse_slot(i, pos):
-    kids, refs = equip_look("NodeEquip/")
+def fuse_slot(i, pos, page):
+    path = page + "Slot%d/" % i
+    kids, refs = equip_look(path + "NodeEquip/")
+    h = path + "NodeHintEquip/"
     hint = node("NodeHintEquip", (140, 140), active=False, children=[
         img("ImgQualityBase", (140, 140), children=[img("ImgQualityHigh", (140, 70), (0, 35), active=False),
                                                    img("ImgIcon", (110, 110)), img("ImgTag", (36, 36), (-50, 50))])])
-    comp = dict({"type": "Game.FuseComp", "nodeEquip": ref("NodeEquip"), "nodeIsEquiped": ref("NodeEquip/NodeIsEquiped"),
-                 "nodeHintEquip": ref("NodeHintEquip"), "hintImgQualityBase": ref("NodeHintEquip/ImgQualityBase"),
-                 "hintImgQualityHigh": ref("NodeHintEquip/ImgQualityBase/ImgQualityHigh"),
-                 "hintImgTag": ref("NodeHintEquip/ImgQualityBase/ImgTag"),
-                 "hintImgIcon": ref("NodeHintEquip/ImgQualityBase/ImgIcon")}, **refs)
-    return {"comp": comp, "node": node("Slot%d" % i, (150, 150), pos, [image(), button(
-        "Canvas/../", "Game.FuseView", "DoUnselect", i)], [
+    comp = dict({"type": "Game.FuseComp", "nodeEquip": ref(path + "NodeEquip"),
+                 "nodeIsEquiped": ref(path + "NodeEquip/NodeIsEquiped"),
+                 "nodeHintEquip": ref(path + "NodeHintEquip"), "hintImgQualityBase": ref(h + "ImgQualityBase"),
+                 "hintImgQualityHigh": ref(h + "ImgQualityBase/ImgQualityHigh"), "hintImgTag": ref(h + "ImgQualityBase/ImgTag"),
+                 "hintImgIcon": ref(h + "ImgQualityBase/ImgIcon")}, **refs)
+    return node("Slot%d" % i, (150, 150), pos, [image(), button(page[:-1], "Game.FuseView", "DoUnselect", i), comp], [
         node("NodeEquip", (140, 140), active=False,
-             children=kids + [node("NodeIsEquiped", (40, 40), (-50, -50), [image()], active=False)]), hint])}
+             children=kids + [node("NodeIsEquiped", (40, 40), (-50, -50), [image()], active=False)]), hint])
 
 
 def enhance_view():
     v = "Game.EquipEnhanceView"
     # Fuse page.
-    slots = [fuse_slot(0, (0, 520)), fuse_slot(1, (-220, 520)), fuse_slot(2, (220, 520))]
-    fuse_children = []
-    fuse_slots = []
-    for i, s in enumerate(slots):
-        n = s["node"]
-        n["components"][1]["onClick"][0]["target"] = ref("Pages/FusePage", "Game.FuseView")
-        # Slot components live on the slot objects: their references are relative to the template root.
-        comp = {k: (ref("Pages/FusePage/" + n["name"] + "/" + v2["ref"], v2.get("component")) if isinstance(v2, dict) and "ref" in v2 else v2)
-                for k, v2 in s["comp"].items()}
-        for k, v2 in list(comp.items()):
-            if isinstance(v2, dict) and v2.get("component") is None and "ref" in v2:
-                comp[k] = {"ref": v2["ref"]}
-        n["components"].append(comp)
-        fuse_children.append(n)
-        fuse_slots.append(ref("Pages/FusePage/" + n["name"], "Game.FuseComp"))
+    fp = "Pages/FusePage/"
+    fuse_children = [fuse_slot(0, (0, 520), fp), fuse_slot(1, (-220, 520), fp), fuse_slot(2, (220, 520), fp)]
+    fuse_slots = [ref(fp + "Slot%d" % i, "Game.FuseComp") for i in range(3)]
     _base[0] = "Pages/FusePage/"
     fuse_list = node("List", (960, 700), (0, -200), [{"type": "Game.FuseEquipList",
         "eqList": ref("Pages/FusePage/List", "Engine.ScrollRect"), "eqCompPrefab": "MainScene/Equip/FuseCell",
@@ -310,7 +299,7 @@ def enhance_view():
         kids, refs = equip_look()
         refs.pop("txtLevel")
         path = "Pages/ShopPage/Item%d/" % i
-        entries.append(node("Item%d" % i, (300, 420), (-320 + 320 * i, 300), [image(), {"type": "Engine.Animator"}], kids + [
+        entries.append(node("Item%d" % i, (300, 420), (-320 + 320 * i, 300), [image()], kids + [
             txt("TxtName", "", (280, 40), (0, 110)),
             node("NodeSelled", (200, 60), (0, -120), [text("EquipShopSelled")], active=False),
             btn("BtnSell", (220, 80), (0, -160), "Pages/ShopPage", s, "DoSell", arg=i,
@@ -319,7 +308,7 @@ def enhance_view():
                       "imgQualityBase": ref(path + "ImgQualityBase"), "imgQualityHigh": ref(path + "ImgQualityBase/ImgQualityHigh"),
                       "imgTag": ref(path + "ImgQualityBase/ImgTag"), "imgIcon": ref(path + "ImgQualityBase/ImgIcon"),
                       "subTypeTag": ref(path + "ImgQualityBase/SubTypeTag"), "nodeSelled": ref(path + "NodeSelled"),
-                      "btSell": ref(path + "BtnSell", "Engine.Button"), "animator": ref(path + "Item%d" % i if False else path[:-1], "Engine.Animator")})
+                      "btSell": ref(path + "BtnSell", "Engine.Button")})
     shop_page = node("ShopPage", (1000, 1500), (0, -100), [{"type": s, "shopItems": infos,
         "nodeFreeRefresh": ref("Pages/ShopPage/BtnFreeRefresh"), "nodeDiamondRefresh": ref("Pages/ShopPage/BtnDiamondRefresh"),
         "txtRefreshCost": ref("Pages/ShopPage/BtnDiamondRefresh/TxtCost"), "freeRefreshTime": ref("Pages/ShopPage/TxtRefreshTime")}],
@@ -427,9 +416,8 @@ def hero_row(kind):
     return {"name": "HeroUnlockRow", "transform": rect((1000, 420), anchor=(0.5, 1)), "components": [comp], "children": tiles}
 
 
-def hero_list_page(base):
-    """The hero page's subtree; `base` is the path from the template or scene root to its parent."""
-    p = base + "HeroList/"
+def hero_list_page(p):
+    """The hero page's subtree; `p` is the path from the template or scene root to it ("" at the root)."""
     return node("HeroList", (1000, 1500), (0, -50), [{"type": "Game.HeroList",
         "heroOpendPrefab": "MainScene/Hero/HeroOpendRow", "heroUnlockTitle": ref(p + "Scroll/Content/UnlockTitle"),
         "heroUnlockPrefab": "MainScene/Hero/HeroUnlockRow", "scrollComp": ref(p + "Scroll", "Engine.ScrollRect")}],
@@ -501,7 +489,7 @@ def hero_main():
             "powerUpPrefab": "MainScene/Hero/HeroPowerUp", "powerUpNode": ref("PowerUpNode"),
             "powerDownPrefab": "MainScene/Hero/HeroPowerDown", "powerDownNode": ref("PowerDownNode"),
             "powerDownMaxHp": "MaxHp - {0:D}", "powerDownAttack": "Attack - {0:D}"}
-    return root("HeroMain", [image(), {"type": "Engine.Animator"}, comp], top + [page_star, page_equip])
+    return root("HeroMain", [image(), comp], top + [page_star, page_equip])
 
 
 def hero_tmpl_view():
@@ -573,8 +561,22 @@ def power_text(name, key):
             "children": [txt("TxtStr", key, (500, 120), font=28)]}
 
 
+def skill_style(name, grey):
+    return {"name": name, "transform": rect((880, 120)), "components": [image(), button("", "Game.HeroStarSkill", "OnClick"),
+            {"type": "Game.HeroStarSkill", "txtDesc": ref("TxtDesc"), "heroStar": ref("Stars", "Game.HeroStar"),
+             "hintPrefab": "MainScene/HintSkill"}],
+            "children": [txt("TxtDesc", "HeroStarSkillGrey" if grey else "HeroStarSkillDesc", (700, 60), (60, 0), 22),
+                         node("Stars", (150, 30), (-360, 0), [{"type": "Game.HeroStar", "imgStars": [ref("Stars/S%d" % i) for i in range(1, 6)]}],
+                              [img("S%d" % i, (30, 30)) for i in range(1, 6)])]}
+
+
 def skill_node():
-    return None
+    styles = ["MainScene/Hero/HeroStarSkillStyle"] * 3
+    greys = ["MainScene/Hero/HeroStarSkillStyleGrey"] * 3
+    return {"name": "HeroStarSkillNode", "transform": rect((880, 120), anchor=(0.5, 1)),
+            "components": [{"type": "Game.HeroStarSkillNode", "stylePrefabs": styles, "styleGreyPrefabs": greys,
+                            "styleNode": ref("StyleNode")}],
+            "children": [node("StyleNode", (880, 120))]}
 
 
 def main():
@@ -595,6 +597,9 @@ def main():
     save("Hero/NewHeroUnlock", new_hero_unlock())
     save("Hero/HeroOrigin", hero_origin())
     save("Hero/HeroSource", hero_source())
+    save("Hero/HeroStarSkillNode", skill_node())
+    save("Hero/HeroStarSkillStyle", skill_style("HeroStarSkillStyle", False))
+    save("Hero/HeroStarSkillStyleGrey", skill_style("HeroStarSkillStyleGrey", True))
     save("Hero/HeroPowerUp", power_text("HeroPowerUp", "HeroPowerUpText"))
     save("Hero/HeroPowerDown", power_text("HeroPowerDown", "HeroPowerDownText"))
     # A stand-alone hero page, for tools and tests; the main view carries the same subtree.
