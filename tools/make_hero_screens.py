@@ -113,6 +113,16 @@ def root(name, comps, children, size=None, stretch=True):
     return n
 
 
+def dot(name, dot_type, pos, path):
+    """A dot effect widget; `path` leads from the template root to its parent ("" or ending in "/")."""
+    return node(name, (30, 30), pos, [{"type": "Game.UIDotEffect", "dotType": dot_type,
+                                       "dotEffectPrefab": "MainScene/Hero/DotEffect", "dotEffectNode": ref(path + name)}])
+
+
+def dot_param(*paths):
+    return {"dotEffect": [ref(p, "Game.UIDotEffect") for p in paths]}
+
+
 # ---- Equipment cells -------------------------------------------------------------------------
 
 def equip_look(prefix=""):
@@ -139,7 +149,8 @@ def equip_look(prefix=""):
 def bag_cell():
     kids, refs = equip_look()
     kids.append(img("ImgCantEquip", (60, 60), (0, 0), active=False))
-    comp = dict({"type": "Game.BagEquipComp", "imgCantEquip": ref("ImgCantEquip"),
+    kids.append(dot("Dot", 7, (60, 70), ""))
+    comp = dict({"type": "Game.BagEquipComp", "imgCantEquip": ref("ImgCantEquip"), "dotParam": dot_param("Dot"),
                  "openPrefab": "MainScene/Equip/EquipDetail"}, **refs)
     return {"name": "BagEquipCell", "transform": rect((150, 170), anchor=(0, 1)),
             "components": [image(), button("", "Game.BagEquipComp", "DoEquipClick"), comp], "children": kids}
@@ -379,10 +390,12 @@ def opend_tile(i, path):
     return node("Tile%d" % i, (300, 320), (-320 + 320 * i, 20), [image(), button(p[:-1], "Game.HeroOpendNode", "OnClick"),
         {"type": "Game.HeroOpendNode", "imgQuality": ref(p + "ImgQuality"), "imgIcon": ref(p + "ImgQuality/ImgIcon"),
          "heroStar": ref(p + "ImgQuality/Stars", "Game.HeroStar"), "pgSoul": ref(p + "PgSoul", "Engine.Slider"),
-         "txtSoul": ref(p + "PgSoul/TxtSoul"), "openView": "MainScene/Hero/HeroMain"}],
+         "txtSoul": ref(p + "PgSoul/TxtSoul"), "openView": "MainScene/Hero/HeroMain",
+         "dotParam": dot_param(p + "DotStar", p + "DotEquip")}],
         [img("ImgQuality", (240, 240), (0, 30), children=[img("ImgIcon", (200, 200)), stars(p + "ImgQuality/")]),
          node("PgSoul", (240, 30), (0, -120), [{"type": "Engine.Slider", "fillRect": ref(p + "PgSoul/Fill")}],
-              [node("Fill", (240, 30), comps=[image()]), txt("TxtSoul", "HeroSoulProgress", (240, 30), font=20)])])
+              [node("Fill", (240, 30), comps=[image()]), txt("TxtSoul", "HeroSoulProgress", (240, 30), font=20)]),
+         dot("DotStar", 6, (130, 150), p), dot("DotEquip", 5, (130, 110), p)])
 
 
 def unlock_tile(i, path):
@@ -394,7 +407,8 @@ def unlock_tile(i, path):
          "nodeTxtUnlock": ref(p + "NodeTxtUnlock"), "txtUnlockDesc": ref(p + "NodeTxtUnlock/TxtDesc"),
          "nodeDiamondUnlock": ref(p + "NodeDiamondUnlock"), "txtDiamondUnlockCost": ref(p + "NodeDiamondUnlock/BtnUnlock/TxtCost"),
          "nodePaymentUnlock": ref(p + "NodePaymentUnlock"), "txtPaymentUnlockCost": ref(p + "NodePaymentUnlock/BtnUnlock/TxtCost"),
-         "openView": "MainScene/Hero/HeroTmplView", "unlockView": "MainScene/Hero/NewHeroUnlock"}],
+         "openView": "MainScene/Hero/HeroTmplView", "unlockView": "MainScene/Hero/NewHeroUnlock",
+         "dotParam": dot_param(p + "Dot")}],
         [img("ImgQuality", (240, 240), (0, 60), children=[img("ImgIcon", (200, 200))]),
          node("PgSoul", (240, 30), (0, -80), [{"type": "Engine.Slider", "fillRect": ref(p + "PgSoul/Fill")}],
               [node("Fill", (240, 30), comps=[image()]), txt("TxtSoul", "HeroSoulProgress", (240, 30), font=20)]),
@@ -404,7 +418,8 @@ def unlock_tile(i, path):
                  children=[txt("TxtCost", "HeroDiamondUnlockCost", (220, 60), font=22)])]),
          node("NodePaymentUnlock", (260, 80), (0, -140), active=False, children=[
              btn("BtnUnlock", (240, 70), (0, 0), p[:-1], c, "DoUnlockHero",
-                 children=[txt("TxtCost", "HeroPaymentUnlockCost", (220, 60), font=22)])])])
+                 children=[txt("TxtCost", "HeroPaymentUnlockCost", (220, 60), font=22)])]),
+         dot("Dot", 12, (130, 170), p)])
 
 
 def hero_row(kind):
@@ -430,7 +445,8 @@ def hero_list_page(p):
 
 def equip_slot(i, equip_type, pos, path):
     kids, refs = equip_look(path)
-    refs = {k: v for k, v in refs.items()}
+    kids.append(dot("Dot", 4, (60, 60), path))
+    refs["dotParam"] = dot_param(path + "Dot")
     n = node("Slot%d" % i, (150, 150), pos, [image(), button(path[:-1], "Game.EquipComp", "DoEquipClick"),
         dict({"type": "Game.EquipComp", "nodeLevel": ref(path + "ImgQualityBase/NodeLevel"),
               "openPrefab": "MainScene/Equip/EquipDetail", "equipType": equip_type,
@@ -468,8 +484,8 @@ def hero_main():
            stars(""),
            txt("TxtMaxHp", "HeroMaxHp", (300, 50), (-250, 200)), txt("TxtMaxHpAdd", "HeroAddValue", (200, 50), (-60, 200)),
            txt("TxtAttack", "HeroAttack", (300, 50), (150, 200)), txt("TxtAttackAdd", "HeroAddValue", (200, 50), (340, 200)),
-           btn("BtnStar", (240, 80), (-150, 100), "", c, "DoShowPageStar", "HeroPageStar"),
-           btn("BtnEquip", (240, 80), (150, 100), "", c, "DoShowPageEquip", "HeroPageEquip"),
+           btn("BtnStar", (240, 80), (-150, 100), "", c, "DoShowPageStar", "HeroPageStar", children=[dot("Dot", 6, (110, 30), "BtnStar/")]),
+           btn("BtnEquip", (240, 80), (150, 100), "", c, "DoShowPageEquip", "HeroPageEquip", children=[dot("Dot", 5, (110, 30), "BtnEquip/")]),
            btn("BtnLeft", (100, 100), (-440, 500), "", c, "DoSwitchLeft", "HeroLeft"),
            btn("BtnRight", (100, 100), (440, 500), "", c, "DoSwitchRight", "HeroRight"),
            btn("BtnReturn", (160, 80), (-420, 880), "", c, "DoReturn", "CommonClose"),
@@ -487,7 +503,7 @@ def hero_main():
             "txtBagEquipFilter": ref(e + "BtnFilter/TxtFilter"), "pageStar": ref("PageStar"), "pageEquip": ref("PageEquip"),
             "btStar": ref("BtnStar", "Engine.Button"), "btEquip": ref("BtnEquip", "Engine.Button"),
             "btSwitchLeft": ref("BtnLeft", "Engine.Button"), "btSwitchRight": ref("BtnRight", "Engine.Button"),
-            "powerUpPrefab": "MainScene/Hero/HeroPowerUp", "powerUpNode": ref("PowerUpNode"),
+            "dotParam": dot_param("BtnStar/Dot", "BtnEquip/Dot"), "powerUpPrefab": "MainScene/Hero/HeroPowerUp", "powerUpNode": ref("PowerUpNode"),
             "powerDownPrefab": "MainScene/Hero/HeroPowerDown", "powerDownNode": ref("PowerDownNode"),
             "powerDownMaxHp": "MaxHp - {0:D}", "powerDownAttack": "Attack - {0:D}"}
     return root("HeroMain", [image(), comp], top + [page_star, page_equip])
@@ -591,6 +607,7 @@ def main():
     save("Equip/DismantleSelectRow", select_row())
     save("Equip/EquipEnhanceView", enhance_view())
     save("Equip/FuseResult", fuse_result())
+    save("Hero/DotEffect", {"name": "DotEffect", "transform": rect((30, 30)), "components": [image()]})
     save("Hero/HeroOpendRow", hero_row("opend"))
     save("Hero/HeroUnlockRow", hero_row("unlock"))
     save("Hero/HeroMain", hero_main())
@@ -603,9 +620,22 @@ def main():
     save("Hero/HeroStarSkillStyleGrey", skill_style("HeroStarSkillStyleGrey", True))
     save("Hero/HeroPowerUp", power_text("HeroPowerUp", "HeroPowerUpText"))
     save("Hero/HeroPowerDown", power_text("HeroPowerDown", "HeroPowerDownText"))
-    # A stand-alone hero page, for tools and tests; the main view carries the same subtree.
-    page = hero_list_page("")
-    save("Hero/HeroList", page)
+    # A stand-alone hero page, for tools and tests; the main view's hero page carries the same subtree.
+    save("Hero/HeroList", hero_list_page(""))
+    place_hero_page()
+
+
+def place_hero_page():
+    path = os.path.join(OUT, "MainView.prefab")
+    with open(path) as f:
+        view = json.load(f)
+    pages = next(c for c in view["children"] if c["name"] == "Pages")
+    content = next(c for c in pages["children"] if c["name"] == "Content")
+    hero_page = next(c for c in content["children"] if c["name"] == "HeroPage")
+    hero_page["children"] = [hero_list_page("Pages/Content/HeroPage/HeroList/")]
+    with open(path, "w") as f:
+        json.dump(view, f, indent=1)
+        f.write("\n")
 
 
 if __name__ == "__main__":

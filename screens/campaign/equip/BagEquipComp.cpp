@@ -23,6 +23,7 @@ bool BagEquipComp::_draw(int equipId, int hero, bool grey)
     EquipLook::Show(*tmpl, piece->quality, imgQualityBase.get(), imgQualityHigh.get(), imgTag.get(), imgIcon.get(),
         subTypeTag.get());
     Utility::GameUI::SetText(txtLevel.get(), std::nullopt, piece->level);
+    dotParam.SetDotParam(std::vector<int32_t>{equipId, hero});
     Utility::GameUI::GreySprite(imgQualityBase.get(), grey);
     Utility::GameUI::GreySprite(imgQualityHigh.get(), grey);
     Utility::GameUI::GreySprite(imgIcon.get(), grey);

@@ -5,12 +5,13 @@
 #include "engine/TypeRegistry.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "guide/dot/UIDotParam.h"
 
 namespace Game {
 
 class BagEquipComp : public Engine::Component {
     QV_COMPONENT(BagEquipComp, Engine::Component, "Game.BagEquipComp")
-    QV_FIELDS(imgQualityBase, imgQualityHigh, imgTag, imgIcon, subTypeTag, imgCantEquip, txtLevel, openPrefab)
+    QV_FIELDS(imgQualityBase, imgQualityHigh, imgTag, imgIcon, subTypeTag, imgCantEquip, txtLevel, openPrefab, dotParam)
 
 public:
     Engine::Ref<Engine::Image> imgQualityBase;
@@ -21,6 +22,7 @@ public:
     Engine::Ref<Engine::Image> imgCantEquip;
     Engine::Ref<Engine::Graphic> txtLevel;
     Engine::Ref<Engine::GameObject> openPrefab;
+    UIDotParam dotParam;
 
     // hero: the template id of the hero the screen shows.
     void ShowEquip(int equipId, int hero);

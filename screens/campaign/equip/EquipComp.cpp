@@ -27,11 +27,13 @@ void EquipComp::ShowEquip(int equipId, int hero)
     EquipLook::Show(*tmpl, piece->quality, imgQualityBase.get(), imgQualityHigh.get(), imgTag.get(), imgIcon.get(),
         subTypeTag.get());
     Utility::GameUI::SetText(txtLevel.get(), std::nullopt, piece->level);
+    dotParam.SetDotParam(equipId);
 }
 
 void EquipComp::_showBare(const std::string& picture)
 {
     _equipId = 0;
+    dotParam.SetDotParam(0);
     Utility::GameUI::SetSprite(imgQualityBase.get(), "MainScene/Equip/quality0");
     EquipLook::SetShown(imgQualityHigh.get(), false);
     EquipLook::SetShown(imgTag.get(), false);

@@ -6,13 +6,14 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "guide/dot/UIDotParam.h"
 
 namespace Game {
 
 class EquipComp : public Engine::Component {
     QV_COMPONENT(EquipComp, Engine::Component, "Game.EquipComp")
     QV_FIELDS(imgQualityBase, imgQualityHigh, imgTag, imgIcon, subTypeTag, nodeLevel, txtLevel, openPrefab, equipType,
-        hasEquipSubType)
+        hasEquipSubType, dotParam)
 
 public:
     Engine::Ref<Engine::Image> imgQualityBase;
@@ -26,6 +27,7 @@ public:
     int equipType = 0;
     // The empty picture depends on the hero.
     bool hasEquipSubType = false;
+    UIDotParam dotParam;
 
     // hero: the wearer's template id.
     void ShowEquip(int equipId, int hero);

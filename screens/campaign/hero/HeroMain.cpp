@@ -13,6 +13,7 @@
 #include "framework/ui/GameUI.h"
 #include "framework/ui/StageFloatStr.h"
 #include "framework/ui/ViewStack.h"
+#include "guide/dot/MgrRedDot.h"
 #include "hero/roster/PlayerInfo.h"
 #include "progression/MgrEquip.h"
 #include "progression/MgrEquipData.h"
@@ -39,15 +40,6 @@ void SetButton(Engine::Button* bt, bool on)
         bt->SetEnabled(on);
         bt->interactable = on;
     }
-}
-
-// The hero can take its next star now: souls and coin both cover it.
-bool CanUpgradeStar(const PlayerData& record)
-{
-    const MgrHero::HeroTemplate* tmpl = MgrHero::getInstance()->GetHeroTemplate(record.tmplId);
-    const auto* next = tmpl != nullptr ? tmpl->GetStarUpgradeInfo(record.star + 1) : nullptr;
-    return next != nullptr && MgrPlayer::getInstance()->IsHeroSoulEnough(record.tmplId, next->needSoul) &&
-        MgrRoot::getInstance()->IsCoinEnough(next->needCoin);
 }
 
 } // namespace
@@ -131,11 +123,12 @@ void HeroMain::ShowHero(int heroId)
     EquipLook::SetShown(btEquip.get(), true);
     const bool starOpen = pageStar.get() != nullptr && pageStar->gameObject()->activeSelf();
     const bool equipOpen = pageEquip.get() != nullptr && pageEquip->gameObject()->activeSelf();
-    if (starOpen || (!equipOpen && CanUpgradeStar(*record))) {
+    if (starOpen || (!equipOpen && MgrRedDot::IsHeroCanUpgradeStar(*record))) {
         DoShowPageStar();
     } else {
         DoShowPageEquip();
     }
+    dotParam.SetDotParam(heroId);
 }
 
 void HeroMain::_showHero()

@@ -14,6 +14,7 @@
 #include "engine/ui/Slider.h"
 #include "framework/effect/GameShootEffect.h"
 #include "framework/ui/HeroRawImage.h"
+#include "guide/dot/UIDotParam.h"
 #include "progression/EquipData.h"
 #include "progression/MgrHero.h"
 #include "screens/campaign/equip/BagEquipList.h"
@@ -33,7 +34,7 @@ class HeroMain : public Engine::Component {
     QV_FIELDS(txtQuality, txtName, heroRawImage, heroStar, txtMaxHp, txtMaxHpAdd, txtAttack, txtAttackAdd, pgSoul,
         txtSoul, btSource, heroOriginPrefab, skillView, nodeUpgrade, btTry, btUpgrade, txtUpgradeCost, equipComps,
         bagEquipList, equipEnhancePrefab, txtBagEquipFilter, pageStar, pageEquip, btStar, btEquip, btSwitchLeft,
-        btSwitchRight, starEffect, powerUpPrefab, powerUpNode, powerUpMaxHp, powerUpAttack, powerDownPrefab,
+        btSwitchRight, starEffect, dotParam, powerUpPrefab, powerUpNode, powerUpMaxHp, powerUpAttack, powerDownPrefab,
         powerDownNode, powerDownMaxHp, powerDownAttack)
 
 public:
@@ -69,6 +70,7 @@ public:
     Engine::Ref<Engine::Button> btSwitchLeft;
     Engine::Ref<Engine::Button> btSwitchRight;
     std::optional<GameShootEffect> starEffect;
+    UIDotParam dotParam;
     Engine::Ref<Engine::GameObject> powerUpPrefab;
     Engine::Ref<Engine::RectTransform> powerUpNode;
     std::string powerUpMaxHp = "MaxHp + {0:D}";

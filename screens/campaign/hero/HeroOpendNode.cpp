@@ -7,6 +7,7 @@
 #include "progression/MgrHero.h"
 #include "screens/campaign/hero/HeroMain.h"
 
+#include <algorithm>
 #include <string>
 
 namespace Game {
@@ -75,12 +76,31 @@ void HeroOpendNode::ShowHero(int heroId)
     const auto* next = tmpl != nullptr ? tmpl->GetStarUpgradeInfo(star + 1) : nullptr;
     const int souls = MgrPlayer::getInstance()->GetHeroSoul(heroId);
     ShowSoulBar(pgSoul.get(), txtSoul.get(), souls, next != nullptr ? next->needSoul : 0, next == nullptr);
+    dotParam.SetDotParam(heroId);
 }
 
 void HeroOpendNode::HideHero()
 {
     _heroId = 0;
     gameObject()->SetActive(false);
+    dotParam.SetDotParam(0);
+}
+
+bool HeroOpendNode::CheckCondition(const GuideTarget::ActiveCondition& cond)
+{
+    switch (cond.type) {
+    case GuideTarget::Tp_HeroOpendNode_HeroId:
+        return cond.paramA == _heroId;
+    case GuideTarget::Tp_HeroOpendNode_HeroEquiped: {
+        const PlayerData* data = MgrPlayer::getInstance()->GetPlayerData(_heroId);
+        if (data == nullptr || !data->equips || (cond.paramA != 0 && cond.paramA != _heroId)) {
+            return false;
+        }
+        return std::any_of(data->equips->begin(), data->equips->end(), [](int32_t id) { return id > 0; });
+    }
+    default:
+        return true;
+    }
 }
 
 float HeroOpendNode::GetHeight() const { return HeightTo(this, pgSoul.get()); }

@@ -7,13 +7,15 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "guide/IGuideTargetCondition.h"
+#include "guide/dot/UIDotParam.h"
 #include "screens/campaign/hero/HeroStar.h"
 
 namespace Game {
 
-class HeroOpendNode : public Engine::Component {
+class HeroOpendNode : public Engine::Component, public IGuideTargetCondition {
     QV_COMPONENT(HeroOpendNode, Engine::Component, "Game.HeroOpendNode")
-    QV_FIELDS(imgQuality, imgIcon, heroStar, pgSoul, txtSoul, openView)
+    QV_FIELDS(imgQuality, imgIcon, heroStar, pgSoul, txtSoul, openView, dotParam)
 
 public:
     Engine::Ref<Engine::Image> imgQuality;
@@ -23,12 +25,15 @@ public:
     Engine::Ref<Engine::Graphic> txtSoul;
     // The hero detail's template.
     Engine::Ref<Engine::GameObject> openView;
+    UIDotParam dotParam;
 
     void ShowHero(int heroId);
     void HideHero();
     // From the tile's top to the bottom of its soul bar.
     float GetHeight() const;
     void OnClick();
+    // The guide's choice among hero tiles: its hero, or a hero wearing equipment.
+    bool CheckCondition(const GuideTarget::ActiveCondition& cond) override;
 
     int heroId() const { return _heroId; }
 

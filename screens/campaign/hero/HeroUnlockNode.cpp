@@ -37,6 +37,7 @@ void HeroUnlockNode::ShowHero(int heroId)
     _heroTmpl = MgrHero::getInstance()->GetHeroTemplate(heroId);
     gameObject()->SetActive(true);
     HeroOpendNode::ShowHeroLook(imgQuality.get(), imgIcon.get(), heroId);
+    dotParam.SetDotParam(heroId);
     if (_heroTmpl == nullptr) {
         return;
     }
@@ -69,6 +70,7 @@ void HeroUnlockNode::HideHero()
     _heroId = 0;
     _heroTmpl = nullptr;
     gameObject()->SetActive(false);
+    dotParam.SetDotParam(0);
 }
 
 float HeroUnlockNode::GetHeight() const

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "guide/dot/UIDotParam.h"
 #include "progression/MgrHero.h"
 
 #include <functional>
@@ -17,7 +18,7 @@ namespace Game {
 class HeroUnlockNode : public Engine::Component {
     QV_COMPONENT(HeroUnlockNode, Engine::Component, "Game.HeroUnlockNode")
     QV_FIELDS(showUnlockFuncId, imgQuality, imgIcon, pgSoul, txtSoul, nodeTxtUnlock, txtUnlockDesc, nodeDiamondUnlock,
-        txtDiamondUnlockCost, nodePaymentUnlock, txtPaymentUnlockCost, openView, unlockView)
+        txtDiamondUnlockCost, nodePaymentUnlock, txtPaymentUnlockCost, openView, unlockView, dotParam)
 
 public:
     int showUnlockFuncId = 0;
@@ -35,6 +36,7 @@ public:
     Engine::Ref<Engine::GameObject> openView;
     // The new-hero popup's template.
     Engine::Ref<Engine::GameObject> unlockView;
+    UIDotParam dotParam;
 
     void ShowHero(int heroId);
     void HideHero();

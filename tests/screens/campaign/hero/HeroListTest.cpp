@@ -13,16 +13,8 @@ namespace {
 
 class HeroListTest : public TestSupport::HeroScreenTest {
 protected:
-    HeroList* Page()
-    {
-        if (_page.get() == nullptr) {
-            Engine::GameObject* obj = Engine::Instantiate(
-                Engine::Resources::LoadTemplate("MainScene/Hero/HeroList"), Find("Canvas/ViewRoot/MainRoot")->transform());
-            _page = obj->GetComponent<HeroList>();
-            Frames(1);
-        }
-        return _page.get();
-    }
+    // The hero page of the main view.
+    static HeroList* Page() { return Engine::FindObjectOfType<HeroList>(); }
     std::vector<int> Tiles(bool owned)
     {
         std::vector<int> ids;
@@ -62,8 +54,6 @@ protected:
         data->star = star;
         MgrPlayer::CaculatePlayerData(*data);
     }
-
-    Engine::Ref<HeroList> _page;
 };
 
 TEST_F(HeroListTest, OwnedHeroesGoByStarThenQualityThenIdAndTheRestFollowUnderTheTitle)
@@ -177,6 +167,29 @@ TEST_F(HeroListTest, ASoulUnlockInTheTemplateViewReplacesItWithTheHeroDetail)
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->GetComponent<HeroMain>()->heroId(), 2);
     EXPECT_NE(Popup(NewHeroUnlock::ViewName), nullptr);
+}
+
+TEST_F(HeroListTest, TheGuideFindsTheTileOfItsHeroOrOfAHeroWearingEquipment)
+{
+    Own({1, 3});
+    EnterMainScene();
+    HeroOpendNode* tile = Page()->heroOpenedComps()[0]->heroNodes[0].get();
+    ASSERT_EQ(tile->heroId(), 1);
+    using Cond = GuideTarget::ActiveCondition;
+    struct Case {
+        Cond cond;
+        bool bare;
+        bool equipped;
+    };
+    const int weapon = Piece(101);
+    for (const Case& c : {Case{{1, 1}, true, true}, Case{{1, 3}, false, false}, Case{{2, 0}, false, true},
+             Case{{2, 1}, false, true}, Case{{2, 3}, false, false}, Case{{9, 0}, true, true}}) {
+        PlayerData* hero = MgrPlayer::getInstance()->GetPlayerData(1);
+        hero->equips = std::vector<int32_t>{0, 0, 0, 0, 0, 0};
+        EXPECT_EQ(tile->CheckCondition(c.cond), c.bare) << c.cond.type << "," << c.cond.paramA;
+        hero->equips = std::vector<int32_t>{weapon, 0, 0, 0, 0, 0};
+        EXPECT_EQ(tile->CheckCondition(c.cond), c.equipped) << c.cond.type << "," << c.cond.paramA;
+    }
 }
 
 } // namespace
