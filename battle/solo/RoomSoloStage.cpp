@@ -50,8 +50,10 @@ bool RoomSoloStage::OnStageCheck()
         _end(false);
         return false;
     }
+    // Won once the trial's enemies have all come and gone; before they are counted it goes on.
     const EnemyController* enemies = EnemyController::getInstance();
-    if (enemies != nullptr && enemies->enemyAmountActive() > 0) {
+    if (enemies == nullptr || enemies->enemyAmountTotal <= 0 || enemies->enemyAmountLeft > 0 ||
+        enemies->enemyAmountActive() > 0) {
         return true;
     }
     const RoomScene* scene = RoomScene::getInstance();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace Game {
 
@@ -55,6 +56,8 @@ BagEquipComp* BagEquipList::_cell(size_t index)
         if (cell == nullptr) {
             return nullptr;
         }
+        // Named by pool place, so that scripts and tests can press a cell by path.
+        obj->SetName("Cell" + std::to_string(_bagEqComps.size()));
         _bagEqComps.emplace_back(cell);
     }
     return _bagEqComps[index].get();

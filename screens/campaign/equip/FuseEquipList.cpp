@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <string>
 #include <utility>
 
 namespace Game {
@@ -175,6 +176,8 @@ void FuseEquipList::FixedUpdate()
             if (cell == nullptr) {
                 return;
             }
+            // Named by pool place, so that scripts and tests can press a cell by path.
+            obj->SetName("Cell" + std::to_string(_bagEqComps.size()));
             _bagEqComps.emplace_back(cell);
         }
         FuseBagEquipComp* cell = _bagEqComps[used++].get();

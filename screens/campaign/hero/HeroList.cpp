@@ -6,6 +6,7 @@
 #include "progression/MgrHero.h"
 
 #include <algorithm>
+#include <string>
 
 namespace Game {
 
@@ -96,6 +97,8 @@ void FillRows(std::vector<Engine::Ref<Row>>& rows, const std::vector<int>& heroe
             if (row == nullptr || row->heroNodes.empty()) {
                 break;
             }
+            // Named by place, so that scripts and tests can press a tile by path.
+            obj->SetName(prefab->name() + std::to_string(rows.size()));
             rows.emplace_back(row);
         }
         if (auto* node = rows[r]->heroNodes[k].get()) {
