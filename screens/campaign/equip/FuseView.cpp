@@ -258,7 +258,10 @@ void FuseView::DoFuse()
     for (size_t k = 0; k < rule->costEquips.size(); ++k) {
         if (const FuseComp* slot = _slot(k + 1)) {
             if (std::shared_ptr<EquipData> cost = inventory->GetEquipData(slot->selectEquipId)) {
-                ids += (ids.empty() ? "" : ",") + std::to_string(cost->id);
+                if (!ids.empty()) {
+                    ids += ',';
+                }
+                ids += std::to_string(cost->id);
                 consumed.push_back(std::move(cost));
             }
         }

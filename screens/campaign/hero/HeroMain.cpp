@@ -379,7 +379,10 @@ void HeroMain::_floatChange(const Engine::GameObject* prefab, Engine::RectTransf
         text = Utility::TextFormat::Format(MgrLang::GetDesc(hpKey), {hp});
     }
     if (attack > 0) {
-        text += (text.empty() ? "" : "\n") + Utility::TextFormat::Format(MgrLang::GetDesc(attackKey), {attack});
+        if (!text.empty()) {
+            text += '\n';
+        }
+        text += Utility::TextFormat::Format(MgrLang::GetDesc(attackKey), {attack});
     }
     if (HeroFloatStr* floating = obj->GetComponent<HeroFloatStr>()) {
         floating->DoShow(text);
