@@ -60,10 +60,12 @@ void ClearGlobalBuffs()
     Skill::BuffGlobalValueMgr::getInstance()->Clear();
     Skill::BuffGlobalEffectMgr::getInstance()->Clear();
 }
-// Destroys the squad manager and, when `gather`, builds the next one with the team.
+// Destroys the squad manager (ending its heroes' buffs), clears the global values they leave, and,
+// when `gather`, builds the next one with the team.
 void RebuildSquadManager(bool gather)
 {
     PlayerManager::destroyInstance();
+    ClearGlobalBuffs();
     if (gather) {
         PlayerManager::getInstance()->GatherPlayers();
     }
@@ -143,7 +145,6 @@ void MgrRootCtrl::OpenChapter(int chapterId)
     const MgrChapter::ChapterData* data = MgrChapter::getInstance()->GetChapterData(chapterId);
     GameLogicGlobal* g = GameLogicGlobal::getInstance();
     g->timer.ClearAll();
-    ClearGlobalBuffs();
     RebuildSquadManager(true);
     RoomScene::RoomSceneConfigPath = tmpl->stages.front().configPath;
 
@@ -184,7 +185,6 @@ void MgrRootCtrl::ReOpenChapter(const MgrChapter::ChapterPauseData& data)
     Engine::Debug::Log("ReOpenChapter " + Num(data.chapterId));
     GameLogicGlobal* g = GameLogicGlobal::getInstance();
     g->timer.ClearAll();
-    ClearGlobalBuffs();
     // The snapshot fills the next squad manager.
     RebuildSquadManager(false);
     MgrChapter::ApplyChapterPauseData(data);
