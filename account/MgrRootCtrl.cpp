@@ -62,10 +62,12 @@ void ClearGlobalBuffs()
     Skill::BuffGlobalValueMgr::getInstance()->Clear();
     Skill::BuffGlobalEffectMgr::getInstance()->Clear();
 }
-// Destroys the squad manager and, when `gather`, builds the next one with the team.
+// Destroys the squad manager (ending its heroes' buffs), clears the global values they leave, and,
+// when `gather`, builds the next one with the team.
 void RebuildSquadManager(bool gather)
 {
     PlayerManager::destroyInstance();
+    ClearGlobalBuffs();
     if (gather) {
         PlayerManager::getInstance()->GatherPlayers();
     }
@@ -161,7 +163,6 @@ void MgrRootCtrl::OpenChapter(int chapterId)
     const MgrChapter::ChapterData* data = MgrChapter::getInstance()->GetChapterData(chapterId);
     GameLogicGlobal* g = GameLogicGlobal::getInstance();
     g->timer.ClearAll();
-    ClearGlobalBuffs();
     RebuildSquadManager(true);
     RoomScene::RoomSceneConfigPath = tmpl->stages.front().configPath;
 
@@ -202,7 +203,6 @@ void MgrRootCtrl::ReOpenChapter(const MgrChapter::ChapterPauseData& data)
     Engine::Debug::Log("ReOpenChapter " + Num(data.chapterId));
     GameLogicGlobal* g = GameLogicGlobal::getInstance();
     g->timer.ClearAll();
-    ClearGlobalBuffs();
     // The snapshot fills the next squad manager.
     RebuildSquadManager(false);
     MgrChapter::ApplyChapterPauseData(data);

@@ -10,6 +10,7 @@
 #include "account/MgrServer.h"
 #include "battle/mission/MissionManager.h"
 #include "battle/room/RoomParam.h"
+#include "battle/solo/RoomSoloStage.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "framework/container/Int32.h"
@@ -448,6 +449,10 @@ void MgrChapter::ChapterCompleteAddExp(int completeMission)
 
 void MgrChapter::SaveChapterPauseData()
 {
+    // A solo trial is no part of the run: the snapshot of the run stays as it was.
+    if (RoomSoloStage::IsSoloScene()) {
+        return;
+    }
     ChapterPauseData data;
     GatherChapterPauseData(data);
     MgrData::SaveData(data, ChapterPauseTag);
@@ -462,6 +467,9 @@ void MgrChapter::SaveChapterPauseData()
 
 void MgrChapter::SaveChapterPauseTinyData()
 {
+    if (RoomSoloStage::IsSoloScene()) {
+        return;
+    }
     // The small file only completes a run's snapshot: after the run ended (the squad's health
     // check still ticks while the result shows) it would outlive the run.
     if (_snapshotCleared) {
@@ -474,6 +482,9 @@ void MgrChapter::SaveChapterPauseTinyData()
 
 void MgrChapter::SaveChapterPauseSeedSelledData()
 {
+    if (RoomSoloStage::IsSoloScene()) {
+        return;
+    }
     ChapterPauseSeedSelledData data;
     GatherChapterPauseSeedSelledData(data);
     MgrData::SaveData(data, ChapterPauseSeedSelledTag);

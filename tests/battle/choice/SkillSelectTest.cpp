@@ -512,7 +512,7 @@ TEST_F(SkillSelectTest, ASuperGeneObjectHandsItsSkillToTheGeneScreenWhichSellsIt
     EXPECT_EQ(Granted().back(), spawner->skillResult()->skill);
     EXPECT_FALSE(screen->isShow());
     EXPECT_FALSE(squad->IsGameLocked());
-    EXPECT_EQ(run.activeRand(), run.rand);
+    EXPECT_EQ(run.activeRand(), touch->randSeed()); // the gene object's generator stays active
     // Opened again without a new gene object, it has nothing to sell.
     const size_t granted = Granted().size();
     screen->ShowSkillSelect();
