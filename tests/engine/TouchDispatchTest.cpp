@@ -177,7 +177,8 @@ TEST_F(TouchDispatchTest, ADragPastTheThresholdScrollsAndPressesNothing)
     Input::TouchUp(0);
     Frames(5);
     EXPECT_TRUE(presses.empty());
-    EXPECT_FLOAT_EQ(crt->anchoredPosition().y, 100.0f);
+    // The content follows the finger from where the drag began.
+    EXPECT_FLOAT_EQ(crt->anchoredPosition().y, 50.0f);
 }
 
 TEST_F(TouchDispatchTest, ButtonsShowTheirScreenRectangle)
