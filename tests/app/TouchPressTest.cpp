@@ -131,3 +131,24 @@ INSTANTIATE_TEST_SUITE_P(Screens, TouchPressTest,
     [](const auto& info) { return std::to_string(info.param.first) + "x" + std::to_string(info.param.second); });
 
 } // namespace
+
+namespace {
+
+// The tutorial played to its win by touches and waits alone: the skill card is pressed where a
+// finger finds it on the screen.
+TEST(TouchOnlyTutorialTest, TouchesAndWaitsPlayTheTutorialToItsWin)
+{
+    const HostProcess process(std::filesystem::temp_directory_path() / ("qvsquad-touchtutorial-" + std::to_string(::getpid())));
+    const HostProcess::Result run = process.Run(QV_HOST_BINARY, {"--seed", "1", "--calendar-start", "1767225600",
+        "--seconds", "120", "--input", (TestSupport::DemoAssetsPath() / "Input" / "TutorialTouch.json").string()});
+    EXPECT_EQ(run.code, 0) << run.log.substr(run.log.size() > 3000 ? run.log.size() - 3000 : 0);
+    EXPECT_EQ(run.log.find("\"click\""), std::string::npos);
+    EXPECT_EQ(run.log.find("--- click"), std::string::npos);
+    EXPECT_NE(run.log.find("SkillSelect picked Skills/DemoRampage@0"), std::string::npos) << "the first card";
+    EXPECT_NE(run.log.find("StageCtrl win at stage 1"), std::string::npos) << run.log;
+    EXPECT_NE(run.log.find("Scene MainScene loaded"), std::string::npos);
+    EXPECT_EQ(run.log.find("input script stopped"), std::string::npos);
+    std::filesystem::remove_all(process.home());
+}
+
+} // namespace
