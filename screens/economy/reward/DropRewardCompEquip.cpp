@@ -13,16 +13,21 @@ QV_REGISTER_TYPE(DropRewardCompEquip)
 
 void DropRewardCompEquip::_draw(const ExtraDropInstance& drop)
 {
+    DrawEquipFace(drop, {imgQualityBase.get(), imgQualityHigh.get(), imgTag.get(), imgIcon.get(), subTypeTag.get()});
+}
+
+const MgrEquip::EquipTemplate* DropRewardCompEquip::DrawEquipFace(const ExtraDropInstance& drop, const EquipFace& face)
+{
     MgrEquip* equips = MgrEquip::getInstance();
     const MgrEquip::EquipTemplate* tmpl = equips->GetEquipTemplate(drop.paramA);
     if (tmpl == nullptr) {
-        return;
+        return nullptr;
     }
     const int quality = drop.paramB == 0 ? 1 : drop.paramB;
     if (quality >= 1 && quality <= equips->GetQualityAmount()) {
         if (const MgrEquip::EquipQualityTemplate* q = equips->GetEquipQualityTemplate(quality)) {
-            Utility::GameUI::SetSprite(imgQualityBase.get(), "MainScene/Equip/quality" + std::to_string(q->qualityBase));
-            if (Engine::Image* high = imgQualityHigh.get()) {
+            Utility::GameUI::SetSprite(face.qualityBase, "MainScene/Equip/quality" + std::to_string(q->qualityBase));
+            if (Engine::Image* high = face.qualityHigh) {
                 high->gameObject()->SetActive(q->qualityHigh > 0);
                 if (q->qualityHigh > 0) {
                     Utility::GameUI::SetSprite(
@@ -31,11 +36,12 @@ void DropRewardCompEquip::_draw(const ExtraDropInstance& drop)
             }
         }
     }
-    if (imgTag.get() != nullptr) {
-        MgrEquip::EquipTemplate::ShowEquipTag(imgTag.get(), *tmpl);
+    if (face.tag != nullptr) {
+        MgrEquip::EquipTemplate::ShowEquipTag(face.tag, *tmpl);
     }
-    Utility::GameUI::SetSprite(imgIcon.get(), "MainScene/Equips/" + std::to_string(tmpl->icon));
-    tmpl->ShowSubTypeTag(subTypeTag.get());
+    Utility::GameUI::SetSprite(face.icon, "MainScene/Equips/" + std::to_string(tmpl->icon));
+    tmpl->ShowSubTypeTag(face.subTypeTag);
+    return tmpl;
 }
 
 } // namespace Game

@@ -1,6 +1,7 @@
 #pragma once
 // An equipment reward: quality frame, type and sub-type tags and the picture.
 #include "engine/ui/Image.h"
+#include "progression/MgrEquip.h"
 #include "screens/economy/reward/DropRewardComp.h"
 
 namespace Game {
@@ -15,6 +16,17 @@ public:
     Engine::Ref<Engine::Image> imgTag;
     Engine::Ref<Engine::Image> imgIcon;
     Engine::Ref<Engine::Image> subTypeTag;
+
+    struct EquipFace {
+        Engine::Image* qualityBase = nullptr;
+        Engine::Image* qualityHigh = nullptr;
+        Engine::Image* tag = nullptr;
+        Engine::Image* icon = nullptr;
+        Engine::Image* subTypeTag = nullptr;
+    };
+    // Draws an equipment reward (template paramA, quality paramB, 0 counting as 1) on the face;
+    // its template, or null when there is none.
+    static const MgrEquip::EquipTemplate* DrawEquipFace(const ExtraDropInstance& drop, const EquipFace& face);
 
 protected:
     void _draw(const ExtraDropInstance& drop) override;
