@@ -2,6 +2,7 @@
 // The demo main scene entered by a player past the tutorial, with the heroes a test gives.
 #include "account/MgrPlayer.h"
 #include "account/MgrRoot.h"
+#include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -12,6 +13,7 @@
 #include "support/CommitQueue.h"
 #include "support/EngineTest.h"
 
+#include <fstream>
 #include <initializer_list>
 #include <string>
 
@@ -23,6 +25,9 @@ protected:
     {
         EngineTest::SetUp();
         UseAssets(DemoAssetsPath());
+        // The local store sells what the demo's settings list.
+        std::ifstream settings(DemoAssetsPath() / "ProjectSettings.json");
+        Engine::Application::SetSetting("sdk.store.catalog", Engine::Json::parse(settings)["sdk.store.catalog"]);
         const int tutorialDone = Game::MgrChapter::getInstance()->guideChapterCompleteFuncId();
         root->CostFuncOpend(tutorialDone);
         // Not a first visit: no starting stock.

@@ -3,12 +3,11 @@
 // diamonds, a few times a day.
 #include "engine/Component.h"
 #include "engine/TypeRegistry.h"
+#include "screens/economy/patrol/PatrolViewRewardComp.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Game {
-
-class PatrolViewRewardComp;
 
 class PatrolFastView : public Engine::Component {
     QV_COMPONENT(PatrolFastView, Engine::Component, "Game.PatrolFastView")

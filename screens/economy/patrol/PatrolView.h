@@ -3,6 +3,7 @@
 // the heroes with their patrol star bonuses, and the take and fast-patrol buttons.
 #include "engine/Component.h"
 #include "engine/TypeRegistry.h"
+#include "screens/economy/patrol/PatrolViewRewardComp.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -12,8 +13,6 @@
 #include <vector>
 
 namespace Game {
-
-class PatrolViewRewardComp;
 
 class PatrolView : public Engine::Component {
     QV_COMPONENT(PatrolView, Engine::Component, "Game.PatrolView")

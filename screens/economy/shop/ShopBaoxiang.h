@@ -5,14 +5,13 @@
 #include "engine/Json.h"
 #include "engine/Math.h"
 #include "engine/TypeRegistry.h"
+#include "screens/economy/shop/ShopBaoxiangNode.h"
 #include "engine/ui/RectTransform.h"
 #include "screens/economy/shop/ShopPage.h"
 
 #include <vector>
 
 namespace Game {
-
-class ShopBaoxiangNode;
 
 class ShopBaoxiang : public Engine::Component, public ShopPage::IShopPageItem {
     QV_COMPONENT(ShopBaoxiang, Engine::Component, "Game.ShopBaoxiang")

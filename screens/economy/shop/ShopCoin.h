@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 #include "engine/Json.h"
 #include "engine/TypeRegistry.h"
+#include "screens/economy/shop/ShopPage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -12,8 +13,6 @@
 #include <vector>
 
 namespace Game {
-
-class ShopPage;
 
 class ShopCoin : public Engine::Component {
     QV_COMPONENT(ShopCoin, Engine::Component, "Game.ShopCoin")

@@ -5,14 +5,13 @@
 #include "account/MgrData.h"
 #include "engine/Component.h"
 #include "engine/TypeRegistry.h"
+#include "screens/economy/shop/ShopGiftComp.h"
 #include "progression/shop/MgrShopGift.h"
 #include "screens/economy/shop/ShopPage.h"
 
 #include <vector>
 
 namespace Game {
-
-class ShopGiftComp;
 
 class ShopGift : public Engine::Component, public ShopPage::IShopPageItem {
     QV_COMPONENT(ShopGift, Engine::Component, "Game.ShopGift")

@@ -6,6 +6,7 @@
 #include "account/MgrData.h"
 #include "engine/Component.h"
 #include "engine/TypeRegistry.h"
+#include "screens/economy/technology/TechnologyNode.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -15,8 +16,6 @@
 #include <vector>
 
 namespace Game {
-
-class TechnologyNode;
 
 class TechnologyView : public Engine::Component {
     QV_COMPONENT(TechnologyView, Engine::Component, "Game.TechnologyView")

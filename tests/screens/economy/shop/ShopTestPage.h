@@ -1,0 +1,40 @@
+#pragma once
+// The demo main scene with the shop page open.
+#include "engine/Resources.h"
+#include "framework/ui/MainCanvas.h"
+#include "screens/economy/shop/ShopPage.h"
+#include "support/MainPageTest.h"
+
+
+namespace TestSupport {
+
+class ShopTestPage : public MainPageTest {
+protected:
+    Engine::GameObject* OpenShop()
+    {
+        EnterMainScene();
+        Engine::GameObject* page = Find(kShopPath);
+        if (page == nullptr) {
+            Engine::GameObject* prefab = Engine::Resources::LoadTemplate("MainScene/Shop/ShopPage");
+            page = Game::MainCanvas::GameInstantiate(prefab, Find("Canvas/ViewRoot/MainRoot")->transform());
+            page->SetName("ShopPage");
+        }
+        Frames(2);
+        return page;
+    }
+    static Engine::GameObject* Section(const std::string& name)
+    {
+        return Find(std::string(kShopPath) + "/ShopList/Content/" + name);
+    }
+    template <class T>
+    static T* SectionComp(const std::string& name)
+    {
+        Engine::GameObject* obj = Section(name);
+        return obj != nullptr ? obj->GetComponent<T>() : nullptr;
+    }
+    static bool Shown(const Engine::Component* c) { return c != nullptr && c->gameObject()->activeInHierarchy(); }
+
+    static constexpr const char* kShopPath = "Canvas/ViewRoot/MainRoot/ShopPage";
+};
+
+} // namespace TestSupport
