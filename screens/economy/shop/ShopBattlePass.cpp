@@ -3,10 +3,9 @@
 #include "account/MgrEdition.h"
 #include "account/MgrPayment.h"
 #include "engine/Time.h"
-#include "framework/config/GameDate.h"
-#include "framework/container/Int32.h"
 #include "framework/ui/GameUI.h"
 #include "progression/battlepass/MgrBattlePass.h"
+#include "screens/economy/battlepass/BattlePassView.h"
 #include "screens/economy/common/ScreenNodes.h"
 
 namespace Game {
@@ -20,10 +19,7 @@ bool ShopBattlePass::IsOfferLive()
     if (!pass.IsBattlePassOpened() || pass.IsVip()) {
         return false;
     }
-    const MgrBattlePass::BattlePassTemplate* tmpl = pass.battlePassTmpl();
-    const MgrBattlePass::BattlePassData* data = pass.battlePassData();
-    return tmpl != nullptr && data != nullptr &&
-        Utility::GameDate::GetUnixTime() <= Utility::SaturatingAdd(data->startTime, tmpl->termActiveTime);
+    return pass.battlePassTmpl() != nullptr && BattlePassView::TimeLeft() >= 0;
 }
 
 void ShopBattlePass::Awake() { _init(); }
