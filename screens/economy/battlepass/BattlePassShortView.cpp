@@ -27,6 +27,7 @@ void BattlePassShortView::OnEnable()
     if (!MgrBattlePass::getInstance()->IsBattlePassOpened()) {
         return;
     }
+    MgrBattlePass::getInstance()->battlePassData();
     Engine::Ref<BattlePassShortView> self(this);
     _listener = MgrData::getInstance()->AddSaveDataChangeListener(MgrBattlePass::DataSaveTag, [self] {
         if (BattlePassShortView* view = self.get()) {

@@ -53,6 +53,8 @@ void BattlePassView::DoClose()
 
 void BattlePassView::OnEnable()
 {
+    // Registers the save key before listening to it.
+    MgrBattlePass::getInstance()->battlePassData();
     Engine::Ref<BattlePassView> self(this);
     _listener = MgrData::getInstance()->AddSaveDataChangeListener(MgrBattlePass::DataSaveTag, [self] {
         if (BattlePassView* view = self.get()) {

@@ -26,6 +26,8 @@ void DailySignView::DoClose()
 
 void DailySignView::OnEnable()
 {
+    // Registers the save key before listening to it.
+    MgrDailySign::getInstance()->dataDailySign();
     Engine::Ref<DailySignView> self(this);
     _listener = MgrData::getInstance()->AddSaveDataChangeListener(MgrDailySign::DataSaveTag, [self] {
         if (DailySignView* view = self.get()) {

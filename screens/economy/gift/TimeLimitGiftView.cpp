@@ -30,6 +30,8 @@ void TimeLimitGiftView::DoClose()
 
 void TimeLimitGiftView::OnEnable()
 {
+    // Registers the save key before listening to it.
+    MgrTimeLimitGift::getInstance()->CaculateActiveTimeLimitGift();
     Engine::Ref<TimeLimitGiftView> self(this);
     _listener = MgrData::getInstance()->AddSaveDataChangeListener(MgrTimeLimitGift::DataSaveTag, [self] {
         if (TimeLimitGiftView* view = self.get()) {

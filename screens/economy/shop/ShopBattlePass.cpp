@@ -43,6 +43,8 @@ bool ShopBattlePass::IsCanShow()
 
 void ShopBattlePass::OnEnable()
 {
+    // Registers the save key before listening to it.
+    MgrBattlePass::getInstance()->battlePassData();
     Engine::Ref<ShopBattlePass> self(this);
     _listener = MgrData::getInstance()->AddSaveDataChangeListener(MgrBattlePass::DataSaveTag, [self] {
         if (ShopBattlePass* s = self.get()) {

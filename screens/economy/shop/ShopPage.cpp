@@ -33,6 +33,9 @@ void ShopPage::OnEnable()
         }
     };
     MgrData& data = *MgrData::getInstance();
+    // Both save keys are registered before they are listened to.
+    MgrRoot::getInstance();
+    MgrBattlePass::getInstance()->battlePassData();
     _rootListener = data.AddSaveDataChangeListener(MgrRoot::DataSaveTag, refresh);
     _passListener = data.AddSaveDataChangeListener(MgrBattlePass::DataSaveTag, refresh);
     // Registers the gift save key before listening to it.
