@@ -11,6 +11,7 @@
 #include "framework/ui/GameUI.h"
 #include "framework/ui/MainCanvas.h"
 #include "framework/ui/StageFloatStr.h"
+#include "framework/ui/ViewStack.h"
 #include "progression/MgrTechnology.h"
 #include "screens/economy/common/ScreenNodes.h"
 #include "screens/economy/technology/TechnologyNode.h"
@@ -21,7 +22,7 @@
 namespace Game {
 
 QV_REGISTER_TYPE(TechnologyView)
-QV_REGISTER_METHODS(TechnologyView, DoBuy)
+QV_REGISTER_METHODS(TechnologyView, DoBuy, DoClose)
 
 namespace {
 
@@ -39,6 +40,20 @@ TechnologyNode* TechnologyView::_createNode(const Engine::GameObject* prefab, st
     TechnologyNode* node = obj->GetComponent<TechnologyNode>();
     pool.emplace_back(node);
     return node;
+}
+
+void TechnologyView::DoOpen(const Engine::GameObject* prefab)
+{
+    if (ViewStack* stack = ViewStack::getInstance(); stack != nullptr && prefab != nullptr) {
+        stack->PushSecondaryView(ViewName, prefab, nullptr);
+    }
+}
+
+void TechnologyView::DoClose()
+{
+    if (ViewStack* stack = ViewStack::getInstance()) {
+        stack->PopSecondaryView(std::string(ViewName));
+    }
 }
 
 void TechnologyView::OnEnable()

@@ -38,6 +38,11 @@ public:
     Engine::Ref<Engine::Button> btUpgrade;
     std::string costNotEnoughFormat = "<color=#ff0000>{0}</color>";
 
+    static constexpr const char* ViewName = "TechnologyView";
+
+    // Opened over the main page as a secondary view.
+    static void DoOpen(const Engine::GameObject* prefab);
+    void DoClose();
     void DoBuy();
 
     void OnEnable() override;
