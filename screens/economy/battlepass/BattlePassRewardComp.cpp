@@ -1,6 +1,8 @@
 #include "screens/economy/battlepass/BattlePassRewardComp.h"
 
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/ui/Text.h"
 #include "framework/ui/GameUI.h"
 #include "framework/ui/MainCanvas.h"
 #include "framework/ui/ViewStack.h"
@@ -85,9 +87,14 @@ void BattlePassRewardComp::ShowRewardHint(
     if (reward.title.empty() || stack == nullptr || hintPrefab == nullptr || icon == nullptr) {
         return;
     }
+    const std::string title = reward.title;
     stack->CreateHintView(
-        [hintPrefab](Engine::GameObject* hint) -> Engine::GameObject* {
-            return MainCanvas::GameInstantiate(hintPrefab, hint->transform());
+        [hintPrefab, title](Engine::GameObject* hint) -> Engine::GameObject* {
+            Engine::GameObject* content = MainCanvas::GameInstantiate(hintPrefab, hint->transform());
+            if (Engine::Transform* txt = content->transform()->Find("TxtTitle")) {
+                Utility::GameUI::SetText(txt->gameObject()->GetComponent<Engine::Text>(), title);
+            }
+            return content;
         },
         ViewStack::ConvertToWorldRect(ScreenNodes::RectOf(icon)));
 }

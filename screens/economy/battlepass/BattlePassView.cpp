@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "framework/config/GameDate.h"
+#include "guide/dot/MgrRedDot.h"
 #include "framework/config/TextFormat.h"
 #include "framework/container/Int32.h"
 #include "framework/ui/GameUI.h"
@@ -201,6 +202,7 @@ void BattlePassView::DoHintExp()
 void BattlePassView::DoPurchaseVip()
 {
     BattlePassPurchaseVIP::DoShow(purchaseVipPrefab.get());
+    MgrRedDot::SetDoted(MgrRedDot::Tp_BattlePassPurchase);
 }
 
 } // namespace Game

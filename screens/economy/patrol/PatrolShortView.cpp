@@ -1,5 +1,6 @@
 #include "screens/economy/patrol/PatrolShortView.h"
 
+#include "guide/dot/MgrRedDot.h"
 #include "progression/patrol/MgrPatrol.h"
 #include "screens/economy/common/ScreenNodes.h"
 #include "screens/economy/patrol/PatrolView.h"
@@ -11,6 +12,10 @@ QV_REGISTER_METHODS(PatrolShortView, OnClick)
 
 void PatrolShortView::OnEnable() { ScreenNodes::SetShown(nodeShow.get(), MgrPatrol::getInstance()->IsCanShow()); }
 
-void PatrolShortView::OnClick() { PatrolView::DoShow(viewPrefab.get()); }
+void PatrolShortView::OnClick()
+{
+    PatrolView::DoShow(viewPrefab.get());
+    MgrRedDot::SetDoted(MgrRedDot::Tp_PatrolHint);
+}
 
 } // namespace Game

@@ -47,6 +47,8 @@ void ShopBaoxiang::_init()
     for (int k = 1; k <= n && static_cast<size_t>(k - 1) < chosen->anchorPos.size(); ++k) {
         while (_showNodeList.size() < static_cast<size_t>(k) && showNodePrefab.get() != nullptr && showNode.get() != nullptr) {
             Engine::GameObject* obj = MainCanvas::GameInstantiate(showNodePrefab.get(), showNode.get());
+            // Named by chest, so that input scripts and the shown tree can tell them apart.
+            obj->SetName("Baoxiang" + std::to_string(_showNodeList.size() + 1));
             _showNodeList.emplace_back(obj->GetComponent<ShopBaoxiangNode>());
         }
         if (_showNodeList.size() < static_cast<size_t>(k)) {

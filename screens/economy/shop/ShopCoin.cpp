@@ -48,7 +48,7 @@ void ShopCoin::OnEnable()
 
 void ShopCoin::OnDisable() { MgrData::getInstance()->RemoveSaveDataChangeListener(MgrRoot::DataSaveTag, _listener); }
 
-void ShopCoin::DoQuickLink() { ShopQuickLink::Open(shopPage.get(), ScreenNodes::RectOf(this)); }
+void ShopCoin::DoQuickLink() { ShopQuickLink::Open(mainPage.get(), shopPage.get(), ScreenNodes::RectOf(this)); }
 
 void ShopCoin::DoBuy(int id) { _doBuy(id); }
 

@@ -6,6 +6,7 @@
 #include "engine/Json.h"
 #include "engine/TypeRegistry.h"
 #include "screens/economy/shop/ShopPage.h"
+#include "screens/main/MainPageCtrl.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -16,7 +17,7 @@ namespace Game {
 
 class ShopCoin : public Engine::Component {
     QV_COMPONENT(ShopCoin, Engine::Component, "Game.ShopCoin")
-    QV_FIELDS(coinInfos, shopPage)
+    QV_FIELDS(coinInfos, mainPage, shopPage)
 
 public:
     struct CoinInfo {
@@ -29,6 +30,7 @@ public:
 
     // Entry i shows pack i + 1.
     std::vector<CoinInfo> coinInfos;
+    Engine::Ref<MainPageCtrl> mainPage;
     Engine::Ref<ShopPage> shopPage;
 
     // Pack ids from 1.

@@ -28,6 +28,6 @@ void ShopDiamondView::OnDisable()
     }
 }
 
-void ShopDiamondView::DoQuickLink() { ShopQuickLink::Open(shopPage.get(), ScreenNodes::RectOf(this)); }
+void ShopDiamondView::DoQuickLink() { ShopQuickLink::Open(mainPage.get(), shopPage.get(), ScreenNodes::RectOf(this)); }
 
 } // namespace Game

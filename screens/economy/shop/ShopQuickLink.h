@@ -7,11 +7,12 @@ class RectTransform;
 
 namespace Game {
 
+class MainPageCtrl;
 class ShopPage;
 
 class ShopQuickLink {
 public:
-    static void Open(ShopPage* shopPage, const Engine::RectTransform* section);
+    static void Open(MainPageCtrl* mainPage, ShopPage* shopPage, const Engine::RectTransform* section);
 };
 
 } // namespace Game

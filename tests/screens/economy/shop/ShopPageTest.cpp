@@ -7,6 +7,7 @@
 #include "screens/economy/shop/ShopCoin.h"
 #include "screens/economy/shop/ShopDiamond.h"
 #include "screens/economy/shop/ShopTestPage.h"
+#include "screens/main/MainPageCtrl.h"
 
 using namespace Game;
 
@@ -118,6 +119,27 @@ TEST_F(ShopPageTest, ADiamondPackThroughTheLocalStoreDoublesOnceAndNeverGrantsAF
     pack->DoPurchase();
     Seconds(1.5);
     EXPECT_EQ(root->dataRoot->diamond, 240);
+}
+
+TEST_F(ShopPageTest, TheCurrencyCountersLinkToTheirShopSections)
+{
+    OpenShop();
+    MainPageCtrl* tabs = Find("Canvas/ViewRoot/MainRoot/MainView/TabBar")->GetComponent<MainPageCtrl>();
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_NE(tabs->pageIndex, 0);
+    ShopPage* page = Find(kShopPath)->GetComponent<ShopPage>();
+    const float content = ScreenNodes::HeightOf(Content());
+    const float view = ScreenNodes::HeightOf(ScreenNodes::RectOf(page->scrollList.get()));
+    for (const char* link : {"Coin", "Diamond"}) {
+        SCOPED_TRACE(link);
+        tabs->SwitchToPage(2);
+        Seconds(1);
+        ASSERT_TRUE(Press(Find("Canvas/ViewRoot/CurrencyBar"), link));
+        Seconds(1);
+        EXPECT_EQ(tabs->pageIndex, 0);
+        EXPECT_NEAR(page->scrollList->verticalNormalizedPosition(),
+            ScreenNodes::TopPositionFor(content, view, Y(link)), 1e-3);
+    }
 }
 
 } // namespace

@@ -1,7 +1,5 @@
 #pragma once
 // The demo main scene with the shop page open.
-#include "engine/Resources.h"
-#include "framework/ui/MainCanvas.h"
 #include "screens/economy/shop/ShopPage.h"
 #include "support/MainPageTest.h"
 
@@ -13,14 +11,8 @@ protected:
     Engine::GameObject* OpenShop()
     {
         EnterMainScene();
-        Engine::GameObject* page = Find(kShopPath);
-        if (page == nullptr) {
-            Engine::GameObject* prefab = Engine::Resources::LoadTemplate("MainScene/Shop/ShopPage");
-            page = Game::MainCanvas::GameInstantiate(prefab, Find("Canvas/ViewRoot/MainRoot")->transform());
-            page->SetName("ShopPage");
-        }
-        Frames(2);
-        return page;
+        Frames(1);
+        return Find(kShopPath);
     }
     static Engine::GameObject* Section(const std::string& name)
     {
@@ -34,7 +26,7 @@ protected:
     }
     static bool Shown(const Engine::Component* c) { return c != nullptr && c->gameObject()->activeInHierarchy(); }
 
-    static constexpr const char* kShopPath = "Canvas/ViewRoot/MainRoot/ShopPage";
+    static constexpr const char* kShopPath = "Canvas/ViewRoot/MainRoot/MainView/Pages/Content/ShopPage/Shop";
 };
 
 } // namespace TestSupport
