@@ -1,8 +1,6 @@
 #include "screens/economy/battlepass/BattlePassRewardComp.h"
 
 #include "engine/GameObject.h"
-#include "engine/Transform.h"
-#include "engine/ui/Text.h"
 #include "framework/ui/GameUI.h"
 #include "framework/ui/MainCanvas.h"
 #include "framework/ui/ViewStack.h"
@@ -11,6 +9,7 @@
 #include "screens/economy/common/ScreenNodes.h"
 #include "screens/economy/reward/DropRewardResult.h"
 #include "screens/economy/reward/DropRewardSelect.h"
+#include "screens/economy/reward/HintReward.h"
 
 namespace Game {
 
@@ -87,12 +86,12 @@ void BattlePassRewardComp::ShowRewardHint(
     if (reward.title.empty() || stack == nullptr || hintPrefab == nullptr || icon == nullptr) {
         return;
     }
-    const std::string title = reward.title;
+    const MgrBattlePass::BattlePassReward* shown = &reward;
     stack->CreateHintView(
-        [hintPrefab, title](Engine::GameObject* hint) -> Engine::GameObject* {
+        [hintPrefab, shown](Engine::GameObject* hint) -> Engine::GameObject* {
             Engine::GameObject* content = MainCanvas::GameInstantiate(hintPrefab, hint->transform());
-            if (Engine::Transform* txt = content->transform()->Find("TxtTitle")) {
-                Utility::GameUI::SetText(txt->gameObject()->GetComponent<Engine::Text>(), title);
+            if (HintReward* rewardHint = content->GetComponent<HintReward>()) {
+                rewardHint->Show(*shown);
             }
             return content;
         },

@@ -18,8 +18,8 @@ void DailyGiftComp::Show(const MgrDailyGift::DailyGiftRewardTemplate& tmpl)
     const size_t shows = tier != nullptr && tier->shows ? tier->shows->size() : 0;
     for (size_t i = 0; i < rewards.size(); ++i) {
         ScreenNodes::SetShown(rewards[i].get(), i < shows);
-        if (i < shows) {
-            GiftRewardCells::DrawCell(rewards[i].get(), (*tier->shows)[i]);
+        if (i < shows && rewards[i].get() != nullptr) {
+            rewards[i]->Show((*tier->shows)[i]);
         }
     }
     const bool sold = MgrDailyGift::getInstance()->IsDailyGiftSelled(tmpl.index);

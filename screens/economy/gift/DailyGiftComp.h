@@ -6,6 +6,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "progression/gift/MgrDailyGift.h"
+#include "screens/economy/reward/HintRewardComp.h"
 
 #include <vector>
 
@@ -17,7 +18,7 @@ class DailyGiftComp : public Engine::Component {
 
 public:
     // Fixed display cells.
-    std::vector<Engine::Ref<Engine::GameObject>> rewards;
+    std::vector<Engine::Ref<HintRewardComp>> rewards;
     Engine::Ref<Engine::Graphic> txtTitle;
     Engine::Ref<Engine::RectTransform> nodeSelled;
     Engine::Ref<Engine::RectTransform> nodeBuy;

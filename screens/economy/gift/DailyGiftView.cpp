@@ -8,6 +8,7 @@
 #include "framework/ui/ViewStack.h"
 #include "screens/economy/gift/GiftRows.h"
 #include "progression/RewardRoll.h"
+#include "screens/economy/reward/DropRewardResult.h"
 
 namespace Game {
 
@@ -57,7 +58,7 @@ void DailyGiftView::DoPayBuyDailyGift(const MgrDailyGift::DailyGiftRewardTemplat
     // Also for a purchase delivered again later: the gift is not sold twice on one day.
     MgrDailyGift::getInstance()->SetDailyGiftSelled(gift->index);
     if (const auto* tier = gift->CaculateDailyGiftReward()) {
-        RewardRoll::RollAndApply(tier->drop);
+        DropRewardResult::ShowGranted(RewardRoll::RollAndApply(tier->drop));
     }
 }
 

@@ -17,10 +17,8 @@ public:
     // surplus cells hidden.
     static void Show(const std::optional<std::vector<DropShow>>& shows, Engine::RectTransform* node,
         const Engine::GameObject* cellPrefab, std::vector<Engine::Ref<Engine::GameObject>>& cells);
-    // A fixed cell drawn with a display row.
-    static void DrawCell(Engine::GameObject* cell, const DropShow& row);
-    // Rolls the drop once on the run generator, grants every result and shows them; the counters
-    // are held back until the popup's flies land.
+    // Rolls the drop once on the run generator, grants every result and shows them; under a main
+    // canvas the counters are held back until the popup's flies land.
     static void GrantDrop(const ExtraDropParam& drop);
 };
 

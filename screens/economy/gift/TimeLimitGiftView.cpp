@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include "progression/RewardRoll.h"
+#include "screens/economy/reward/DropRewardResult.h"
 
 namespace Game {
 
@@ -106,7 +107,7 @@ void TimeLimitGiftView::DoPayBuyTimeLimitGift(const MgrTimeLimitGift::TimeLimitG
         return;
     }
     gifts.SetSelled(gift->id);
-    RewardRoll::RollAndApply(gift->drop);
+    DropRewardResult::ShowGranted(RewardRoll::RollAndApply(gift->drop));
 }
 
 } // namespace Game

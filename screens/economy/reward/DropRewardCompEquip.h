@@ -17,16 +17,9 @@ public:
     Engine::Ref<Engine::Image> imgIcon;
     Engine::Ref<Engine::Image> subTypeTag;
 
-    struct EquipFace {
-        Engine::Image* qualityBase = nullptr;
-        Engine::Image* qualityHigh = nullptr;
-        Engine::Image* tag = nullptr;
-        Engine::Image* icon = nullptr;
-        Engine::Image* subTypeTag = nullptr;
-    };
-    // Draws an equipment reward (template paramA, quality paramB, 0 counting as 1) on the face;
-    // its template, or null when there is none.
-    static const MgrEquip::EquipTemplate* DrawEquipFace(const ExtraDropInstance& drop, const EquipFace& face);
+    // The quality frames, type tag, picture and sub-type tag of a piece (quality 0 reads as 1).
+    static void DrawEquip(const MgrEquip::EquipTemplate& tmpl, int quality, Engine::Image* qualityBase,
+        Engine::Image* qualityHigh, Engine::Image* tag, Engine::Image* icon, Engine::Image* subType);
 
 protected:
     void _draw(const ExtraDropInstance& drop) override;

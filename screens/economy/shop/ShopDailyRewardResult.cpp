@@ -41,11 +41,12 @@ void ShopDailyRewardResult::Show(const std::vector<ExtraDropInstance>& rewards)
     }
     _equipTmplId = last->paramA;
     _equipQuality = last->paramB == 0 ? 1 : last->paramB;
-    const MgrEquip::EquipTemplate* tmpl = DropRewardCompEquip::DrawEquipFace(
-        *last, {imgQualityBase.get(), imgQualityHigh.get(), imgTag.get(), imgIcon.get(), subTypeTag.get()});
+    const MgrEquip::EquipTemplate* tmpl = MgrEquip::getInstance()->GetEquipTemplate(_equipTmplId);
     if (tmpl == nullptr) {
         return;
     }
+    DropRewardCompEquip::DrawEquip(
+        *tmpl, _equipQuality, imgQualityBase.get(), imgQualityHigh.get(), imgTag.get(), imgIcon.get(), subTypeTag.get());
     if (txtName.get() != nullptr) {
         Utility::GameUI::SetText(txtName.get(), tmpl->name);
         MgrEquip& equips = *MgrEquip::getInstance();
