@@ -25,9 +25,6 @@ protected:
     {
         EngineTest::SetUp();
         UseAssets(DemoAssetsPath());
-        // The local store sells what the demo's settings list.
-        std::ifstream settings(DemoAssetsPath() / "ProjectSettings.json");
-        Engine::Application::SetSetting("sdk.store.catalog", Engine::Json::parse(settings)["sdk.store.catalog"]);
         const int tutorialDone = Game::MgrChapter::getInstance()->guideChapterCompleteFuncId();
         root->CostFuncOpend(tutorialDone);
         // Not a first visit: no starting stock.

@@ -36,7 +36,8 @@ void TimeLimitGiftComp::Awake()
 
 void TimeLimitGiftComp::DoShow(const GiftInfo& gInfo)
 {
-    const std::optional<int32_t> previous = _giftInfo ? std::optional<int32_t>(_giftInfo->tmplId) : std::nullopt;
+    // Template ids start at 1: 0 is no gift shown before.
+    const int32_t previous = _giftInfo ? _giftInfo->tmplId : 0;
     _giftInfo = gInfo;
     _giftTmpl = MgrTimeLimitGift::getInstance()->GetTimeLimitGiftTemplate(gInfo.tmplId);
     if (_giftTmpl == nullptr) {
