@@ -7,19 +7,13 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "framework/ui/ViewStack.h"
 #include "guide/GuideTarget.h"
+#include "guide/MainViewRoot.h"
 
 namespace Game {
 
 QV_REGISTER_TYPE(GuideMask)
 
 namespace {
-
-const Engine::RectTransform* ViewRoot()
-{
-    const ViewStack* stack = ViewStack::getInstance();
-    const Engine::RectTransform* main = stack != nullptr ? stack->mainView.get() : nullptr;
-    return main != nullptr ? dynamic_cast<const Engine::RectTransform*>(main->parent()) : nullptr;
-}
 
 void SetPanel(Engine::Image* panel, Engine::RectTransform::Axis axis, float size)
 {
@@ -80,7 +74,7 @@ void GuideMask::_updatePanels()
         Engine::Destroy(gameObject());
         return;
     }
-    const Engine::RectTransform* root = ViewRoot();
+    const Engine::RectTransform* root = MainViewRoot();
     if (root == nullptr) {
         return;
     }

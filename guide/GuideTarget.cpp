@@ -7,6 +7,7 @@
 #include "framework/ui/ViewStack.h"
 #include "guide/GuideCtrl.h"
 #include "guide/IGuideTargetCondition.h"
+#include "guide/MainViewRoot.h"
 
 namespace Game {
 
@@ -89,9 +90,7 @@ bool GuideTarget::_isShown() const
     if (useLayerCheck && !stack->IsViewLayerVisible(_viewLayer)) {
         return false;
     }
-    const Engine::RectTransform* main = stack->mainView.get();
-    const auto* root = main != nullptr ? dynamic_cast<const Engine::RectTransform*>(main->parent()) : nullptr;
-    if (!Utility::GameUI::CheckCompIsVisible(root, pointed)) {
+    if (!Utility::GameUI::CheckCompIsVisible(MainViewRoot(), pointed)) {
         return false;
     }
     if (const Engine::RectTransform* target = targetComp.get()) {
