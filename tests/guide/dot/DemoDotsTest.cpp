@@ -3,6 +3,7 @@
 #include "progression/MgrTechnology.h"
 #include "progression/battlepass/MgrBattlePass.h"
 #include "progression/gift/MgrDailySign.h"
+#include "progression/gift/MgrTimeLimitGift.h"
 #include "support/MainPageTest.h"
 
 using namespace Game;
@@ -52,6 +53,22 @@ TEST_F(DemoDotsTest, TheSignInDotReturnsWithTheNextDailyRefresh)
     EXPECT_FALSE(Dot::IsDot(Dot::Tp_DailySignCanTake));
     clock->Advance(1);
     EXPECT_TRUE(Dot::IsDot(Dot::Tp_DailySignCanTake));
+}
+
+TEST_F(DemoDotsTest, TheGiftDotShowsWhileAnOpenGiftHasNotBeenPresented)
+{
+    MgrTimeLimitGift* gifts = MgrTimeLimitGift::getInstance();
+    root->dataRoot->level = 0;
+    ASSERT_FALSE(gifts->CaculateActiveTimeLimitGift().has_value());
+    EXPECT_FALSE(Dot::IsDot(Dot::Tp_TimeLimitGiftGuide));
+    root->dataRoot->level = 1;
+    const auto open = gifts->CaculateActiveTimeLimitGift();
+    ASSERT_TRUE(open.has_value());
+    EXPECT_TRUE(Dot::IsDot(Dot::Tp_TimeLimitGiftGuide));
+    for (const auto& gift : *open) {
+        gifts->SetGuided(gift.tmplId);
+    }
+    EXPECT_FALSE(Dot::IsDot(Dot::Tp_TimeLimitGiftGuide));
 }
 
 } // namespace
