@@ -132,6 +132,7 @@ void GuideCtrl::_refreshView()
             return;
         }
         Engine::GameObject* made = MainCanvas::GameInstantiate(prefab, main->parent());
+        made->SetName(prefab->name());
         view = made->GetComponent<GuideView>();
         if (view == nullptr) {
             Engine::Debug::LogError(std::string("guide view has no GuideView: ") + GuideViewPath);

@@ -43,7 +43,9 @@ void GuideMask::ShowGuideMask(const GuideTarget* target)
             Engine::Debug::LogError(std::string("guide mask missing: ") + GuideMaskPath);
             return;
         }
-        mask = Engine::Instantiate(prefab, main->parent())->GetComponent<GuideMask>();
+        Engine::GameObject* made = Engine::Instantiate(prefab, main->parent());
+        made->SetName(prefab->name());
+        mask = made->GetComponent<GuideMask>();
         if (mask == nullptr) {
             Engine::Debug::LogError(std::string("guide mask has no GuideMask: ") + GuideMaskPath);
             return;

@@ -17,7 +17,7 @@ TEST_F(DemoGuideTest, TheFirstGuidePointsAtTheHeroTabUntilAHeroWearsAPieceThenMo
     Frames(2);
     const GuideView* view = GuideView::getInstance();
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->transform()->parent()->gameObject(), Find("Canvas/ViewRoot"));
+    EXPECT_EQ(Find("Canvas/ViewRoot/GuideView"), view->gameObject());
     ASSERT_NE(view->guideShowTarget(), nullptr);
     EXPECT_EQ(view->guideShowTarget()->gameObject(), Find("Canvas/ViewRoot/MainRoot/MainView/TabBar/TabHero"));
 

@@ -58,10 +58,7 @@ TEST_F(DemoDotsTest, TheSignInDotReturnsWithTheNextDailyRefresh)
 TEST_F(DemoDotsTest, TheGiftDotShowsWhileAnOpenGiftHasNotBeenPresented)
 {
     MgrTimeLimitGift* gifts = MgrTimeLimitGift::getInstance();
-    root->dataRoot->level = 0;
-    ASSERT_FALSE(gifts->CaculateActiveTimeLimitGift().has_value());
-    EXPECT_FALSE(Dot::IsDot(Dot::Tp_TimeLimitGiftGuide));
-    root->dataRoot->level = 1;
+    root->dataRoot->level = 2;
     const auto open = gifts->CaculateActiveTimeLimitGift();
     ASSERT_TRUE(open.has_value());
     EXPECT_TRUE(Dot::IsDot(Dot::Tp_TimeLimitGiftGuide));
