@@ -95,6 +95,9 @@ public:
     // accuracy is not used; the killer (a hero, or none) is credited with a kill. The damage is
     // scaled by the enemy's damage reduction and the global extra damage of its buff groups.
     static void OnEnemyDamage(Engine::GameObject* enemy, float damage, int accuracy, int style, Engine::GameObject* killer);
+    // An enemy killed by its own blast: no reduction or global effect can save it, and no hero is
+    // credited; death, drops and counters as for any death.
+    static void OnEnemyKillSelf(Engine::GameObject* enemy);
     // A living monster leaves without a kill.
     void OnEnemyDisappear(Engine::GameObject* enemy);
     // True when the object has no monster brain or its brain is not registered.
@@ -130,7 +133,7 @@ public:
 private:
     bool _isRegistered(const EnemyAttack* brain) const;
     bool _isRegistered(const EnemyAttackSkill* brain) const;
-    void _onEnemyDamage(Engine::GameObject* enemy, float damage, int style, Engine::GameObject* killer);
+    void _onEnemyDamage(Engine::GameObject* enemy, float damage, int style, Engine::GameObject* killer, bool scaled);
     void _joinBossGroup(EnemyInfo& info, Engine::Component* brain, int bossHpTmplId);
 
     std::map<int, EnemyBossHpInfo> _bossHpInfos;

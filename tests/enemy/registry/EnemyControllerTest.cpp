@@ -1,6 +1,12 @@
 #include "enemy/anim/EnemyAnimator.h"
 #include "enemy/attack/EnemyAttack.h"
+#include "enemy/attack/EnemyAttackExplode.h"
 #include "enemy/boss/EnemyAttackSkill.h"
+#include "enemy/move/EnemyRun.h"
+#include "framework/run/GameGlobalParam.h"
+#include "skill/buff/BuffTmplData.h"
+#include "skill/global/BuffGlobalEffectMgr.h"
+#include "skill/owner/BuffOwner.h"
 #include "enemy/boss/EnemyBossSummonAppearPosition.h"
 #include "enemy/effect/EnemyDeadSummon.h"
 #include "enemy/registry/EnemyController.h"
@@ -12,6 +18,7 @@
 #include "hero/squad/PlayerController.h"
 #include "support/EngineTest.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -309,6 +316,109 @@ TEST_F(EnemyControllerTest, ACriticalHitShowsItsNumber)
     }
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->text, "37");
+}
+
+// A buff template that lives as long as the test program.
+const Skill::BuffTmplData& ReduceBy(float value)
+{
+    static std::vector<std::unique_ptr<Skill::BuffTmplData>> kept;
+    auto t = std::make_unique<Skill::BuffTmplData>();
+    t->buffStyle.buffType = Skill::BuffTypeDef::Type_DamageReduce;
+    t->value = value;
+    kept.push_back(std::move(t));
+    return *kept.back();
+}
+
+TEST_F(EnemyControllerTest, ReductionThenTheGlobalEffectScaleAHitAndASuperCriticalZeroesOnlyWithItsEffect)
+{
+    using Effect = Skill::BuffGlobalEffectMgr::EffectType;
+    Skill::BuffGlobalEffectMgr::getInstance()->AddEffect(Effect::Tp_BuffGroupExistEnemyDamage, 1, 11, 200);
+    Engine::GameObject* flash = Engine::GameObject::Create("Flash");
+    struct Case {
+        float reduce;  // 0: no reduction buff
+        bool inGroup;  // carries buff group 11
+        int style;
+        bool superEffect;
+        float healthAfter;
+    };
+    const Case cases[] = {
+        {0.5f, true, 0, false, 940.0f},  // 100 x 0.5 = 50, + 50 x 200 / 1000 = 60
+        {0.5f, false, 0, false, 950.0f},
+        {0.0f, true, 0, false, 880.0f},
+        {0.5f, true, 2, true, 0.0f},      // super-critical with its effect: zeroed
+        {0.5f, true, 2, false, 940.0f},   // without one: a plain hit
+    };
+    for (const Case& c : cases) {
+        RecordingBrain* brain = Enemy("Walker", 1000.0f);
+        if (c.superEffect) {
+            brain->superCriticalEffect.emplace();
+            brain->superCriticalEffect->prefab = flash;
+        }
+        registry->OnEnemyAppear(RootOf(brain), 0);
+        if (c.reduce > 0.0f) {
+            brain->buffOwner->CreateBuff(ReduceBy(c.reduce));
+        }
+        if (c.inGroup) {
+            brain->buffOwner->AddBuffGroupAmount(11);
+        }
+        registry->OnEnemyDamage(RootOf(brain), 100.0f, 0, c.style, nullptr);
+        EXPECT_FLOAT_EQ(brain->info.health, c.healthAfter) << c.reduce << " " << c.inGroup << " " << c.style;
+    }
+    Skill::BuffGlobalEffectMgr::getInstance()->Clear();
+}
+
+TEST_F(EnemyControllerTest, ABossTakesTheSameStepsKnockBackIncludedAndAResetKillsItThroughItsBrain)
+{
+    Engine::GameObject* root = Engine::GameObject::Create("Boss");
+    Engine::GameObject* body = Engine::GameObject::Create("BossBody");
+    body->SetActive(false);
+    body->transform()->SetParent(root->transform());
+    EnemyRun* run = body->AddComponent<EnemyRun>();
+    EnemyAttackSkill* boss = body->AddComponent<EnemyAttackSkill>();
+    boss->info.maxHealth = 1000.0f;
+    boss->info.isBoss = true;
+    body->SetActive(true);
+    registry->enemyAmountLeft = 1;
+    registry->OnEnemyAppear(root, 0);
+    boss->buffOwner->CreateBuff(ReduceBy(0.5f));
+
+    GameGlobalParam& global = *GameGlobalParam::getInstance();
+    global.beatBack = true;
+    global.beatBackSpeed = 7.0f;
+    global.beatBackForce = Engine::Vector3(1.0f, 0.0f, 0.0f);
+    registry->OnEnemyDamage(root, 100.0f, 0, 0, nullptr);
+    global.beatBack = false;
+    EXPECT_FLOAT_EQ(boss->info.health, 950.0f);
+    EXPECT_FLOAT_EQ(run->beatBackSpeed(), 7.0f);
+
+    // A reset ends it through its brain's death, not by taking its object away.
+    const Engine::Ref<Engine::GameObject> kept(root);
+    registry->ResetEnemy();
+    EXPECT_TRUE(log.Contains("EnemyAttackSkill boss Boss down by none"));
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(registry->enemyAmountActive(), 0);
+}
+
+TEST_F(EnemyControllerTest, AnExploderThatNoHitCanHurtStillDiesOfItsOwnBlastWithoutCredit)
+{
+    Engine::GameObject* root = Engine::GameObject::Create("Bomber");
+    Engine::GameObject* body = Engine::GameObject::Create("BomberBody");
+    body->SetActive(false);
+    body->transform()->SetParent(root->transform());
+    EnemyAttackExplode* bomber = body->AddComponent<EnemyAttackExplode>();
+    bomber->info.maxHealth = 100.0f;
+    body->SetActive(true);
+    registry->enemyAmountLeft = 1;
+    registry->OnEnemyAppear(root, 0);
+    bomber->buffOwner->CreateBuff(ReduceBy(0.0f));
+    registry->OnEnemyDamage(root, 500.0f, 0, 0, nullptr);
+    ASSERT_FALSE(registry->IsEnemyDead(root)); // full reduction: hits do nothing
+
+    bomber->OnExplode();
+    EXPECT_TRUE(registry->IsEnemyDead(root));
+    EXPECT_EQ(registry->enemyAmountLeft, 0);
+    EXPECT_EQ(registry->enemyAmountActive(), 0);
+    EXPECT_EQ(bomber->killer(), nullptr);
 }
 
 } // namespace
