@@ -1,5 +1,7 @@
 #include "progression/MgrChapter.h"
 
+#include "engine/Runtime.h"
+
 #include "account/MgrDailyAdv.h"
 #include "account/MgrData.h"
 #include "account/MgrLog.h"
@@ -10,6 +12,7 @@
 #include "battle/room/RoomParam.h"
 #include "battle/solo/RoomSoloStage.h"
 #include "engine/Log.h"
+#include "engine/Runtime.h"
 #include "framework/container/Int32.h"
 #include "framework/config/ConfigTable.h"
 #include "framework/config/GameDate.h"
@@ -421,7 +424,16 @@ void MgrChapter::ChapterComplete()
 {
     DoLogChapterGameEnd();
     ApplyRunLoot();
-    ClearChapterPauseData();
+    // The won loot, and the experience and progress the result view adds next, reach the writer
+    // before the snapshot's deletes, in this frame: a kill between them keeps the run to resume.
+    _snapshotCleared = true;
+    Engine::Runtime::CallAtEndOfFrame([] {
+        if (!_snapshotCleared) {
+            return;
+        }
+        MgrData::SaveDirtyNow();
+        ClearChapterPauseData();
+    });
     CommitAction("Chapter_Complete", Num(GameLogicGlobal::getInstance()->chapterId));
 }
 
