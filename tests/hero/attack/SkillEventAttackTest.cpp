@@ -1,5 +1,6 @@
 #include "hero/attack/LogicPlayerAttackBullet.h"
 #include "hero/attack/LogicPlayerAttackEvent.h"
+#include "hero/attack/LogicPlayerAttackPet.h"
 #include "hero/attack/LogicPlayerAttackSkill.h"
 #include "support/ShotTest.h"
 
@@ -13,6 +14,16 @@ using Engine::Vector3;
 using EventType = Game::PlayerEvent::EventType;
 
 namespace {
+
+// Writes down what it was handed.
+class RecordingSpawn : public Game::LogicPlayerAttackPet::PetSpawn {
+    QV_COMPONENT(RecordingSpawn, Game::LogicPlayerAttackPet::PetSpawn, "Test.RecordingSpawn")
+
+public:
+    std::vector<std::pair<Engine::Ref<Engine::GameObject>, Engine::Object*>> spawned;
+    void DoSpawn(Engine::GameObject* pet, Engine::Object* param) override { spawned.emplace_back(pet, param); }
+};
+QV_REGISTER_TYPE(RecordingSpawn)
 
 class SkillEventAttackTest : public TestSupport::ShotTest {
 protected:
@@ -116,6 +127,45 @@ TEST_F(SkillEventAttackTest, ASkillActionBuffsTheHeroAtOnceOrOnItsAnimationEvent
     EXPECT_TRUE(animated.IsAttackOver());
     animated.OnAttackEvent("DoAttack"); // no attack on: nothing
     EXPECT_EQ(hero->mp, 10);
+}
+
+TEST_F(SkillEventAttackTest, APetActionCreatesAPetOnItsAnimationEventWhenItsConditionFindsATarget)
+{
+    Engine::GameObject* model = Engine::GameObject::Create("Model");
+    model->transform()->SetParent(heroes[0]->transform(), false);
+    auto* anim = model->AddComponent<Engine::Animator>();
+    anim->controller = Engine::Resources::Load<Engine::AnimatorController>("Heroes/Hero");
+    Game::LogicPlayerAttackBullet& cond = Condition();
+    auto* spawn = heroes[0]->AddComponent<RecordingSpawn>();
+    auto& act = Action<Game::LogicPlayerAttackPet>();
+    act.conditions = &cond;
+    act.spawn = spawn;
+    act.spawnTransform = heroes[0]->transform();
+    act.spawnSkillId = 3;
+    act.petPrefab = Template(R"({ "name": "Thrown" })");
+    act.attackInterval = 0;
+    Ctrl().logic.attackCtrl.Init(&Ctrl().logic);
+    EXPECT_EQ(spawn->self, &Ctrl().logic);
+
+    // The attack counts at once; without a target at "DoAttack" no pet comes.
+    Engine::Transform* target = nullptr;
+    EXPECT_TRUE(act.TryAttack(0, target));
+    EXPECT_EQ(anim->GetInteger("SkillId"), 3);
+    EXPECT_EQ(hero->mp, 5);
+    act.OnAttackEvent("DoAttack");
+    EXPECT_TRUE(spawn->spawned.empty());
+    EXPECT_FALSE(act.IsAttackOver());
+    act.OnAttackEvent("AttackEnd");
+    EXPECT_TRUE(act.IsAttackOver());
+    EXPECT_EQ(anim->GetInteger("SkillId"), 0);
+
+    EnemyAttack& enemy = AddTarget(Vector3(0.0f, 0.0f, 3.0f));
+    EXPECT_TRUE(act.TryAttack(0, target));
+    act.OnAttackEvent("DoAttack");
+    ASSERT_EQ(spawn->spawned.size(), 1u);
+    EXPECT_NE(spawn->spawned[0].first.get(), nullptr);
+    EXPECT_EQ(spawn->spawned[0].second, enemy.transform());
+    act.OnAttackEvent("AttackEnd");
 }
 
 } // namespace
