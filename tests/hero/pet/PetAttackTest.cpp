@@ -220,4 +220,26 @@ TEST_F(PetAttackTest, ThePetHealthBarShowsAHurtPetAndTrailsItsHits)
     EXPECT_FALSE(hp->isShown());
 }
 
+TEST_F(PetAttackTest, ADyingPetEndsAtItsDeathClipsEventOrALittleAfterTheClip)
+{
+    AddHero(1, 1000, 1000, 100);
+    Engine::GameObject* clipped = Template({{"name", "Pet"}, {"components", {{{"type", "Game.PetCtrl"}}}},
+        {"children", {{{"name", "Model"}, {"components", {{{"type", "Engine.Animator"}, {"controller", "Heroes/Hero"}}}}}}}});
+    const Engine::Ref<Game::PetCtrl> byEvent(NewPet(0, clipped));
+    byEvent->OnPetDead();
+    Seconds(1.0);
+    EXPECT_TRUE(byEvent);
+    Seconds(0.2); // the clip's "DoDead" at 1.1 s, long before the fallback on the logic clock
+    EXPECT_FALSE(byEvent);
+
+    // A clip without the event: the clip's length and 100 ms of logic time.
+    const Engine::Ref<Game::PetCtrl> byTime(NewPet(0));
+    const int t0 = Now();
+    byTime->OnPetDead();
+    AdvanceTo(t0 + 50);
+    EXPECT_TRUE(byTime);
+    AdvanceTo(t0 + 200);
+    EXPECT_FALSE(byTime);
+}
+
 } // namespace
