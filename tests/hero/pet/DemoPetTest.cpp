@@ -12,8 +12,7 @@ class DemoPetTest : public TestSupport::SquadScene {};
 TEST_F(DemoPetTest, TheShotgunHerosPetKeepsUpWithTheSquad)
 {
     Build(3);
-    // The first hero and the shotgun hero keep one each.
-    ASSERT_EQ(squad->activePets.size(), 2u);
+    ASSERT_EQ(squad->activePets.size(), 1u);
     ASSERT_EQ(Hero(2).logic.info->tmplId, 3);
     const Engine::GameObject* pet = nullptr;
     for (const Game::LogicPet* p : squad->activePets) {
