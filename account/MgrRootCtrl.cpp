@@ -10,12 +10,14 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
+#include "engine/Scene.h"
 #include "framework/config/GameDate.h"
 #include "framework/run/GameGlobalParam.h"
 #include "framework/run/GameLogicGlobal.h"
 #include "framework/core/QvMain.h"
 #include "framework/boot/SceneService.h"
 #include "framework/ui/GameUI.h"
+#include "framework/ui/MainCanvas.h"
 #include "framework/ui/ViewStack.h"
 #include "hero/roster/PlayerInfo.h"
 #include "hero/roster/PlayerManager.h"
@@ -60,10 +62,12 @@ void ClearGlobalBuffs()
     Skill::BuffGlobalValueMgr::getInstance()->Clear();
     Skill::BuffGlobalEffectMgr::getInstance()->Clear();
 }
-// Destroys the squad manager and, when `gather`, builds the next one with the team.
+// Destroys the squad manager (ending its heroes' buffs), clears the global values they leave, and,
+// when `gather`, builds the next one with the team.
 void RebuildSquadManager(bool gather)
 {
     PlayerManager::destroyInstance();
+    ClearGlobalBuffs();
     if (gather) {
         PlayerManager::getInstance()->GatherPlayers();
     }
@@ -102,7 +106,7 @@ void MgrRootCtrl::_enterMainScene()
             // The page is the view stack's main view: secondary views cover it.
             ViewStack* stack = ViewStack::getInstance();
             Engine::Transform* parent = stack != nullptr ? stack->mainView.get() : nullptr;
-            _mainView = Engine::Instantiate(page, parent);
+            _mainView = MainCanvas::GameInstantiate(page, parent);
             _mainView->SetName(page->name());
         } else {
             Engine::Debug::LogError("MgrRootCtrl has no mainView");
@@ -128,6 +132,23 @@ Engine::Routine MgrRootCtrl::_login()
     Engine::Debug::Log(std::string("login result ") + (MgrServer::getInstance()->HasLogin() ? "True" : "False"));
 }
 
+bool MgrRootCtrl::CanOpenChapter(const MgrChapter::ChapterTemplate& tmpl)
+{
+    if (tmpl.stages.empty()) {
+        Engine::Debug::LogError("ChapterTemplate " + Num(tmpl.chapterId) + " has no stages");
+        return false;
+    }
+    // The same choice as _bringUpChapter: the scene template, else the scene by name.
+    if (!tmpl.scenePrefab.empty() && Engine::Resources::LoadTemplate(tmpl.scenePrefab) != nullptr) {
+        return true;
+    }
+    if (!Engine::SceneManager::Exists(tmpl.sceneName)) {
+        Engine::Debug::LogError("ChapterTemplate " + Num(tmpl.chapterId) + " scene " + tmpl.sceneName + " not exist");
+        return false;
+    }
+    return true;
+}
+
 void MgrRootCtrl::OpenChapter(int chapterId)
 {
     const MgrChapter::ChapterTemplate* tmpl = MgrChapter::getInstance()->GetChapterTemplate(chapterId);
@@ -135,15 +156,13 @@ void MgrRootCtrl::OpenChapter(int chapterId)
         Engine::Debug::LogError("ChapterTemplate " + Num(chapterId) + " not exist");
         return;
     }
-    if (tmpl->stages.empty()) {
-        Engine::Debug::LogError("ChapterTemplate " + Num(chapterId) + " has no stages");
+    if (!CanOpenChapter(*tmpl)) {
         return;
     }
     Engine::Debug::Log("OpenChapter " + Num(chapterId));
     const MgrChapter::ChapterData* data = MgrChapter::getInstance()->GetChapterData(chapterId);
     GameLogicGlobal* g = GameLogicGlobal::getInstance();
     g->timer.ClearAll();
-    ClearGlobalBuffs();
     RebuildSquadManager(true);
     RoomScene::RoomSceneConfigPath = tmpl->stages.front().configPath;
 
@@ -184,7 +203,6 @@ void MgrRootCtrl::ReOpenChapter(const MgrChapter::ChapterPauseData& data)
     Engine::Debug::Log("ReOpenChapter " + Num(data.chapterId));
     GameLogicGlobal* g = GameLogicGlobal::getInstance();
     g->timer.ClearAll();
-    ClearGlobalBuffs();
     // The snapshot fills the next squad manager.
     RebuildSquadManager(false);
     MgrChapter::ApplyChapterPauseData(data);

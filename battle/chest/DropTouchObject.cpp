@@ -56,17 +56,13 @@ void DropTouchObject::OnAnimEvent(
 void DropTouchObject::OpenChoice(const std::shared_ptr<GameRandom>& rand, const std::function<void()>& openCallBack,
     const std::optional<std::vector<TriggerOperation>>& openOperation)
 {
-    GameLogicGlobal& g = *GameLogicGlobal::getInstance();
-    g.SetActiveRand(rand);
+    // It stays the active generator after the object is gone, until another object sets it.
+    GameLogicGlobal::getInstance()->SetActiveRand(rand);
     if (openCallBack) {
         openCallBack();
     }
     MissionObject::DoOperation(openOperation);
     MissionObject::DirectTrigger(MissionObject::DirectTriggerTagDropUI);
-    const PlayerController* squad = PlayerController::getInstance();
-    if (squad == nullptr || !squad->IsGameLocked()) {
-        g.SetActiveRand(nullptr);
-    }
 }
 
 void DropTouchObject::Awake()

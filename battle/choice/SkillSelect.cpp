@@ -163,7 +163,6 @@ void SkillSelect::UnlockScreen(const char* viewName)
         squad->DoGameUnlock();
     }
     UIDebug::DebugViewClose(viewName);
-    GameLogicGlobal::getInstance()->SetActiveRand(nullptr);
 }
 
 std::string SkillSelect::SeedTag(uint32_t seed)

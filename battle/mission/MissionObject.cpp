@@ -3,6 +3,7 @@
 #include "battle/mission/MissionAwakeParam.h"
 #include "engine/GameObject.h"
 #include "framework/run/GameLogicGlobal.h"
+#include "framework/ui/MainCanvas.h"
 
 namespace Game {
 
@@ -147,6 +148,8 @@ bool MissionObject::OnCheckTrigger(int /*triggerTime*/)
         triggered = true;
         if (_useActive) {
             _setShown(true);
+            // Its texts are localized at the end of the frame.
+            MainCanvas::OnObjectDirty();
         }
         OnTriggered();
         if (!_triggerCompleted) {
@@ -183,7 +186,6 @@ void MissionObject::DoDisable()
 
 void MissionObject::_setShown(bool shown)
 {
-    // Texts of a shown object get localized by the main canvas once it exists.
     gameObject()->SetActive(shown);
 }
 

@@ -63,8 +63,10 @@ void GameLevelShower::Update()
     _scrollTimeTick += Engine::Time::unscaledDeltaTime();
     const float c = std::ceil(_scrollTimeTick * static_cast<float>(a) * 1000.0f / static_cast<float>(scrollSpeed));
     const int gap = std::abs(b - root.showExp);
+    // Past the table's last row a level takes 0: a step of 0 would never arrive, so it finishes at once.
+    const bool hasRow = root.GetGameLevelTemplate(root.showLevel) != nullptr;
     int shown = root.showExp;
-    if (c < static_cast<float>(gap)) {
+    if (hasRow && c < static_cast<float>(gap)) {
         const int step = static_cast<int>(c);
         shown = b > root.showExp ? root.showExp + step : root.showExp - step;
     } else {

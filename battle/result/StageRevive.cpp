@@ -18,6 +18,7 @@
 #include "progression/MgrChapter.h"
 
 #include <cmath>
+#include <memory>
 
 namespace Game {
 
@@ -72,6 +73,10 @@ void StageRevive::Update()
 
 void StageRevive::OnClickDiamond()
 {
+    // Stopped: a top-up or a video is already open over this view.
+    if (_isTimeStop) {
+        return;
+    }
     _isTimeStop = true;
     const Engine::Ref<StageRevive> self(this);
     StageShopDiamond::Show(0, nullptr, [self] {
@@ -92,6 +97,8 @@ void StageRevive::DoRevive()
     PlayerController* squad = PlayerController::getInstance();
     // A copy: AddPlayer replaces the slots while we walk them.
     const PlayerManager::Players players = roster.GetPlayers();
+    // The buffs outlive this view: one copy of the list, each buff holding a handle into it.
+    const auto buffList = std::make_shared<const std::vector<Skill::BuffTmplData>>(reviveBuffs);
     for (size_t i = 0; i < players.size(); ++i) {
         const int id = static_cast<int>(i) + 1;
         const PlayerData* saved = MgrPlayer::getInstance()->GetPlayerData(id);
@@ -111,8 +118,8 @@ void StageRevive::DoRevive()
         ctrl->logic.info = record;
         ctrl->Initialize();
         if (record->buffs != nullptr) {
-            for (const Skill::BuffTmplData& buff : reviveBuffs) {
-                record->buffs->CreateBuff(buff);
+            for (const Skill::BuffTmplData& buff : *buffList) {
+                record->buffs->CreateBuff(buff, {}, nullptr, std::shared_ptr<const Skill::BuffTmpl>(buffList, &buff));
             }
         }
         roster.AddPlayer(record);

@@ -3,9 +3,11 @@
 #include "account/MgrLog.h"
 #include "battle/mission/MissionAwakeParam.h"
 #include "battle/room/RoomDoor.h"
+#include "battle/solo/RoomSoloStage.h"
 #include "battle/stage/RandRoomSceneConfig.h"
 #include "battle/stage/RoomSceneCustomConfig.h"
 #include "enemy/attack/EnemyAttack.h"
+#include "enemy/boss/EnemyAttackSkill.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/pathfinding/PathFinder.h"
@@ -56,6 +58,10 @@ void RoomScene::Awake() { _setUpStage(); }
 
 void RoomScene::Start()
 {
+    if (_shortRoomList) {
+        _showShortStageAlert();
+        return;
+    }
     const int roomCount = GameLogicGlobal::getInstance()->roomCount;
     for (size_t i = 0; i < _monsters.size(); ++i) {
         RoomEnemyCtrl* monsters = _monsters[i].get();
@@ -95,8 +101,7 @@ std::string RoomScene::GetMonsterPrefabName(int roomId) const
 
 bool RoomScene::_fatal(const std::string& message)
 {
-    Engine::Debug::LogError(message);
-    QV::QvMain::QuitGame();
+    QV::QvMain::QuitGame(message);
     return false;
 }
 
@@ -129,9 +134,12 @@ bool RoomScene::_setUpStage()
     g.rand->SetRandSeed(g.missionRandSeed);
 
     const bool newStage = !g.initEnd;
-    if (newStage) {
+    // A solo trial's stage is no stage of the chapter: its progress stays as it was.
+    if (newStage && !RoomSoloStage::IsSoloScene()) {
         MgrLog::LogChapterRoomComplete(g.chapterId, g.missionCount, 0);
         MgrChapter::getInstance()->SetChapterMissionComplete(g.chapterId, g.missionCount);
+    }
+    if (newStage) {
         g.roomCount = 1;
         g.missionCount = Utility::WrapAdd(g.missionCount, 1);
         g.missionConfigIndex = 0;
@@ -175,10 +183,8 @@ bool RoomScene::_setUpStage()
         (newStage ? "" : ", resumed at room " + std::to_string(g.roomCount)));
 
     if (_config.roomList.size() < static_cast<size_t>(std::max(g.roomCount, 0))) {
-        StageAlert::ShowAlert("VersionChapterTitle", "VersionChapterDesc", [] {
-            MgrChapter::ClearChapterPauseData();
-            QV::QvMain::Get<QV::SceneService>().LoadSceneAsync("MainScene");
-        });
+        // The scene's canvas comes after this object: the alert is shown from Start.
+        _shortRoomList = true;
         return false;
     }
     bool fatal = false;
@@ -500,6 +506,14 @@ const RoomEnemyCtrl* RoomScene::_randRoomEnemy(const RoomTemplate& tmpl, const R
     return pick;
 }
 
+void RoomScene::_showShortStageAlert()
+{
+    StageAlert::ShowAlert("VersionChapterTitle", "VersionChapterDesc", [] {
+        MgrChapter::ClearChapterPauseData();
+        QV::QvMain::Get<QV::SceneService>().LoadSceneAsync("MainScene");
+    });
+}
+
 void RoomScene::_seedDrops()
 {
     GameLogicGlobal& g = *GameLogicGlobal::getInstance();
@@ -515,9 +529,15 @@ void RoomScene::_seedDrops()
             }
             auto spawnRand = std::make_shared<GameRandom>(g.rand->CreateSubRand());
             spawn->onEnemyAppear = [spawnRand](Engine::GameObject* enemy) {
-                EnemyAttack* attack = enemy != nullptr ? enemy->GetComponentInChildren<EnemyAttack>() : nullptr;
-                if (attack != nullptr) {
+                if (enemy == nullptr) {
+                    return;
+                }
+                // The monster brain's drops first, then the boss brain's, each from this spawner's generator.
+                if (EnemyAttack* attack = enemy->GetComponentInChildren<EnemyAttack>()) {
                     attack->drop.subRand = std::make_shared<GameRandom>(spawnRand->CreateSubRand());
+                }
+                if (EnemyAttackSkill* boss = enemy->GetComponentInChildren<EnemyAttackSkill>()) {
+                    boss->drop.subRand = std::make_shared<GameRandom>(spawnRand->CreateSubRand());
                 }
             };
         }

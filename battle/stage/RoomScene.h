@@ -106,7 +106,12 @@ private:
     const RoomTemplate* _randRoom(const GroupMap& groups, const RoomSceneConfig::RoomConfig& slot, bool& fatal) const;
     const RoomEnemyCtrl* _randRoomEnemy(const RoomTemplate& tmpl, const RoomSceneConfig::RoomConfig& slot) const;
     void _seedDrops();
+    // The "version" alert for a room list shorter than the stage's room count; OK goes home.
+    static void _showShortStageAlert();
     static bool _fatal(const std::string& message);
+
+    // Set up while the scene's canvas does not exist yet: the alert waits for Start.
+    bool _shortRoomList = false;
 };
 
 } // namespace Game

@@ -65,12 +65,12 @@ void EnemyAttack::Awake()
     _rootObj = Engine::Ref<Engine::GameObject>(parent != nullptr ? parent->gameObject() : gameObject());
 
     GameGlobalParam* global = GameGlobalParam::getInstance();
-    info.maxHealth = static_cast<float>(global->CaculateMonsterHp(static_cast<int>(info.maxHealth)));
+    info.maxHealth = static_cast<float>(global->CaculateMonsterHp(EnemyInfo::TemplateInt(info.maxHealth, "maxHealth")));
     info.health = info.maxHealth;
     info.gameObject = _rootObj;
 
     bfSpEffect = std::make_unique<Skill::BuffSpEffect>(gameObject());
-    _damage = static_cast<float>(global->CaculateMonsterDamage(static_cast<int>(info.hitDamage)));
+    _damage = static_cast<float>(global->CaculateMonsterDamage(EnemyInfo::TemplateInt(info.hitDamage, "hitDamage")));
     info.touchDamage = global->CaculateMonsterDamage(info.touchDamage);
 
     buffOwner = std::make_shared<Skill::BuffOwner>();

@@ -76,7 +76,7 @@ void EnemyAttackExplode::OnExplode()
     if (!explodeOnDead) {
         stopSearchTarget = false;
         // Its own blast kills it: drops and death as for any death, without a kill credit.
-        EnemyController::OnEnemyDamage(root, std::numeric_limits<float>::max(), 0, 0, nullptr);
+        EnemyController::OnEnemyKillSelf(root);
     }
 }
 

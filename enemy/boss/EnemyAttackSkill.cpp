@@ -86,9 +86,9 @@ void EnemyAttackSkill::Awake()
     _rootObj = Engine::Ref<Engine::GameObject>(parent != nullptr ? parent->gameObject() : gameObject());
 
     GameGlobalParam* global = GameGlobalParam::getInstance();
-    info.maxHealth = static_cast<float>(global->CaculateMonsterHp(static_cast<int>(info.maxHealth)));
+    info.maxHealth = static_cast<float>(global->CaculateMonsterHp(EnemyInfo::TemplateInt(info.maxHealth, "maxHealth")));
     info.health = info.maxHealth;
-    _damage = static_cast<float>(global->CaculateMonsterDamage(static_cast<int>(info.hitDamage)));
+    _damage = static_cast<float>(global->CaculateMonsterDamage(EnemyInfo::TemplateInt(info.hitDamage, "hitDamage")));
     info.touchDamage = global->CaculateMonsterDamage(info.touchDamage);
 
     buffOwner = std::make_shared<Skill::BuffOwner>();

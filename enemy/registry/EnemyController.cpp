@@ -25,6 +25,7 @@
 #include "skill/owner/BuffOwner.h"
 
 #include <array>
+#include <limits>
 #include <cmath>
 
 #include <algorithm>
@@ -177,11 +178,22 @@ void EnemyController::OnEnemyDamage(
         return;
     }
     if (EnemyController* registry = getInstance()) {
-        registry->_onEnemyDamage(enemy, damage, style, killer);
+        registry->_onEnemyDamage(enemy, damage, style, killer, true);
     }
 }
 
-void EnemyController::_onEnemyDamage(Engine::GameObject* enemy, float damage, int style, Engine::GameObject* killer)
+void EnemyController::OnEnemyKillSelf(Engine::GameObject* enemy)
+{
+    if (enemy == nullptr) {
+        return;
+    }
+    if (EnemyController* registry = getInstance()) {
+        registry->_onEnemyDamage(enemy, std::numeric_limits<float>::max(), 0, nullptr, false);
+    }
+}
+
+void EnemyController::_onEnemyDamage(
+    Engine::GameObject* enemy, float damage, int style, Engine::GameObject* killer, bool scaled)
 {
     // Keep the object alive in our hands: a death below may destroy it.
     const Engine::Ref<Engine::GameObject> target(enemy);
@@ -190,19 +202,19 @@ void EnemyController::_onEnemyDamage(Engine::GameObject* enemy, float damage, in
         if (!_isRegistered(brain)) {
             return;
         }
-        damage = ScaleDamage(brain->buffOwner.get(), damage);
+        if (scaled) {
+            damage = ScaleDamage(brain->buffOwner.get(), damage);
+        }
         EnemyInfo& info = brain->info;
         // A negative damage never heals.
         info.health -= std::max(0.0f, damage);
+        // Its hurt handler ends the buffs that end when hurt.
         brain->OnEnemyHurt();
-        if (brain->buffOwner != nullptr) {
-            brain->buffOwner->OnDisappearBuff(Skill::BuffTmpl::BuffDisappearDef::Type_BeDamage);
-        }
         if ((style & 1) != 0) {
-            brain->OnEnemyBeCritical(static_cast<int>(damage));
+            brain->OnEnemyBeCritical(Utility::SaturateToInt32(damage));
         }
         if ((style & 2) != 0 && brain->superCriticalEffect.has_value() && brain->superCriticalEffect->prefab) {
-            brain->OnEnemyBeSuperCritical(static_cast<int>(info.health));
+            brain->OnEnemyBeSuperCritical(Utility::SaturateToInt32(info.health));
             info.health = 0.0f;
         }
         const GameGlobalParam* global = GameGlobalParam::getInstance();
@@ -230,16 +242,22 @@ void EnemyController::_onEnemyDamage(Engine::GameObject* enemy, float damage, in
     if (!_isRegistered(boss)) {
         return;
     }
-    damage = ScaleDamage(boss->buffOwner.get(), damage);
+    if (scaled) {
+        damage = ScaleDamage(boss->buffOwner.get(), damage);
+    }
     EnemyInfo& info = boss->info;
     info.health -= std::max(0.0f, damage);
     boss->OnEnemyHurt();
     if ((style & 1) != 0) {
-        boss->OnEnemyBeCritical(static_cast<int>(damage));
+        boss->OnEnemyBeCritical(Utility::SaturateToInt32(damage));
     }
     if ((style & 2) != 0 && boss->superCriticalEffect.has_value() && boss->superCriticalEffect->prefab) {
-        boss->OnEnemyBeSuperCritical(static_cast<int>(info.health));
+        boss->OnEnemyBeSuperCritical(Utility::SaturateToInt32(info.health));
         info.health = 0.0f;
+    }
+    const GameGlobalParam* global = GameGlobalParam::getInstance();
+    if (EnemyRun* run = boss->run(); global->beatBack && run != nullptr) {
+        run->SetBeatBack(global->beatBackSpeed, global->beatBackForce);
     }
     if (info.health <= 0.0f) {
         _bossInfoMap.erase(info.enemyId);
@@ -311,6 +329,14 @@ void EnemyController::RegisterEnemy(Engine::GameObject* enemy)
         --_enemyAmountPreActive;
     }
     _enemies.emplace_back(enemy);
+    AttackRecord record{Engine::Ref<EnemyAttack>(enemy->GetComponentInChildren<EnemyAttack>(true)),
+        Engine::Ref<EnemyAttackSkill>(enemy->GetComponentInChildren<EnemyAttackSkill>(true)),
+        Engine::Ref<EnemyAnimator>(enemy->GetComponentInChildren<EnemyAnimator>(true))};
+    if (AttackRecord* kept = _attackRecords.Find(enemy->GetInstanceID())) {
+        *kept = std::move(record);
+    } else {
+        _attackRecords.Insert(enemy->GetInstanceID(), std::move(record));
+    }
 }
 
 void EnemyController::UnregisterEnemy(Engine::GameObject* enemy)
@@ -318,6 +344,9 @@ void EnemyController::UnregisterEnemy(Engine::GameObject* enemy)
     std::erase_if(_enemies, [enemy](const Engine::Ref<Engine::GameObject>& entry) {
         return entry.get() == nullptr || entry.get() == enemy;
     });
+    if (enemy != nullptr) {
+        _attackRecords.Erase(enemy->GetInstanceID());
+    }
 }
 
 bool EnemyController::IsEnemyCanAttack(const Engine::GameObject* object) const
@@ -326,6 +355,27 @@ bool EnemyController::IsEnemyCanAttack(const Engine::GameObject* object) const
         return false;
     }
     const PlayerController* squad = PlayerController::getInstance();
+    if (squad == nullptr || !Engine::LayerMask::Contains(squad->enemyLayer, object->layer())) {
+        return false;
+    }
+    // A registered root whose brain and animator are all still there answers from its record;
+    // anything else searches its tree.
+    if (const AttackRecord* record = _attackRecords.Find(object->GetInstanceID())) {
+        const EnemyAttack* brain = record->brain.get();
+        const EnemyAttackSkill* boss = record->boss.get();
+        const EnemyAnimator* animator = record->animator.get();
+        const bool complete = (brain != nullptr || boss != nullptr) && animator != nullptr &&
+            !record->brain.IsStale() && !record->boss.IsStale();
+        if (complete) {
+            return (brain != nullptr ? _isRegistered(brain) : _isRegistered(boss)) && !animator->isAppear;
+        }
+    }
+    return IsEnemyCanAttackBySearch(object);
+}
+
+bool EnemyController::IsEnemyCanAttackBySearch(const Engine::GameObject* object) const
+{
+    const PlayerController* squad = object != nullptr ? PlayerController::getInstance() : nullptr;
     if (squad == nullptr || !Engine::LayerMask::Contains(squad->enemyLayer, object->layer())) {
         return false;
     }
@@ -480,6 +530,7 @@ void EnemyController::ResetEnemy()
     _enemyInfoMap.clear();
     _bossInfoMap.clear();
     _enemies.clear();
+    _attackRecords.Clear();
     for (const auto& [id, brain] : monsters) {
         if (EnemyAttack* alive = brain.get()) {
             if (alive->buffOwner != nullptr) {
@@ -493,7 +544,7 @@ void EnemyController::ResetEnemy()
             if (alive->buffOwner != nullptr) {
                 alive->buffOwner->Clear();
             }
-            Engine::Destroy(alive->info.enemy.get() != nullptr ? alive->info.enemy.get() : alive->gameObject());
+            alive->OnEnemyDead(nullptr, 0.0f);
         }
     }
     enemyAmountTotal = 0;

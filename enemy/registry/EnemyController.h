@@ -6,11 +6,13 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/TypeName.h"
+#include "framework/container/IdMap.h"
 #include "framework/core/GameSingleton.h"
 
 #include <map>
 #include <vector>
 
+class EnemyAnimator;
 class EnemyAttack;
 class EnemyAttackSkill;
 class EnemySpawn;
@@ -93,12 +95,17 @@ public:
     // accuracy is not used; the killer (a hero, or none) is credited with a kill. The damage is
     // scaled by the enemy's damage reduction and the global extra damage of its buff groups.
     static void OnEnemyDamage(Engine::GameObject* enemy, float damage, int accuracy, int style, Engine::GameObject* killer);
+    // An enemy killed by its own blast: no reduction or global effect can save it, and no hero is
+    // credited; death, drops and counters as for any death.
+    static void OnEnemyKillSelf(Engine::GameObject* enemy);
     // A living monster leaves without a kill.
     void OnEnemyDisappear(Engine::GameObject* enemy);
     // True when the object has no monster brain or its brain is not registered.
     bool IsEnemyDead(const Engine::GameObject* object) const;
     // On the heroes' enemy layers, registered, and past its appear phase.
     bool IsEnemyCanAttack(const Engine::GameObject* object) const;
+    // The same answer from searching the object's tree: what the records answer as.
+    bool IsEnemyCanAttackBySearch(const Engine::GameObject* object) const;
     // Body contact with a hero.
     void OnEnemyTouch(Engine::GameObject* enemy, Engine::GameObject* hero);
     // One pooled hit effect, throttled per enemy.
@@ -126,7 +133,7 @@ public:
 private:
     bool _isRegistered(const EnemyAttack* brain) const;
     bool _isRegistered(const EnemyAttackSkill* brain) const;
-    void _onEnemyDamage(Engine::GameObject* enemy, float damage, int style, Engine::GameObject* killer);
+    void _onEnemyDamage(Engine::GameObject* enemy, float damage, int style, Engine::GameObject* killer, bool scaled);
     void _joinBossGroup(EnemyInfo& info, Engine::Component* brain, int bossHpTmplId);
 
     std::map<int, EnemyBossHpInfo> _bossHpInfos;
@@ -139,4 +146,13 @@ private:
     std::vector<Engine::Ref<Engine::GameObject>> _enemies;
     std::vector<Engine::Ref<EnemySpawn>> _spawns;
     int _enemyAmountPreActive = 0;
+
+    // What a target search asks of a registered enemy's root, found once when it enters the
+    // live list rather than at every question.
+    struct AttackRecord {
+        Engine::Ref<EnemyAttack> brain;
+        Engine::Ref<EnemyAttackSkill> boss;
+        Engine::Ref<EnemyAnimator> animator;
+    };
+    Utility::IdMap<AttackRecord> _attackRecords;
 };

@@ -6,6 +6,7 @@
 #include "engine/TypeName.h"
 #include "skill/buff/BuffTmplData.h"
 
+#include <cstdint>
 #include <vector>
 
 class EnemyInfo : public Game::LogicInfo {
@@ -25,4 +26,7 @@ public:
     float health = 100.0f;
 
     QV_JSON(EnemyInfo, maxHealth, hitDamage, isBoss, bossKeyId, touchDamage, bornBuffs, health)
+
+    // A template number as the int the run computes with: saturated, and logged when out of range.
+    static int32_t TemplateInt(float value, const char* field);
 };

@@ -113,7 +113,9 @@ void EnemySpawn::_tick()
             _preBuildEnemys = std::move(*copies);
         }
     }
-    for (size_t i = 0; i < _preBuildEnemys.size();) {
+    // Only while enemies are left: a pool may hold more copies than the spawner places, and a failed
+    // roll leaves fewer to place. The rest stay inactive in the list.
+    for (size_t i = 0; i < _preBuildEnemys.size() && _leftEnemyAmount > 0;) {
         Engine::GameObject* copy = _preBuildEnemys[i].get();
         if (copy == nullptr) {
             _preBuildEnemys.erase(_preBuildEnemys.begin() + static_cast<std::ptrdiff_t>(i));

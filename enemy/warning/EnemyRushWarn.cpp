@@ -26,6 +26,10 @@ void EnemyRushWarn::Play(float maxLen, float halfWidth)
     if (_state != State::Invisible) {
         throw std::runtime_error("EnemyRushWarn state error");
     }
+    // A marker whose set-up failed (its Awake threw) shows nothing.
+    if (!_lineRenderer || !_quad) {
+        return;
+    }
     _state = State::Extend;
     _maxLength = maxLen;
     _halfWidth = halfWidth;

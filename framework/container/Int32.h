@@ -39,6 +39,24 @@ constexpr int32_t SaturateToInt32(int64_t value)
         std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
+// A float brought into the 32-bit range, truncated toward zero; NaN is 0.
+constexpr int32_t SaturateToInt32(float value)
+{
+    if (!(value == value)) {
+        return 0;
+    }
+    if (value >= 2147483648.0f) {
+        return std::numeric_limits<int32_t>::max();
+    }
+    if (value <= -2147483648.0f) {
+        return std::numeric_limits<int32_t>::min();
+    }
+    return static_cast<int32_t>(value);
+}
+
+// True when the float truncates to a 32-bit integer as it is (NaN does not).
+constexpr bool FitsInt32(float value) { return value == value && value > -2147483904.0f && value < 2147483648.0f; }
+
 // A wide value brought into 0 .. the 32-bit maximum.
 constexpr int32_t SaturateToCount(int64_t value)
 {

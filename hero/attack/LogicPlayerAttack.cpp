@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/anim/Animator.h"
+#include "hero/body/PlayerCtrl.h"
 #include "framework/run/GameLogicGlobal.h"
 #include "hero/body/LogicPlayer.h"
 #include "hero/buff/PlayerBuffs.h"
@@ -199,7 +200,10 @@ void LogicPlayerAttack::_onForceMpUse()
     Engine::Transform* target = nullptr;
     if (act->TryAttack(act->attackInterval, target)) {
         if (currentAction != nullptr && _player != nullptr) {
-            if (Engine::Animator* anim = act->gameObject()->GetComponentInChildren<Engine::Animator>()) {
+            // The hero's animator, not one under the action's own object.
+            const PlayerCtrl* hero = act->GetComponentInParent<PlayerCtrl>(true);
+            const Engine::GameObject* body = hero != nullptr ? hero->gameObject() : act->gameObject();
+            if (Engine::Animator* anim = body->GetComponentInChildren<Engine::Animator>()) {
                 anim->SetBool("IsAttack", false);
                 anim->StopPlayback();
                 anim->Play("Empty", 1, 0.0f);

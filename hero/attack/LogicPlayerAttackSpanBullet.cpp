@@ -46,8 +46,9 @@ void LogicPlayerAttackSpanBullet::_doGunShoot(const PlayerAttackDamage& atkDamag
     for (int i = 0; i < size; ++i) {
         Engine::GameObject* candidate = _candidates[static_cast<size_t>(i)].get();
         if (attackAmountLimit != 0) {
-            // Taken when the roll fits the share still needed, so the last needed one is never skipped.
-            if (rand.Range(1, size - i) > attackAmountLimit - taken) {
+            // Taken below the share still needed, in ten-thousandths (a roll of 10000 never passes).
+            const int64_t share = static_cast<int64_t>(attackAmountLimit - taken) * 10000 / (size - i);
+            if (static_cast<int64_t>(rand.Range(1, 10000)) >= share) {
                 continue;
             }
         }

@@ -156,9 +156,7 @@ void PlayerCtrl::_createBornBuffs(PlayerBuffs& buffs) const
     for (const Skill::BuffTmplData& data : logic.tmpl.bornBuffs) {
         // The buffs outlive this object (the record goes on to the next stage): they keep a copy.
         auto held = std::make_shared<const Skill::BuffTmplData>(data);
-        if (Skill::BuffOwner::BuffPtr bf = buffs.CreateBuff(*held, {}, nullptr)) {
-            bf->HoldTmpl(held);
-        }
+        buffs.CreateBuff(*held, {}, nullptr, held);
     }
 }
 

@@ -24,9 +24,7 @@ void BombBuffRing::_giveBuffs(Skill::BuffOwner* owner) const
         return;
     }
     for (const auto& tmpl : _heldBuffs) {
-        if (Skill::BuffOwner::BuffPtr bf = owner->CreateBuff(*tmpl, {}, nullptr)) {
-            bf->HoldTmpl(tmpl);
-        }
+        owner->CreateBuff(*tmpl, {}, nullptr, tmpl);
     }
 }
 

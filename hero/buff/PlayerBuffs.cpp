@@ -216,7 +216,7 @@ void PlayerBuffs::OnTriggerTime(TriggerBuffTime triggerTime, Skill::BuffOwner* t
     for (const auto& bf : due) {
         const int affect = bf->getBuffTmpl().affectIndex;
         if (!bf->IsEnded() && (actionIndex == 0 || affect == 0 || affect == actionIndex)) {
-            DoBuffTrigger(*bf, target);
+            DispatchTrigger(*bf, triggerTime, target);
         }
     }
 }

@@ -9,6 +9,8 @@
 #include "framework/run/GameRandom.h"
 #include "hero/bulleteffect/Dot.h"
 
+#include <algorithm>
+
 QV_REGISTER_TYPE(BulletEffectDotLine)
 
 #define QV_DOT_LINE_FIELDS                                                                                     \
@@ -24,6 +26,26 @@ void BulletEffectDotLine::ReadFields(const Engine::Json& qv_j)
             + std::to_string(lineDotSpace) + " must be above 0 and dotCount " + std::to_string(dotCount)
             + " at least 1");
     }
+    _chainRefused = _chainComesBack();
+    if (_chainRefused) {
+        Engine::Debug::LogError("BulletEffectDotLine " + name() + " refused: its nextEffectPrefab chain comes back to "
+            + "a template already in it");
+    }
+}
+
+bool BulletEffectDotLine::_chainComesBack() const
+{
+    std::vector<const Engine::GameObject*> seen{gameObject()};
+    const Engine::GameObject* next = nextEffectPrefab.get();
+    while (next != nullptr) {
+        if (std::find(seen.begin(), seen.end(), next) != seen.end()) {
+            return true;
+        }
+        seen.push_back(next);
+        const BulletEffect* effect = next->GetComponent<BulletEffect>();
+        next = effect != nullptr ? effect->nextEffectPrefab.get() : nullptr;
+    }
+    return false;
 }
 
 void BulletEffectDotLine::WriteFields(Engine::Json& qv_j) const
@@ -39,11 +61,16 @@ bool BulletEffectDotLine::CopyFieldsFrom(const Engine::Object& qv_source)
     }
     const auto& qv_from = static_cast<const BulletEffectDotLine&>(qv_source);
     NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(QV_FIELD_COPY_ONE, nextEffectPrefab, QV_DOT_LINE_FIELDS))
+    _chainRefused = qv_from._chainRefused;
     return true;
 }
 
 void BulletEffectDotLine::_doEffect(float, const Gun::ShootCheckTarget&, const Gun::ShootTarget&, const BulletExtraInfo::Ptr&)
 {
+    if (_chainRefused) {
+        Engine::Destroy(gameObject());
+        return;
+    }
     if (IsValidLine()) {
         const int n = static_cast<int>(muzzles.size());
         int picked = 0;

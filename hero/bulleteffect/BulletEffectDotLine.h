@@ -1,7 +1,8 @@
 #pragma once
 // Lays lines of lingering damage out from its muzzles, one spot after another on the logic
 // clock. The effect object goes at once; the spots still come, with the settings it had. A spacing
-// of 0 or less or a dot count below 1 would never end, so such a template is refused when read.
+// of 0 or less or a dot count below 1 would never end, so such a template is refused when read; so
+// is one whose chain of next effects comes back to a template already in it (it would recurse).
 #include "hero/bulleteffect/BulletEffect.h"
 
 #include <vector>
@@ -30,6 +31,8 @@ public:
 
     // Spacing above 0 and at least one hit per spot.
     bool IsValidLine() const { return lineDotSpace > 0.0f && dotCount >= 1; }
+    // Its next effects come back round: it plays nothing and chains nothing.
+    bool IsChainRefused() const { return _chainRefused; }
 
 protected:
     void _doEffect(float damage, const Gun::ShootCheckTarget& checkFunc, const Gun::ShootTarget& damageFunc,
@@ -37,4 +40,7 @@ protected:
 
 private:
     void _layLine(const Engine::Vector3& p, const Engine::Vector3& d) const;
+    bool _chainComesBack() const;
+
+    bool _chainRefused = false;
 };

@@ -28,7 +28,8 @@ void CameraController::OnEnable()
 {
     GameTimer* timer = GameTimer::getInstance();
     _timerOwner = timer;
-    _checkHideTimer = timer->AddConstTimer(CheckInterval, CheckInterval, [this] { CheckHide(); });
+    // The first check at once, then every interval.
+    _checkHideTimer = timer->AddConstTimer(0.0f, CheckInterval, [this] { CheckHide(); });
 }
 
 void CameraController::OnDisable()

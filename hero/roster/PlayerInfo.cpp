@@ -180,7 +180,10 @@ void PlayerInfo::_caculateData(bool skipDevelop)
 
 int32_t PlayerInfo::GetMaxHp() const
 {
-    const float v = buffs != nullptr ? buffs->GetBuffValue(Skill::BuffTmpl::Type_HpMax, 0.0f) : 0.0f;
+    // Outside any attack: max-health buffs bound to the attack being computed do not count.
+    const float v = buffs != nullptr
+        ? buffs->WithActionIndex(0, [this] { return buffs->GetBuffValue(Skill::BuffTmpl::Type_HpMax, 0.0f); })
+        : 0.0f;
     if (v == 0.0f) {
         return maxHp;
     }

@@ -47,6 +47,18 @@ void PlayerManager::GatherPlayers()
     _players = std::move(players);
 }
 
+void PlayerManager::OnDestroy()
+{
+    if (!_players) {
+        return;
+    }
+    for (const auto& info : *_players) {
+        if (info != nullptr && info->buffs != nullptr) {
+            info->buffs->Clear();
+        }
+    }
+}
+
 void PlayerManager::GatherEmptyPlayers()
 {
     _players = Players(static_cast<size_t>(std::max(0, Game::MgrHero::getInstance()->heroIdMax())));
@@ -156,8 +168,13 @@ void ForSkillHeroes(const PlayerManager::SkillPtr& skill, F&& f)
     if (skill == nullptr || squad == nullptr) {
         return;
     }
-    for (const auto& p : squad->activePlayers) {
+    // A copy: a skill's instant buff may kill a hero, which leaves the list during the walk.
+    const std::vector<Engine::Ref<Engine::GameObject>> walked = squad->activePlayers;
+    for (const auto& p : walked) {
         const Engine::GameObject* hero = p.get();
+        if (hero == nullptr || std::find(squad->activePlayers.begin(), squad->activePlayers.end(), p) == squad->activePlayers.end()) {
+            continue;
+        }
         const Game::PlayerCtrl* ctrl = hero != nullptr ? hero->GetComponent<Game::PlayerCtrl>() : nullptr;
         const Game::PlayerInfo* info = ctrl != nullptr ? ctrl->logic.info.get() : nullptr;
         if (info != nullptr && info->buffs != nullptr && (skill->playerTmplId == 0 || skill->playerTmplId == info->tmplId)) {

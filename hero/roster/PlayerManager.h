@@ -51,6 +51,8 @@ public:
     const std::vector<SkillPtr>& tempSkills() const { return _tempSkills; }
 
     void FixedUpdate() override;
+    // Ends its heroes' buffs at once: their global values must not be undone later, over the next run's.
+    void OnDestroy() override;
 
     // Logic time (ms) at which the temporary skills end.
     int tempSkillEndTime() const { return _tempSkillEndTime; }

@@ -749,9 +749,14 @@ void PlayerController::_onHeroDead(Engine::GameObject* player)
         isMoving = true;
         _reCaculateAssemblePlayer();
         isMoving = wasMoving;
-        if (assemblePlayer.get() == nullptr && !activePlayers.empty()) {
-            assemblePlayer = activePlayers.front();
-            _caculatePlayerMoveParam();
+        // Standing still: the first hero in the list leads, but never one that regroups.
+        for (size_t i = 0; i < activePlayers.size() && assemblePlayer.get() == nullptr; ++i) {
+            Engine::GameObject* hero = activePlayers[i].get();
+            const PlayerRun* run = hero != nullptr ? hero->GetComponent<PlayerRun>() : nullptr;
+            if (hero != nullptr && (run == nullptr || !run->onInitAssemble)) {
+                assemblePlayer = activePlayers[i];
+                _caculatePlayerMoveParam();
+            }
         }
     }
 }

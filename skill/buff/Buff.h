@@ -43,8 +43,10 @@ public:
     // Null once the owner is gone.
     BuffOwner* getOwner() const;
     bool IsEnded() const { return _ended; }
-    // Keeps a template computed for this buff alive as long as the buff.
+    // Keeps the template alive as long as the buff (a copy made for it, or a handle into its creator's).
     void HoldTmpl(std::shared_ptr<const BuffTmpl> tmpl) { _heldTmpl = std::move(tmpl); }
+    // Null when the template lives in a table that outlives every buff.
+    const std::shared_ptr<const BuffTmpl>& heldTmpl() const { return _heldTmpl; }
 
 protected:
     // Each kind undoes its own work after calling its base.

@@ -79,31 +79,29 @@ void BuffCreateSub::IterPlayerTeamWeak(const CreateCallback& cb, BuffOwner*, Buf
     IterTeamBy(cb, [](float ratio, float best) { return ratio < best; });
 }
 
-void BuffCreateSub::CreateSubToTarget(
-    BuffOwner& owner, const BuffTmpl& tmpl, BuffOwner& target, const std::shared_ptr<BuffRefrence>& aliveRef)
+void BuffCreateSub::CreateSubToTarget(BuffOwner& owner, const BuffTmpl& tmpl, BuffOwner& target,
+    const std::shared_ptr<BuffRefrence>& aliveRef, const std::shared_ptr<const BuffTmpl>& held)
 {
     const IBuffTmplSub* subs = tmpl.GetSubTmpl();
     if (subs == nullptr || !BuffTmplData::CheckCreateProbability(subs->GetCreateProbability())) {
         return;
     }
     for (int i = 0; i < subs->GetSubCount(); ++i) {
-        CreateSubBuff(owner, static_cast<const BuffTmplData::BuffTmplSubData&>(subs->GetSub(i)), target, aliveRef);
+        CreateSubBuff(owner, static_cast<const BuffTmplData::BuffTmplSubData&>(subs->GetSub(i)), target, aliveRef, held);
     }
 }
 
 std::shared_ptr<Buff> BuffCreateSub::CreateSubBuff(BuffOwner& owner, const BuffTmplData::BuffTmplSubData& sub,
-    BuffOwner& target, const std::shared_ptr<BuffRefrence>& aliveRef)
+    BuffOwner& target, const std::shared_ptr<BuffRefrence>& aliveRef, const std::shared_ptr<const BuffTmpl>& held)
 {
     if (!sub.HasCaculate()) {
-        return target.CreateBuff(sub, aliveRef, &owner);
+        // A handle sharing the creator's: the sub-template lives inside it, no allocation.
+        const std::shared_ptr<const BuffTmpl> inside = held ? std::shared_ptr<const BuffTmpl>(held, &sub) : nullptr;
+        return target.CreateBuff(sub, aliveRef, &owner, inside);
     }
     // The computed numbers live in a copy held by the buff, so the template keeps its own.
     const std::shared_ptr<const BuffTmpl> computed = sub.MakeCaculated(&owner);
-    std::shared_ptr<Buff> bf = target.CreateBuff(*computed, aliveRef, &owner);
-    if (bf != nullptr) {
-        bf->HoldTmpl(computed);
-    }
-    return bf;
+    return target.CreateBuff(*computed, aliveRef, &owner, computed);
 }
 
 void BuffCreateSub::CreateSubToTarget(BuffOwner& bfOwner)
@@ -118,10 +116,11 @@ void BuffCreateSub::CreateSubToTarget(BuffOwner& bfOwner)
     if (cooled && cold.IsColdTime(tmpl.triggerColdTimeKey)) {
         return;
     }
-    CreateSubToTarget(*owner, tmpl, bfOwner, aliveRef.lock());
+    // Started before the creation: a sub-buff that raises this creator again meets its cool-down.
     if (cooled) {
         cold.SetColdTime(tmpl.triggerColdTimeKey, Game::GameLogicGlobal::getInstance()->timeCount + tmpl.triggerColdTimeValue);
     }
+    CreateSubToTarget(*owner, tmpl, bfOwner, aliveRef.lock(), heldTmpl());
 }
 
 void BuffCreateSub::_runTrigger(BuffOwner* target, BuffOwner& owner) { _triggerFunc(_createToTarget, target, owner); }

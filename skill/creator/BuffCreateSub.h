@@ -31,12 +31,13 @@ public:
     static void IterPlayerTeamStrong(const CreateCallback& cb, BuffOwner* target, BuffOwner& owner);
     static void IterPlayerTeamWeak(const CreateCallback& cb, BuffOwner* target, BuffOwner& owner);
 
-    // The creation rule: nothing for a template without sub-templates.
+    // The creation rule: nothing for a template without sub-templates. `held` keeps `tmpl` alive
+    // (null for a table's template); each sub-buff holds a handle into it.
     static void CreateSubToTarget(BuffOwner& owner, const BuffTmpl& tmpl, BuffOwner& target,
-        const std::shared_ptr<BuffRefrence>& aliveRef);
+        const std::shared_ptr<BuffRefrence>& aliveRef, const std::shared_ptr<const BuffTmpl>& held);
     // One sub-template with its computed numbers, created on `target`.
     static std::shared_ptr<Buff> CreateSubBuff(BuffOwner& owner, const BuffTmplData::BuffTmplSubData& sub,
-        BuffOwner& target, const std::shared_ptr<BuffRefrence>& aliveRef);
+        BuffOwner& target, const std::shared_ptr<BuffRefrence>& aliveRef, const std::shared_ptr<const BuffTmpl>& held);
     // The creation for one target under this creator's cool-down.
     void CreateSubToTarget(BuffOwner& bfOwner);
 

@@ -50,7 +50,7 @@ void BuffKeepCreateSub::_serve(BuffOwner& target)
     BuffOwner* owner = getOwner();
     const Game::PlayerInfo* info = BuffUnit::PlayerInfoOf(target);
     if (owner != nullptr && info != nullptr && _served.insert(info->instId()).second) {
-        BuffCreateSub::CreateSubToTarget(*owner, getBuffTmpl(), target, aliveRef.lock());
+        BuffCreateSub::CreateSubToTarget(*owner, getBuffTmpl(), target, aliveRef.lock(), heldTmpl());
     }
 }
 

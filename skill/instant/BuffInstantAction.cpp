@@ -16,8 +16,8 @@
 
 namespace Skill {
 
-void BuffInstantAction::Run(
-    BuffOwner& owner, const BuffTmpl& tmpl, const std::shared_ptr<BuffRefrence>& aliveRef, BuffOwner* fromOwner)
+void BuffInstantAction::Run(BuffOwner& owner, const BuffTmpl& tmpl, const std::shared_ptr<BuffRefrence>& aliveRef,
+    BuffOwner* fromOwner, const std::shared_ptr<const BuffTmpl>& held)
 {
     switch (tmpl.type()) {
     case BuffTmpl::Type_Health:
@@ -25,22 +25,23 @@ void BuffInstantAction::Run(
         break;
     case BuffTmpl::Type_CreateBuffToTeamAll:
         BuffCreateSub::IterPlayerTeamAll(
-            [&](BuffOwner& hero) { BuffCreateSub::CreateSubToTarget(owner, tmpl, hero, aliveRef); }, &owner, owner);
+            [&](BuffOwner& hero) { BuffCreateSub::CreateSubToTarget(owner, tmpl, hero, aliveRef, held); }, &owner,
+            owner);
         break;
     case BuffTmpl::Type_CreateBuffToSelf:
-        BuffCreateSub::CreateSubToTarget(owner, tmpl, owner, aliveRef);
+        BuffCreateSub::CreateSubToTarget(owner, tmpl, owner, aliveRef, held);
         break;
     case BuffTmpl::Type_EmptyBuffEffect:
         _emptyEffect(owner, tmpl);
         break;
     case BuffTmpl::Type_StackBuff:
         if (tmpl.GetSubTmpl() != nullptr) {
-            owner._getBuffStackMgr().StackBuff(TruncInt(tmpl.param), TruncInt(tmpl.value), tmpl, fromOwner);
+            owner._getBuffStackMgr().StackBuff(TruncInt(tmpl.param), TruncInt(tmpl.value), tmpl, fromOwner, held);
         }
         break;
     case BuffTmpl::Type_StackFullBuff:
         if (tmpl.GetSubTmpl() != nullptr) {
-            owner._getBuffStackMgr().SetStackFullBuff(TruncInt(tmpl.param), tmpl);
+            owner._getBuffStackMgr().SetStackFullBuff(TruncInt(tmpl.param), tmpl, held);
         }
         break;
     default:

@@ -12,8 +12,9 @@ class BuffTmpl;
 class BuffInstantAction {
 public:
     // Any other code does nothing.
+    // `held` keeps `tmpl` alive for the sub-buffs it creates (null for a table's template).
     static void Run(BuffOwner& owner, const BuffTmpl& tmpl, const std::shared_ptr<BuffRefrence>& aliveRef,
-        BuffOwner* fromOwner);
+        BuffOwner* fromOwner, const std::shared_ptr<const BuffTmpl>& held = {});
 
 private:
     static void _health(BuffOwner& owner, const BuffTmpl& tmpl);

@@ -152,12 +152,13 @@ BuffOwner::~BuffOwner()
     _life.reset();
 }
 
-BuffOwner::BuffPtr BuffOwner::CreateBuff(const BuffTmpl& tmpl, const std::shared_ptr<BuffRefrence>& aliveRef, BuffOwner* fromOwner)
+BuffOwner::BuffPtr BuffOwner::CreateBuff(const BuffTmpl& tmpl, const std::shared_ptr<BuffRefrence>& aliveRef,
+    BuffOwner* fromOwner, const std::shared_ptr<const BuffTmpl>& held)
 {
     BuffKindFactory::Result made = BuffKindFactory::Make(tmpl, *this);
     switch (made.outcome) {
     case BuffKindFactory::Outcome::Instant:
-        CreateEnemyBuff(tmpl, aliveRef, fromOwner);
+        CreateEnemyBuff(tmpl, aliveRef, fromOwner, held);
         return nullptr;
     case BuffKindFactory::Outcome::Refused:
         return nullptr;
@@ -172,14 +173,16 @@ BuffOwner::BuffPtr BuffOwner::CreateBuff(const BuffTmpl& tmpl, const std::shared
     idSeq += 1;
     bf->id = idSeq;
     bf->aliveRef = aliveRef;
+    bf->HoldTmpl(held);
     bf->Initialize(tmpl, *this);
     AddBuff(bf, made.calType);
     return bf;
 }
 
-void BuffOwner::CreateEnemyBuff(const BuffTmpl& tmpl, const std::shared_ptr<BuffRefrence>& aliveRef, BuffOwner* fromOwner)
+void BuffOwner::CreateEnemyBuff(const BuffTmpl& tmpl, const std::shared_ptr<BuffRefrence>& aliveRef,
+    BuffOwner* fromOwner, const std::shared_ptr<const BuffTmpl>& held)
 {
-    BuffInstantAction::Run(*this, tmpl, aliveRef, fromOwner);
+    BuffInstantAction::Run(*this, tmpl, aliveRef, fromOwner, held);
 }
 
 void BuffOwner::AddBuff(const BuffPtr& bf, BuffValueCaculateType calType)
@@ -367,8 +370,19 @@ void BuffOwner::OnTriggerTime(TriggerBuffTime triggerTime, BuffOwner* target)
         }
         nextId = it->first + 1;
         const BuffPtr bf = it->second;
-        DoBuffTrigger(*bf, target);
+        DispatchTrigger(*bf, triggerTime, target);
     }
+}
+
+void BuffOwner::DispatchTrigger(Buff& bf, TriggerBuffTime triggerTime, BuffOwner* target)
+{
+    const std::pair<int, TriggerBuffTime> key(bf.id, triggerTime);
+    if (std::find(_dispatching.begin(), _dispatching.end(), key) != _dispatching.end()) {
+        return;
+    }
+    _dispatching.push_back(key);
+    DoBuffTrigger(bf, target);
+    _dispatching.erase(std::find(_dispatching.begin(), _dispatching.end(), key));
 }
 
 void BuffOwner::DoBuffTrigger(Buff& bf, BuffOwner* target)

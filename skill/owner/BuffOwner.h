@@ -119,10 +119,12 @@ public:
 
     // Creation: the kind made from the template's type code, or none (instant codes, no frozen
     // channel, a code without a kind). `fromOwner` computes the numbers of instant stack sub-buffs.
+    // `held`, when given, keeps `tmpl` alive: the buff and whatever it creates hold it.
     BuffPtr CreateBuff(const BuffTmpl& tmpl, const std::shared_ptr<BuffRefrence>& aliveRef = {},
-        BuffOwner* fromOwner = nullptr);
+        BuffOwner* fromOwner = nullptr, const std::shared_ptr<const BuffTmpl>& held = {});
     // The instant action of codes 2, 12, 17, 51, 52 and 53.
-    void CreateEnemyBuff(const BuffTmpl& tmpl, const std::shared_ptr<BuffRefrence>& aliveRef, BuffOwner* fromOwner);
+    void CreateEnemyBuff(const BuffTmpl& tmpl, const std::shared_ptr<BuffRefrence>& aliveRef, BuffOwner* fromOwner,
+        const std::shared_ptr<const BuffTmpl>& held = {});
 
     // Values.
     void AddBuff(const BuffPtr& bf, BuffValueCaculateType calType);
@@ -155,6 +157,9 @@ public:
     void RemoveBuffTrigger(TriggerBuffTime triggerTime, const Buff& bf);
     virtual void OnTriggerTime(TriggerBuffTime triggerTime, BuffOwner* target);
     void DoBuffTrigger(Buff& bf, BuffOwner* target);
+    // DoBuffTrigger, unless this buff's trigger of that time is already being dispatched (raised
+    // again from inside its own trigger).
+    void DispatchTrigger(Buff& bf, TriggerBuffTime triggerTime, BuffOwner* target);
     virtual void AddDisappearBuff(const BuffPtr& bf);
     virtual void RemoveDisappearBuff(const Buff& bf);
     virtual void OnDisappearBuff(BuffTmpl::BuffDisappearDef disappearType);
@@ -186,6 +191,9 @@ private:
 
     std::map<int, int> _customParams;
     std::shared_ptr<const char> _life;
+    // (buff id, trigger time) being dispatched: a buff's trigger raised again from inside its own
+    // dispatch is not dispatched again.
+    std::vector<std::pair<int, TriggerBuffTime>> _dispatching;
 };
 
 } // namespace Skill

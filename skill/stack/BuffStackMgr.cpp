@@ -31,13 +31,14 @@ const BuffStackMgr::BfStackInfo* BuffStackMgr::GetStack(int stackId) const
     return it == _stackMap.end() ? nullptr : &it->second;
 }
 
-std::vector<BuffStackMgr::BuffPtr> BuffStackMgr::_createSet(const IBuffTmplSub& tmpl, BuffOwner& computing)
+std::vector<BuffStackMgr::BuffPtr> BuffStackMgr::_createSet(
+    const IBuffTmplSub& tmpl, BuffOwner& computing, const std::shared_ptr<const BuffTmpl>& held)
 {
     std::vector<BuffPtr> made;
     for (int i = 0; i < tmpl.GetSubCount(); ++i) {
         const auto& sub = static_cast<const BuffTmplData::BuffTmplSubData&>(tmpl.GetSub(i));
         // Sub-templates that make no buff object (instant codes, no channel) take no part.
-        if (BuffPtr bf = BuffCreateSub::CreateSubBuff(computing, sub, *_owner, nullptr)) {
+        if (BuffPtr bf = BuffCreateSub::CreateSubBuff(computing, sub, *_owner, nullptr, held)) {
             made.push_back(std::move(bf));
         }
     }
@@ -58,10 +59,11 @@ void BuffStackMgr::_endSet(std::vector<BuffPtr>& buffs)
 
 void BuffStackMgr::_createFullBuffs(BfStackInfo& info)
 {
-    info.stackFullBuffs = _createSet(*info.stackFullTmpl, *_owner);
+    info.stackFullBuffs = _createSet(*info.stackFullTmpl, *_owner, info.stackFullHeld);
 }
 
-void BuffStackMgr::StackBuff(int stackId, int stackLimit, const BuffTmpl& tmpl, BuffOwner* fromOwner)
+void BuffStackMgr::StackBuff(int stackId, int stackLimit, const BuffTmpl& tmpl, BuffOwner* fromOwner,
+    const std::shared_ptr<const BuffTmpl>& held)
 {
     const IBuffTmplSub* subs = tmpl.GetSubTmpl();
     if (subs == nullptr) {
@@ -72,7 +74,8 @@ void BuffStackMgr::StackBuff(int stackId, int stackLimit, const BuffTmpl& tmpl, 
     if (subs != info.stackBuffTmpl) {
         _endSet(info.stackBuffs);
         info.stackBuffTmpl = subs;
-        info.stackBuffs = _createSet(*subs, fromOwner != nullptr ? *fromOwner : *_owner);
+        info.stackBuffHeld = held;
+        info.stackBuffs = _createSet(*subs, fromOwner != nullptr ? *fromOwner : *_owner, held);
         if (n >= 2) {
             for (const BuffPtr& bf : info.stackBuffs) {
                 bf->lastValue = bf->value;
@@ -120,7 +123,7 @@ void BuffStackMgr::StackBuff(int stackId, int stackLimit, const BuffTmpl& tmpl, 
     }
 }
 
-void BuffStackMgr::SetStackFullBuff(int stackId, const BuffTmpl& tmpl)
+void BuffStackMgr::SetStackFullBuff(int stackId, const BuffTmpl& tmpl, const std::shared_ptr<const BuffTmpl>& held)
 {
     const IBuffTmplSub* subs = tmpl.GetSubTmpl();
     if (subs == nullptr) {
@@ -132,6 +135,7 @@ void BuffStackMgr::SetStackFullBuff(int stackId, const BuffTmpl& tmpl)
     }
     _endSet(info.stackFullBuffs);
     info.stackFullTmpl = subs;
+    info.stackFullHeld = held;
     if (info.stackLimit > 0 && info.stack >= info.stackLimit) {
         _createFullBuffs(info);
     }
@@ -149,6 +153,7 @@ void BuffStackMgr::_onRemoveStack(int stackId)
     _endSet(info.stackFullBuffs);
     if (info.stackFullTmpl != nullptr) {
         info.stackBuffTmpl = nullptr;
+        info.stackBuffHeld.reset();
         info.stack = 0;
     } else {
         _stackMap.erase(it);

@@ -22,9 +22,12 @@ public:
         int stack = 0;
         std::vector<BuffPtr> stackBuffs;
         const IBuffTmplSub* stackBuffTmpl = nullptr;
+        // Keep the templates the sets are made from alive (null for a table's template).
+        std::shared_ptr<const BuffTmpl> stackBuffHeld;
         int stackLimit = 0;
         std::vector<BuffPtr> stackFullBuffs;
         const IBuffTmplSub* stackFullTmpl = nullptr;
+        std::shared_ptr<const BuffTmpl> stackFullHeld;
         int endTime = 0;
         Utility::TimerBase::TimerInfoPtr endTimer;
     };
@@ -35,15 +38,17 @@ public:
     ~BuffStackMgr();
 
     // fromOwner computes the sub-buffs' numbers; the stack's owner when null.
-    void StackBuff(int stackId, int stackLimit, const BuffTmpl& tmpl, BuffOwner* fromOwner);
-    void SetStackFullBuff(int stackId, const BuffTmpl& tmpl);
+    void StackBuff(int stackId, int stackLimit, const BuffTmpl& tmpl, BuffOwner* fromOwner,
+        const std::shared_ptr<const BuffTmpl>& held = {});
+    void SetStackFullBuff(int stackId, const BuffTmpl& tmpl, const std::shared_ptr<const BuffTmpl>& held = {});
     void _onRemoveStack(int stackId);
 
     const BfStackInfo* GetStack(int stackId) const;
 
 private:
     void _createFullBuffs(BfStackInfo& info);
-    std::vector<BuffPtr> _createSet(const IBuffTmplSub& tmpl, BuffOwner& computing);
+    std::vector<BuffPtr> _createSet(
+        const IBuffTmplSub& tmpl, BuffOwner& computing, const std::shared_ptr<const BuffTmpl>& held);
     void _endSet(std::vector<BuffPtr>& buffs);
 
     BuffOwner* _owner;

@@ -11,6 +11,9 @@
 #include "framework/run/GameLogicGlobal.h"
 #include "progression/ExtraDropMgr.h"
 #include "support/EngineTest.h"
+#include "hero/buff/PlayerBuffs.h"
+#include "hero/roster/PlayerManager.h"
+#include "skill/buff/BuffTmplData.h"
 #include "support/LocalHttpServer.h"
 #include "skill/global/BuffGlobalEffectMgr.h"
 #include "skill/global/BuffGlobalValueMgr.h"
@@ -136,6 +139,37 @@ TEST_F(MgrRootCtrlTest, ALaunchResetsTheRunAndPreparesItsDrops)
     ExtraDropMgr::DoGameDrop(2, 5, 0, 0);
     EXPECT_EQ(run.lootDrops, (std::vector<ExtraDropInstance>{ExtraDropInstance::Create(2, 5, 0, 0)}));
     EXPECT_TRUE(WaitForScene("ChapterBattle"));
+}
+
+TEST_F(MgrRootCtrlTest, TheLastSquadsGlobalValuesAreGoneBeforeTheNextRunStarts)
+{
+    Skill::BuffTmplData global;
+    global.buffStyle.buffType = Skill::BuffTypeDef::Type_GlobalValue;
+    global.param = 3;
+    global.value = 0.25f;
+    std::shared_ptr<PlayerInfo> hero;
+    for (const auto& info : PlayerManager::getInstance()->GetPlayers()) {
+        hero = hero != nullptr ? hero : info;
+    }
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(hero->buffs->CreateBuff(global), nullptr);
+    auto* values = Skill::BuffGlobalValueMgr::getInstance();
+    ASSERT_FLOAT_EQ(values->GetEffectValue(3), 0.25f);
+    for (const bool resume : {false, true}) {
+        if (resume) {
+            hero = PlayerManager::getInstance()->GetPlayers()[static_cast<size_t>(hero->tmplId - 1)];
+            ASSERT_NE(hero, nullptr);
+            hero->buffs->CreateBuff(global);
+            MgrChapter::ChapterPauseData data;
+            data.chapterId = 1;
+            MgrRootCtrl::ReOpenChapter(data);
+        } else {
+            MgrRootCtrl::OpenChapter(1);
+        }
+        // The old squad manager goes at the end of the frame: look after it.
+        Frames(1);
+        EXPECT_FLOAT_EQ(values->GetEffectValue(3), 0.0f) << resume;
+    }
 }
 
 TEST_F(MgrRootCtrlTest, AnUnknownChapterChangesNothing)

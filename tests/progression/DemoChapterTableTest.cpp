@@ -1,4 +1,7 @@
 #include "engine/Engine.h"
+#include "framework/run/GameLogicGlobal.h"
+#include "progression/ExtraDropMgr.h"
+#include "progression/ForceStageDropMgr.h"
 #include "progression/MgrChapter.h"
 #include "support/EngineTest.h"
 
@@ -21,6 +24,13 @@ TEST_F(DemoChapterTableTest, TheDemoChaptersNameStagesAndScenesThatExist)
             EXPECT_TRUE(Engine::Resources::LoadText(stage.configPath).has_value()) << stage.configPath;
         }
         EXPECT_TRUE(Engine::Resources::Locate("Scenes/" + tmpl->sceneName, {".scene"}).has_value()) << tmpl->sceneName;
+        // Forced drops name stages of their own chapter.
+        ExtraDropMgr::getInstance()->Clear();
+        for (const ExtraDropTemplate& drop : tmpl->extraDrops) {
+            ExtraDropMgr::getInstance()->SetExtraDropTemplate(std::make_shared<ExtraDropTemplate>(drop));
+        }
+        ForceStageDropMgr::InitializeForceStageDrop(tmpl->forceStageDropId);
+        EXPECT_LE(GameLogicGlobal::getInstance()->forceStageDrops.size(), tmpl->stages.size()) << id;
     }
     EXPECT_FALSE(log.ContainsAt(Engine::LogLevel::Error, ""));
 }

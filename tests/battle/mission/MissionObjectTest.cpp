@@ -9,6 +9,8 @@
 #include "engine/Engine.h"
 #include "framework/run/GameGlobalParam.h"
 #include "framework/run/GameLogicGlobal.h"
+#include "framework/ui/MainCanvas.h"
+#include "support/BattleSquad.h"
 #include "support/EngineTest.h"
 
 #include <functional>
@@ -199,6 +201,21 @@ TEST_F(MissionObjectTest, ResettableObjectShowsOnlyWhileTriggeredAndRunsAtEveryR
         EXPECT_FALSE(object->triggered);
     }
     EXPECT_EQ(runs, 2);
+}
+
+TEST_F(MissionObjectTest, AnObjectShownByItsConditionsHasItsTextsLocalized)
+{
+    TestSupport::MakeMainCanvas();
+    MissionObject* object = Place<MissionObject>([](MissionObject& o) {
+        o.ReadFields(Engine::Json{{"isCanReset", true}, {"_useActive", true}});
+        o.conditions = std::vector<TriggerCondition>{Condition(2, 1, 1)};
+    });
+    Frames(1);
+    ASSERT_FALSE(MainCanvas::objectDirty());
+    missions.SetMissionParam(1, 1);
+    RunLogic(300);
+    ASSERT_TRUE(object->gameObject()->activeSelf());
+    EXPECT_TRUE(MainCanvas::objectDirty());
 }
 
 TEST_F(MissionObjectTest, DeferredTriggerChecksAgainTheMomentItCompletes)

@@ -119,4 +119,16 @@ TEST_F(GameLevelShowerTest, TakeAndDoubleTakeOnlyWhileTheirRewardIsPending)
     EXPECT_EQ(root->dataRoot->levelRewarded, 1);
 }
 
+TEST_F(GameLevelShowerTest, PastTheTablesLastRowTheBarFinishesAtOnce)
+{
+    const int rows = static_cast<int>(root->rootTmpl.levelExps->size());
+    Account(rows + 1, 500, rows, rows + 1, 40);
+    GameLevelShower* bar = MakeBar();
+    bar->DoScroll([this] { ++callbacks; });
+    Frames(3);
+    EXPECT_EQ(root->showLevel, rows + 1);
+    EXPECT_EQ(root->showExp, 500);
+    EXPECT_EQ(callbacks, 1);
+}
+
 } // namespace

@@ -14,6 +14,7 @@
 #include "support/CommitQueue.h"
 #include "support/BattleSquad.h"
 #include "support/EngineTest.h"
+#include "hero/buff/PlayerBuffs.h"
 
 #include <set>
 
@@ -113,6 +114,33 @@ TEST_F(StageReviveTest, APaidReviveBringsBackTheOwnedTeamWithFullHealth)
     const auto commits = TestSupport::QueuedCommitActions();
     ASSERT_FALSE(commits.empty());
     EXPECT_EQ(commits.back()["funcName"], "Chapter_Revive");
+}
+
+TEST_F(StageReviveTest, RevivedHeroesKeepTheirBuffsTemplatesAfterTheViewIsGone)
+{
+    for (const auto& hero : std::vector(squad->activePlayers)) {
+        PlayerController::OnPlayerDamage(hero.get(), 100000.0f, 100000, 0);
+    }
+    StageRevive* revive = Open();
+    Skill::BuffTmplData damage;
+    damage.buffStyle.buffType = Skill::BuffTypeDef::Type_Damage;
+    damage.value = 1.5f;
+    revive->reviveBuffs.assign(2, damage);
+    revive->DoRevive();
+    Frames(2);
+    ASSERT_EQ(Engine::FindObjectOfType<StageRevive>(), nullptr);
+    ASSERT_FALSE(squad->activePlayers.empty());
+    for (const auto& hero : squad->activePlayers) {
+        const PlayerInfo& info = *hero->GetComponent<PlayerCtrl>()->logic.info;
+        int read = 0;
+        for (const auto& [id, bf] : info.buffs->GetBuffMap()) {
+            if (bf->getBuffTmpl().type() == Skill::BuffTypeDef::Type_Damage) {
+                EXPECT_FLOAT_EQ(bf->getBuffTmpl().value, 1.5f);
+                ++read;
+            }
+        }
+        EXPECT_EQ(read, 2) << info.tmplId;
+    }
 }
 
 } // namespace

@@ -3,15 +3,22 @@
 #include "battle/room/RoomCtrl.h"
 #include "battle/room/RoomDoor.h"
 #include "battle/stage/RoomScene.h"
+#include "enemy/attack/EnemyAttack.h"
+#include "enemy/boss/EnemyAttackSkill.h"
 #include "enemy/registry/EnemyController.h"
+#include "enemy/spawn/EnemySpawn.h"
+#include "framework/run/GameRandom.h"
+#include "framework/ui/StageAlert.h"
 #include "engine/Engine.h"
 #include "framework/run/GameLogicGlobal.h"
 #include "hero/squad/PlayerController.h"
+#include "account/MgrData.h"
 #include "progression/MgrChapter.h"
 #include "support/ContentTest.h"
 #include "support/EngineTest.h"
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -67,6 +74,40 @@ protected:
         return shape;
     }
 
+    static bool SnapshotStored()
+    {
+        return MgrData::LoadData<MgrChapter::ChapterPauseData>(MgrChapter::ChapterPauseTag).has_value();
+    }
+
+    // The stage set-up of `path` (resumed at that room when above 0) shows the version alert; OK
+    // deletes the run's snapshot and loads the main scene.
+    void ExpectShortStageGoesHome(const char* path, int resumedAt)
+    {
+        run.ResetRunState(MgrChapter::GuideChapterId, 0);
+        run.rand->SetRandSeed(77);
+        run.missionRandSeed = 77;
+        run.initEnd = resumedAt > 0 ? std::function<void()>([] {}) : nullptr;
+        if (resumedAt > 0) {
+            run.roomCount = resumedAt;
+        }
+        MgrChapter::SaveChapterPauseData();
+        ASSERT_TRUE(SnapshotStored());
+        RoomScene::RoomSceneConfigPath = path;
+        Engine::SceneManager::LoadScene("ChapterBattle");
+        Frames(2);
+        StageAlert* alert = Engine::FindObjectOfType<StageAlert>();
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(RoomScene::getInstance()->roomAmount(), 0);
+        alert->DoOk();
+        EXPECT_FALSE(SnapshotStored());
+        bool home = false;
+        for (int i = 0; i < 120 && !home; ++i) {
+            Frames(1);
+            home = Engine::SceneManager::GetActiveScene().name() == "MainScene";
+        }
+        EXPECT_TRUE(home);
+    }
+
     GameLogicGlobal& run = *GameLogicGlobal::getInstance();
 };
 
@@ -96,6 +137,64 @@ TEST_F(RoomSceneTest, StageIsChainedDoorToDoorAndTheSameSeedBuildsTheSameStage)
 
     BuildFirstStage(4242);
     EXPECT_EQ(Shape(), first);
+}
+
+TEST_F(RoomSceneTest, BossDropsDrawFromTheirSpawnersGeneratorAfterTheMonsters)
+{
+    // The seeds a monster brain, a boss brain and both on one enemy receive from the first spawner.
+    const auto seeds = [this] {
+        BuildFirstStage(4242);
+        const RoomScene* scene = RoomScene::getInstance();
+        EnemySpawn* spawn = nullptr;
+        for (int r = 1; r <= scene->roomAmount() && spawn == nullptr; ++r) {
+            const auto& spawns = scene->GetMonsterCtrl(r)->GetSpawns();
+            spawn = spawns.empty() ? nullptr : spawns.front().get();
+        }
+        EXPECT_NE(spawn, nullptr);
+        std::vector<uint32_t> got;
+        if (spawn == nullptr || !spawn->onEnemyAppear) {
+            return got;
+        }
+        for (const auto& [monster, boss] : {std::pair{true, false}, std::pair{false, true}, std::pair{true, true}}) {
+            Engine::GameObject* enemy = Engine::GameObject::Create("Enemy");
+            Engine::GameObject* body = Engine::GameObject::Create("Body");
+            body->SetActive(false);
+            body->transform()->SetParent(enemy->transform());
+            EnemyAttack* attack = monster ? body->AddComponent<EnemyAttack>() : nullptr;
+            EnemyAttackSkill* skill = boss ? body->AddComponent<EnemyAttackSkill>() : nullptr;
+            body->SetActive(true);
+            spawn->onEnemyAppear(enemy);
+            for (const Game::DropInfoArray* drop : {attack ? &attack->drop : nullptr, skill ? &skill->drop : nullptr}) {
+                if (drop != nullptr) {
+                    got.push_back(drop->subRand != nullptr ? drop->subRand->randSeed() : 0u);
+                }
+            }
+            Engine::Destroy(enemy);
+        }
+        return got;
+    };
+    const std::vector<uint32_t> first = seeds();
+    ASSERT_EQ(first.size(), 4u);
+    for (const uint32_t seed : first) {
+        EXPECT_NE(seed, 0u);
+    }
+    EXPECT_NE(first[2], first[3]); // the monster's, then the boss's
+    EXPECT_EQ(seeds(), first);
+}
+
+TEST_F(RoomSceneTest, ARoomListShorterThanTheRoomCountAlertsThenGoesHomeWithoutTheSnapshot)
+{
+    {
+        std::ofstream empty(saveDir() / "assets" / "Stages" / "Demo" / "Empty.json");
+        empty << R"({"roomList":[],"customConfigs":[]})";
+    }
+    // An empty list, and a snapshot resumed past the stage's three rooms.
+    ExpectShortStageGoesHome("Stages/Demo/Empty", 0);
+}
+
+TEST_F(RoomSceneTest, AResumePastTheStagesRoomsAlertsThenGoesHomeWithoutTheSnapshot)
+{
+    ExpectShortStageGoesHome(kDemoStage1, 51);
 }
 
 TEST_F(RoomSceneTest, ResumedStageRebuildsTheInterruptedRoomsAndGoesOnInItsRoom)
@@ -262,6 +361,7 @@ TEST_F(RoomSceneFatalTest, BrokenConfigurationsQuitAndBuildNothing)
         EXPECT_TRUE(log.ContainsAt(Engine::LogLevel::Error, c.error)) << c.path;
         EXPECT_EQ(scene->GetRoomCtrl(1), nullptr) << c.path;
         EXPECT_TRUE(Engine::Application::quitRequested());
+        EXPECT_EQ(Engine::Application::exitCode(), 1) << c.path;
         EXPECT_FALSE(RoomScene::RoomSceneConfigPath.has_value());
         Engine::Destroy(obj);
         Frames(1);

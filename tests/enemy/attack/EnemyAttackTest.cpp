@@ -1,5 +1,6 @@
 #include "enemy/anim/EnemyAnimator.h"
 #include "enemy/attack/EnemyAttack.h"
+#include "enemy/boss/EnemyAttackSkill.h"
 #include "enemy/move/EnemyRun.h"
 #include "enemy/registry/EnemyController.h"
 #include "enemy/target/EnemyTarget.h"
@@ -10,6 +11,7 @@
 #include "hero/roster/PlayerInfo.h"
 #include "support/BuffTest.h"
 
+#include <limits>
 #include <vector>
 
 namespace {
@@ -135,6 +137,38 @@ TEST_F(EnemyAttackTest, DeathPlaysTheClipThenDropsTheBody)
     EXPECT_TRUE(log.Contains("EnemyAttack kill 1 Walker by none"));
     Seconds(0.6);
     EXPECT_FALSE(root);
+}
+
+TEST_F(EnemyAttackTest, TemplateNumbersPastTheIntRangeAreClampedAndLogged)
+{
+    const float huge = std::numeric_limits<float>::infinity();
+    struct Case {
+        float value;
+        bool logged;
+    };
+    int logged = 0;
+    for (const Case c : {Case{huge, true}, Case{-huge, true}, Case{3e38f, true}, Case{std::nanf(""), true}, Case{250.0f, false}}) {
+        for (const bool boss : {false, true}) {
+            Engine::GameObject* body = Engine::GameObject::Create("Body");
+            body->SetActive(false);
+            EnemyInfo* info = nullptr;
+            if (boss) {
+                info = &body->AddComponent<EnemyAttackSkill>()->info;
+            } else {
+                info = &body->AddComponent<EnemyAttack>()->info;
+            }
+            info->maxHealth = c.value;
+            info->hitDamage = c.value;
+            body->SetActive(true);
+            logged += c.logged ? 2 : 0;
+            EXPECT_EQ(log.Count("is out of the int range, clamped to"), logged) << c.value << " boss " << boss;
+            EXPECT_TRUE(std::isfinite(info->maxHealth)) << c.value;
+            EXPECT_EQ(info->health, info->maxHealth);
+            if (!c.logged) {
+                EXPECT_FLOAT_EQ(info->maxHealth, 250.0f);
+            }
+        }
+    }
 }
 
 } // namespace

@@ -1,5 +1,12 @@
 #include "enemy/anim/EnemyAnimator.h"
 #include "enemy/attack/EnemyAttack.h"
+#include "enemy/attack/EnemyAttackExplode.h"
+#include "enemy/boss/EnemyAttackSkill.h"
+#include "enemy/move/EnemyRun.h"
+#include "framework/run/GameGlobalParam.h"
+#include "skill/buff/BuffTmplData.h"
+#include "skill/global/BuffGlobalEffectMgr.h"
+#include "skill/owner/BuffOwner.h"
 #include "enemy/boss/EnemyBossSummonAppearPosition.h"
 #include "enemy/effect/EnemyDeadSummon.h"
 #include "enemy/registry/EnemyController.h"
@@ -8,8 +15,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Text.h"
 #include "hero/effect/CriticalShower.h"
+#include "hero/squad/PlayerController.h"
 #include "support/EngineTest.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -116,6 +125,59 @@ TEST_F(EnemyControllerTest, KillingHitCountsDownReportsTheKillAndRemovesTheBody)
     EXPECT_TRUE(root); // the body stays for its death show
     Seconds(first->deadShowTime + 0.1);
     EXPECT_FALSE(root);
+}
+
+TEST_F(EnemyControllerTest, AttackableAnswersFromItsRecordsAsFromTheEnemysTree)
+{
+    constexpr int kEnemyLayer = 11;
+    Engine::GameObject::Create("Squad")->AddComponent<PlayerController>()->enemyLayer = 1 << kEnemyLayer;
+    const auto onEnemyLayer = [](Engine::GameObject* go) {
+        go->SetLayer(kEnemyLayer);
+        return go;
+    };
+    const auto animated = [](EnemyAttack* brain, bool appearing) {
+        brain->gameObject()->AddComponent<EnemyAnimator>()->isAppear = appearing;
+        return brain;
+    };
+    EnemyAttack* spawned = animated(Enemy("Spawned"), false);
+    EnemyAttack* appearing = animated(Enemy("Appearing"), true);
+    EnemyAttack* dead = animated(Enemy("Dead", 10.0f), false);
+    EnemyAttack* lostAnimator = animated(Enemy("LostAnimator"), false);
+    Engine::GameObject* boss = Engine::GameObject::Create("Boss");
+    Engine::GameObject* bossBody = Engine::GameObject::Create("BossBody");
+    bossBody->transform()->SetParent(boss->transform());
+    bossBody->AddComponent<EnemyAttackSkill>()->info.health = 100.0f;
+    bossBody->AddComponent<EnemyAnimator>()->isAppear = false;
+    for (Engine::GameObject* root : {RootOf(spawned), RootOf(appearing), RootOf(dead), RootOf(lostAnimator), boss}) {
+        registry->OnEnemyAppear(onEnemyLayer(root), 0);
+    }
+    Engine::GameObject* offLayer = RootOf(animated(Enemy("OffLayer"), false));
+    registry->OnEnemyAppear(offLayer, 0);
+    registry->OnEnemyDamage(RootOf(dead), 50.0f, 0, 0, nullptr);
+    Engine::Destroy(lostAnimator->gameObject()->GetComponent<EnemyAnimator>());
+    Engine::GameObject* hero = onEnemyLayer(Engine::GameObject::Create("Hero"));
+    // The body of a spawned enemy asked itself: its own tree has the brain and the animator.
+    Engine::GameObject* body = onEnemyLayer(spawned->gameObject());
+
+    const struct Case {
+        const char* what;
+        Engine::GameObject* object;
+        bool attackable;
+    } cases[] = {
+        {"spawned", RootOf(spawned), true}, {"in its appear phase", RootOf(appearing), false},
+        {"dead", RootOf(dead), false}, {"animator gone", RootOf(lostAnimator), false}, {"boss", boss, true},
+        {"off the enemy layers", offLayer, false}, {"a child object", body, true}, {"a hero", hero, false},
+        {"nothing", nullptr, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(registry->IsEnemyCanAttackBySearch(c.object), c.attackable) << c.what;
+        EXPECT_EQ(registry->IsEnemyCanAttack(c.object), c.attackable) << c.what;
+    }
+    // The phase and the layer are read at the question.
+    appearing->gameObject()->GetComponent<EnemyAnimator>()->isAppear = false;
+    RootOf(spawned)->SetLayer(0);
+    EXPECT_TRUE(registry->IsEnemyCanAttack(RootOf(appearing)));
+    EXPECT_FALSE(registry->IsEnemyCanAttack(RootOf(spawned)));
 }
 
 TEST_F(EnemyControllerTest, UnregisteredEnemiesAreIgnored)
@@ -254,6 +316,109 @@ TEST_F(EnemyControllerTest, ACriticalHitShowsItsNumber)
     }
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->text, "37");
+}
+
+// A buff template that lives as long as the test program.
+const Skill::BuffTmplData& ReduceBy(float value)
+{
+    static std::vector<std::unique_ptr<Skill::BuffTmplData>> kept;
+    auto t = std::make_unique<Skill::BuffTmplData>();
+    t->buffStyle.buffType = Skill::BuffTypeDef::Type_DamageReduce;
+    t->value = value;
+    kept.push_back(std::move(t));
+    return *kept.back();
+}
+
+TEST_F(EnemyControllerTest, ReductionThenTheGlobalEffectScaleAHitAndASuperCriticalZeroesOnlyWithItsEffect)
+{
+    using Effect = Skill::BuffGlobalEffectMgr::EffectType;
+    Skill::BuffGlobalEffectMgr::getInstance()->AddEffect(Effect::Tp_BuffGroupExistEnemyDamage, 1, 11, 200);
+    Engine::GameObject* flash = Engine::GameObject::Create("Flash");
+    struct Case {
+        float reduce;  // 0: no reduction buff
+        bool inGroup;  // carries buff group 11
+        int style;
+        bool superEffect;
+        float healthAfter;
+    };
+    const Case cases[] = {
+        {0.5f, true, 0, false, 940.0f},  // 100 x 0.5 = 50, + 50 x 200 / 1000 = 60
+        {0.5f, false, 0, false, 950.0f},
+        {0.0f, true, 0, false, 880.0f},
+        {0.5f, true, 2, true, 0.0f},      // super-critical with its effect: zeroed
+        {0.5f, true, 2, false, 940.0f},   // without one: a plain hit
+    };
+    for (const Case& c : cases) {
+        RecordingBrain* brain = Enemy("Walker", 1000.0f);
+        if (c.superEffect) {
+            brain->superCriticalEffect.emplace();
+            brain->superCriticalEffect->prefab = flash;
+        }
+        registry->OnEnemyAppear(RootOf(brain), 0);
+        if (c.reduce > 0.0f) {
+            brain->buffOwner->CreateBuff(ReduceBy(c.reduce));
+        }
+        if (c.inGroup) {
+            brain->buffOwner->AddBuffGroupAmount(11);
+        }
+        registry->OnEnemyDamage(RootOf(brain), 100.0f, 0, c.style, nullptr);
+        EXPECT_FLOAT_EQ(brain->info.health, c.healthAfter) << c.reduce << " " << c.inGroup << " " << c.style;
+    }
+    Skill::BuffGlobalEffectMgr::getInstance()->Clear();
+}
+
+TEST_F(EnemyControllerTest, ABossTakesTheSameStepsKnockBackIncludedAndAResetKillsItThroughItsBrain)
+{
+    Engine::GameObject* root = Engine::GameObject::Create("Boss");
+    Engine::GameObject* body = Engine::GameObject::Create("BossBody");
+    body->SetActive(false);
+    body->transform()->SetParent(root->transform());
+    EnemyRun* run = body->AddComponent<EnemyRun>();
+    EnemyAttackSkill* boss = body->AddComponent<EnemyAttackSkill>();
+    boss->info.maxHealth = 1000.0f;
+    boss->info.isBoss = true;
+    body->SetActive(true);
+    registry->enemyAmountLeft = 1;
+    registry->OnEnemyAppear(root, 0);
+    boss->buffOwner->CreateBuff(ReduceBy(0.5f));
+
+    GameGlobalParam& global = *GameGlobalParam::getInstance();
+    global.beatBack = true;
+    global.beatBackSpeed = 7.0f;
+    global.beatBackForce = Engine::Vector3(1.0f, 0.0f, 0.0f);
+    registry->OnEnemyDamage(root, 100.0f, 0, 0, nullptr);
+    global.beatBack = false;
+    EXPECT_FLOAT_EQ(boss->info.health, 950.0f);
+    EXPECT_FLOAT_EQ(run->beatBackSpeed(), 7.0f);
+
+    // A reset ends it through its brain's death, not by taking its object away.
+    const Engine::Ref<Engine::GameObject> kept(root);
+    registry->ResetEnemy();
+    EXPECT_TRUE(log.Contains("EnemyAttackSkill boss Boss down by none"));
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(registry->enemyAmountActive(), 0);
+}
+
+TEST_F(EnemyControllerTest, AnExploderThatNoHitCanHurtStillDiesOfItsOwnBlastWithoutCredit)
+{
+    Engine::GameObject* root = Engine::GameObject::Create("Bomber");
+    Engine::GameObject* body = Engine::GameObject::Create("BomberBody");
+    body->SetActive(false);
+    body->transform()->SetParent(root->transform());
+    EnemyAttackExplode* bomber = body->AddComponent<EnemyAttackExplode>();
+    bomber->info.maxHealth = 100.0f;
+    body->SetActive(true);
+    registry->enemyAmountLeft = 1;
+    registry->OnEnemyAppear(root, 0);
+    bomber->buffOwner->CreateBuff(ReduceBy(0.0f));
+    registry->OnEnemyDamage(root, 500.0f, 0, 0, nullptr);
+    ASSERT_FALSE(registry->IsEnemyDead(root)); // full reduction: hits do nothing
+
+    bomber->OnExplode();
+    EXPECT_TRUE(registry->IsEnemyDead(root));
+    EXPECT_EQ(registry->enemyAmountLeft, 0);
+    EXPECT_EQ(registry->enemyAmountActive(), 0);
+    EXPECT_EQ(bomber->killer(), nullptr);
 }
 
 } // namespace

@@ -159,6 +159,45 @@ TEST_F(EnemySpawnTest, PreBuiltCopiesAreTakenFromThePoolBeforeNewOnes)
     EXPECT_FALSE(pool->PopEnemy(spawn).has_value());
 }
 
+TEST_F(EnemySpawnTest, APoolAsLargeAsTheAmountAfterAFailedRollPlacesOnlyWhatIsLeftAndCompletesOnce)
+{
+    EnemySpawn* spawn = Spawner(5);
+    spawn->enemyAppearProbability = Game::GameLogicGlobal::probabilityMax / 2;
+    spawn->completeMissionParam = 12;
+    spawn->completeMissionValue = 4;
+    // A seed whose first gate roll fails.
+    Game::GameRandom& rand = *Game::GameLogicGlobal::getInstance()->rand;
+    uint32_t seed = 1;
+    for (;; ++seed) {
+        rand.SetRandSeed(seed);
+        if (rand.Range(1, Game::GameLogicGlobal::probabilityMax) > spawn->enemyAppearProbability) {
+            break;
+        }
+    }
+    rand.SetRandSeed(seed);
+    Engine::GameObject* poolObject = Engine::GameObject::Create("Pool");
+    poolObject->SetActive(false);
+    EnemyPool* pool = poolObject->AddComponent<EnemyPool>();
+    EnemyPool::EnemyPoolInfo info;
+    info.poolSpawn.resize(1);
+    info.poolSpawn[0].spawn = Engine::Ref<EnemySpawn>(spawn);
+    info.poolSpawn[0].preBuildAmount = 5;
+    pool->pools = {info};
+    poolObject->SetActive(true);
+    Frames(1);
+    registry->AddExtraEnemySpawn(spawn);
+    Seconds(5.0);
+    EXPECT_GT(appeared, 0);
+    EXPECT_LT(appeared, 5);
+    EXPECT_EQ(registry->enemyAmountLeft, appeared);
+    EXPECT_EQ(registry->enemyAmountActive(), appeared);
+    EXPECT_EQ(spawn->realLeftEnemyAmount(), -1);
+    EXPECT_EQ(Mission::MissionManager::getInstance()->GetMissionParam(12), 4);
+    Mission::MissionManager::getInstance()->SetMissionParam(12, 0);
+    Seconds(1.0);
+    EXPECT_EQ(Mission::MissionManager::getInstance()->GetMissionParam(12), 0);
+}
+
 TEST_F(EnemySpawnTest, AppearMovesBuildTheEnemyWhereTheyEnd)
 {
     // Move templates idle until started.

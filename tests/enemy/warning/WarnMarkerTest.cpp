@@ -210,9 +210,12 @@ TEST_F(WarnMarkerTest, RushLaneGrowsOnceAndPlaysAgainAfterItsReturn)
     rushObj->SetActive(false);
     EXPECT_NO_THROW(rush->Play(4.0f, 1.0f));
 
-    // Without its parts the marker's creation fails loudly.
-    GameObject::Create("Broken")->AddComponent<EnemyRushWarn>();
+    // Without its parts the marker's creation fails loudly, and it then plays nothing.
+    EnemyRushWarn* broken = GameObject::Create("Broken")->AddComponent<EnemyRushWarn>();
     EXPECT_EQ(log.Count("Can't find LineRenderer Component or Quad transform"), 1);
+    EXPECT_NO_THROW(broken->Play(4.0f, 1.0f));
+    EXPECT_EQ(broken->state(), EnemyRushWarn::State::Invisible);
+    Seconds(0.1);
 }
 
 } // namespace

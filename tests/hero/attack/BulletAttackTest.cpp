@@ -10,6 +10,8 @@
 #include "hero/body/PlayerCtrl.h"
 #include "hero/buff/PlayerBuffs.h"
 #include "hero/roster/PlayerInfo.h"
+#include "framework/run/GameLogicGlobal.h"
+#include "framework/run/GameRandom.h"
 
 #include <cmath>
 
@@ -221,13 +223,55 @@ TEST_F(BulletAttackTest, SpanFanShootsEnemiesInsideTheConeUpToItsLimit)
     AdvanceTo(kT0 + 102);
     EXPECT_EQ(Shots().size(), 1u);
 
-    // A limit below the candidates takes exactly that many every time.
+    // A limit below the candidates never takes more than that many.
     act.spanAngle = 90.0f;
     act.attackAmountLimit = 1;
     for (int i = 0; i < 20; ++i) {
         Shots().clear();
         AdvanceTo(kT0 + 204 + i * 102);
-        EXPECT_EQ(Shots().size(), 1u) << i;
+        EXPECT_LE(Shots().size(), 1u) << i;
+    }
+}
+
+// Reaches the fan's own shot, to choose among its candidates from a known generator state.
+struct SpanShot : Game::LogicPlayerAttackSpanBullet {
+    static auto Shoot() { return &SpanShot::_doGunShoot; }
+};
+
+TEST_F(BulletAttackTest, SpanFanTakesACandidateWhenARollOf1To10000FallsBelowTheShareStillNeeded)
+{
+    AddTarget(Vector3(4.0f * std::sin(0.349066f), 1.0f, 4.0f * std::cos(0.349066f)));
+    AddTarget(Vector3(4.0f * std::sin(0.767945f), 1.0f, 4.0f * std::cos(0.767945f)));
+    auto& act = AddAction<Game::LogicPlayerAttackSpanBullet>(RecordingTemplate());
+    act.spanAngle = 180.0f;
+    act.spanLength = 10.0f;
+    act.attackAmountLimit = 1;
+    // Seeds whose two rolls skip the first (share 5000) and then take, or skip, the last needed
+    // one (share 10000: only a roll of 10000 skips it).
+    Game::GameRandom r;
+    const auto rolls = [&r](uint32_t seed) {
+        r.SetRandSeed(seed);
+        const int first = r.Range(1, 10000);
+        return std::pair{first, r.Range(1, 10000)};
+    };
+    uint32_t takesLast = 0;
+    uint32_t skipsLast = 0;
+    for (uint32_t seed = 1; seed < 5000000 && (takesLast == 0 || skipsLast == 0); ++seed) {
+        const auto [first, second] = rolls(seed);
+        if (first >= 5000 && second < 10000 && takesLast == 0) {
+            takesLast = seed;
+        } else if (first >= 5000 && second == 10000 && skipsLast == 0) {
+            skipsLast = seed;
+        }
+    }
+    ASSERT_NE(skipsLast, 0u);
+    Game::GameRandom& rand = *Game::GameLogicGlobal::getInstance()->rand;
+    const Engine::Vector3 at = muzzle->position();
+    for (const auto [seed, shots] : {std::pair{takesLast, 1u}, std::pair{skipsLast, 0u}}) {
+        Shots().clear();
+        rand.SetRandSeed(seed);
+        (act.*SpanShot::Shoot())(Damage(), at, Engine::Math::Identity(), nullptr);
+        EXPECT_EQ(Shots().size(), shots) << seed;
     }
 }
 

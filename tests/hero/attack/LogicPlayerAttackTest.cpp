@@ -1,6 +1,9 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioSource.h"
+#include "battle/ui/GlobalMp.h"
 #include "framework/run/GameLogicGlobal.h"
 #include "hero/attack/LogicPlayerAttack.h"
 #include "hero/body/LogicPlayer.h"
@@ -82,6 +85,30 @@ TEST_F(LogicPlayerAttackTest, IntervalsUnderTheShootSpeedBuffAndMpAttacks)
     EXPECT_EQ(shot->EffectiveInterval(), 500);
     shot->UpdateChangedAttackSpeed(shot->EffectiveInterval());
     EXPECT_EQ(shot->changedAttackSpeed, 1000);
+}
+
+TEST_F(LogicPlayerAttackTest, AForcedMpAttackCutsTheHerosAnimationNotTheActions)
+{
+    GameObject::Create("MpGauge")->AddComponent<Game::GlobalMp>();
+    AddHero(1, 100, 100);
+    player.info = heroes[0]->GetComponent<Game::PlayerCtrl>()->logic.info;
+    GameObject* body = GameObject::Create("Body");
+    body->transform()->SetParent(heroes[0]->transform(), false);
+    Animator* anim = body->AddComponent<Animator>();
+    anim->SetController(Resources::Load<AnimatorController>("Heroes/Hero"));
+    // The actions sit on an object of their own, beside the body.
+    GameObject* arm = GameObject::Create("Arm");
+    arm->transform()->SetParent(heroes[0]->transform(), false);
+    TestAttack* shot = AddAction(arm, 100000, false);
+    TestAttack* mpShot = AddAction(arm, 0, true);
+    AdvanceTo(1000);
+    player.attackCtrl.Init(&player);
+    // The plain shot's attack is under way.
+    player.attackCtrl.currentAction = shot;
+    anim->SetBool("IsAttack", true);
+    player.events.InvokeEvent(Game::PlayerEvent::EventType::EvtTp_ForceMpUse, nullptr);
+    EXPECT_EQ(mpShot->times.size(), 1u);
+    EXPECT_FALSE(anim->GetBool("IsAttack"));
 }
 
 } // namespace

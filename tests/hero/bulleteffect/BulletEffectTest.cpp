@@ -144,6 +144,37 @@ TEST_F(BulletEffectTest, ADotLineThatWouldNeverEndIsRefusedWhenRead)
     }
 }
 
+TEST_F(BulletEffectTest, ADotLineWhoseNextEffectsComeBackIsRefusedWhenRead)
+{
+    const auto line = [this](const Engine::Json& next) {
+        Engine::GameObject* made = Template({{"name", "Line"},
+            {"components", {{{"type", "BulletEffectDotLine"}, {"muzzles", {{{"ref", "M"}}}}, {"dotCount", 1},
+                               {"lineStart", 1}, {"lineEnd", 5}, {"lineDotSpace", 2}, {"nextEffectPrefab", next}}}},
+            {"children", {{{"name", "M"}}}}});
+        made->GetComponent<BulletEffectDotLine>()->dotPrefab = DotTemplate();
+        return made;
+    };
+    const auto idOf = [](const Engine::GameObject* obj) {
+        return Engine::Json{{"id", {obj->objectId().index, obj->objectId().generation}}};
+    };
+    // Itself; a blast that chains to itself; a plain blast (kept).
+    Engine::GameObject* loop = Blast({{"boomRadius", 1}, {"nextEffectPrefab", {{"ref", "."}}}});
+    Engine::GameObject* plain = Blast({{"boomRadius", 1}});
+    Engine::GameObject* self = line({{"ref", "."}});
+    Engine::GameObject* viaBlast = line(idOf(loop));
+    Engine::GameObject* kept = line(idOf(plain));
+    EXPECT_EQ(log.Count(" refused: its nextEffectPrefab chain comes back"), 2);
+    EXPECT_TRUE(self->GetComponent<BulletEffectDotLine>()->IsChainRefused());
+    EXPECT_TRUE(viaBlast->GetComponent<BulletEffectDotLine>()->IsChainRefused());
+    EXPECT_FALSE(kept->GetComponent<BulletEffectDotLine>()->IsChainRefused());
+    // The refused one plays nothing and ends: no endless chain of copies.
+    Go(self, Vector3(0.0f), nullptr);
+    AdvanceTo(Now() + 1000);
+    Steps(2);
+    EXPECT_EQ(Engine::GameObject::Find("Line(Clone)"), nullptr);
+    EXPECT_EQ(Out(self->GetComponent<BulletEffectDotLine>()->dotPrefab.get()), 0);
+}
+
 TEST_F(BulletEffectTest, OverlappingDotsShareAHerosCoolDownButNotAnEnemys)
 {
     Engine::GameObject* puddle = DotTemplate();

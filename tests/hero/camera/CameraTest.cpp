@@ -130,7 +130,8 @@ TEST_F(CameraTest, SceneryHidingAHeroTurnsSeeThroughAndBackOnePerCheck)
     far->SetSharedMaterial(glass.get());
     rigObj->SetActive(true);
 
-    Seconds(0.35);
+    // The first check comes with the first frame, not one interval later.
+    Frames(1);
     EXPECT_TRUE(rig->IsSeeThrough(near));
     EXPECT_TRUE(rig->IsSeeThrough(far));
     EXPECT_FALSE(rig->IsSeeThrough(aside));

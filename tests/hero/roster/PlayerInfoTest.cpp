@@ -73,7 +73,8 @@ TEST_F(PlayerInfoTest, HeroesOutsideTheSquadBringTeamSkillsAndSupplies)
         {"id": 2, "upgradeInfos": [
             {"star": 2, "starSkills": [{"skillType": 3, "skillSubType": 7, "skillParam": "", "skillValue": 8}]},
             {"star": 3, "starSkills": [
-                {"skillType": 1, "skillParam": "Skills/Own"}, {"skillType": 1, "skillParam": "Skills/Team"}]}]}],
+                {"skillType": 1, "skillParam": "Skills/Own"}, {"skillType": 1, "skillParam": "Skills/Team"},
+                {"skillType": 1, "skillParam": "Skills/Plain"}]}]}],
       "heros": [
         {"id": 1, "maxHp": 100, "attack": 10, "quality": 1, "initStar": 1, "upgradeStarId": 1},
         {"id": 2, "maxHp": 100, "attack": 10, "quality": 1, "initStar": 1, "upgradeStarId": 2},
@@ -98,13 +99,14 @@ TEST_F(PlayerInfoTest, HeroesOutsideTheSquadBringTeamSkillsAndSupplies)
 
     PlayerManager* squad = PlayerManager::getInstance();
     squad->GatherPlayers();
-    ASSERT_FALSE(squad->skills().empty());
+    // Both of hero 1's ungrouped skills: a group of 0 is no group, whoever brings it.
+    ASSERT_EQ(Paths(squad->skills()), (std::vector<std::string>{"Skills/Team@1", "Skills/Own@1"}));
     squad->ClearSkills();
     ASSERT_TRUE(drops.DoDrop(7, nullptr)->empty());
 
     Game::PlayerInfo::CaculateOutofBattleHeroStarSkill();
-    // Hero 1 is in the squad, hero 3 below star 2, hero 4 below star 3: only hero 2's team skill.
-    EXPECT_EQ(Paths(squad->skills()), (std::vector<std::string>{"Skills/Team@2"}));
+    // Hero 1 is in the squad, hero 3 below star 2, hero 4 below star 3: only hero 2's two team skills.
+    EXPECT_EQ(Paths(squad->skills()), (std::vector<std::string>{"Skills/Team@2", "Skills/Plain@2"}));
     EXPECT_EQ(*drops.DoDrop(7, nullptr), (std::vector<Game::ExtraDropInstance>{Game::ExtraDropInstance::Create(2, 6, 0, 0)}));
 }
 

@@ -4,6 +4,9 @@
 #include "hero/buff/PlayerBuffs.h"
 #include "hero/roster/PlayerInfo.h"
 #include "hero/squad/PlayerController.h"
+#include "hero/move/PlayerRun.h"
+#include "hero/roster/PlayerManager.h"
+#include "skill/skill/Skill.h"
 #include "support/BuffTest.h"
 
 #include <vector>
@@ -106,6 +109,45 @@ TEST_F(DamageIntakeTest, HealCapsAndDeathLeavesTheSquadAndCleansUp)
     AdvanceTo(Now() + 5000);
     EXPECT_TRUE(ctrl->deadTimeDone());
     EXPECT_TRUE(HeroOwner(1).GetBuffMap().empty());
+}
+
+TEST_F(DamageIntakeTest, ASkillWhoseBuffKillsReachesEveryHeroOnce)
+{
+    std::vector<Game::PlayerInfo*> team;
+    for (int id = 1; id <= 3; ++id) {
+        team.push_back(&AddHero(id, 100, 100));
+    }
+    Skill::SkillTemplate tmpl;
+    tmpl.buffs.push_back(Make(T::Type_Health, 0, -60.0f));
+    const auto skill = std::make_shared<Skill::Skill>(tmpl);
+    // The first application leaves every hero at 40; the second kills each in turn.
+    PlayerManager::DoSkillAdd(skill);
+    for (const Game::PlayerInfo* info : team) {
+        EXPECT_EQ(info->hp, 40) << info->tmplId;
+    }
+    PlayerManager::DoSkillRemove(skill);
+    PlayerManager::DoSkillAdd(skill);
+    for (const Game::PlayerInfo* info : team) {
+        EXPECT_LE(info->hp, 0) << info->tmplId;
+    }
+    EXPECT_TRUE(squad().activePlayers.empty());
+}
+
+TEST_F(DamageIntakeTest, AtTheLeadsDeathARegroupingHeroIsNotPickedToLead)
+{
+    for (int id = 1; id <= 3; ++id) {
+        AddHero(id, 100, 100);
+    }
+    heroes[0]->AddComponent<PlayerRun>()->onInitAssemble = true;
+    heroes[1]->AddComponent<PlayerRun>();
+    squad().isMoving = false;
+    squad().assemblePlayer = heroes[2];
+    PlayerController::OnPlayerDamage(heroes[2], 1000.0f, 100000, 0);
+    EXPECT_EQ(squad().assemblePlayer.get(), heroes[1]);
+    // With every hero left regrouping, none leads.
+    heroes[1]->GetComponent<PlayerRun>()->onInitAssemble = true;
+    PlayerController::OnPlayerDamage(heroes[1], 1000.0f, 100000, 0);
+    EXPECT_EQ(squad().assemblePlayer.get(), nullptr);
 }
 
 } // namespace

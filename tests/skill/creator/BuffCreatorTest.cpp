@@ -187,7 +187,7 @@ TEST_F(BuffCreatorTest, SubBuffNumbersComeFromTheCreatingOwnerForThatCreationOnl
         sub.caculateLastTimeParam = c.lastParam;
         BuffOwner target;
         const int start = Now();
-        auto bf = Skill::BuffCreateSub::CreateSubBuff(owner, sub, target, nullptr);
+        auto bf = Skill::BuffCreateSub::CreateSubBuff(owner, sub, target, nullptr, nullptr);
         ASSERT_NE(bf, nullptr);
         EXPECT_FLOAT_EQ(bf->value, c.value);
         EXPECT_FLOAT_EQ(sub.value, 5.0f);
@@ -195,6 +195,50 @@ TEST_F(BuffCreatorTest, SubBuffNumbersComeFromTheCreatingOwnerForThatCreationOnl
         EXPECT_FALSE(bf->IsEnded());
         AdvanceTo(start + c.end);
         EXPECT_TRUE(bf->IsEnded());
+    }
+}
+
+TEST_F(BuffCreatorTest, APlainSubBuffKeepsItsTemplateAfterItsHeldCreatorEnds)
+{
+    AddHero(1, 1000, 1000);
+    BuffOwner& hero = HeroOwner(0);
+    BuffOwner enemy;
+    auto held = std::make_shared<const Tmpl>(Creator(T::Type_BuffAtDamageToTarget, 0, 0, 0));
+    auto creator = hero.CreateBuff(*held);
+    ASSERT_NE(creator, nullptr);
+    creator->HoldTmpl(held);
+    held.reset();
+    hero.OnTriggerTime(Time::Time_Damage, &enemy);
+    ASSERT_EQ(enemy.GetBuffMap().size(), 1u);
+    hero.RemoveBuff(*creator);
+    creator->UnInitialize();
+    creator.reset();
+    const auto& sub = *enemy.GetBuffMap().begin()->second;
+    EXPECT_FLOAT_EQ(sub.getBuffTmpl().value, 1.2f);
+    AdvanceTo(Now() + 2000);
+    EXPECT_FALSE(Damaged(enemy));
+}
+
+TEST_F(BuffCreatorTest, AWhenHurtCreatorWhoseSubBuffHurtsItsHeroRunsOncePerHit)
+{
+    struct Case {
+        int hp;
+        int coolKey;
+        int coolTime;
+    };
+    // Without the cool-down started first, each created hurt raised the creator again: a deep
+    // stack, and the small hero died of one hit of 1.
+    const Case cases[] = {{200000, 11, 1000}, {500, 12, 1000}, {500, 0, 0}, {200000, 0, 0}};
+    for (const Case& c : cases) {
+        Game::PlayerInfo& hero = AddHero(1, c.hp, c.hp);
+        Tmpl& hurt = Creator(T::Type_BuffAtBeDamageToSelf, 0, c.coolKey, c.coolTime);
+        hurt.subs[0] = Make<Sub>(T::Type_Health, 0, -10.0f);
+        HeroOwner(static_cast<int>(heroes.size()) - 1).CreateBuff(hurt);
+        PlayerController::OnPlayerDamage(heroes.back(), 1.0f, 0, 0);
+        EXPECT_EQ(hero.hp, c.hp - 11) << c.hp << " cool " << c.coolTime;
+        // A second hit inside the cool-down creates nothing; without one it creates again.
+        PlayerController::OnPlayerDamage(heroes.back(), 1.0f, 0, 0);
+        EXPECT_EQ(hero.hp, c.hp - (c.coolTime > 0 ? 12 : 22)) << c.hp << " cool " << c.coolTime;
     }
 }
 
