@@ -19,7 +19,7 @@ namespace {
 
 const std::filesystem::path kAssets = QV_BENCH_ASSETS_DIR;
 const std::filesystem::path kPastTutorial = kAssets.parent_path() / "tests" / "fixtures" / "saves" / "PastTutorial";
-constexpr const char* kPlay = "Canvas/ViewRoot/MainRoot/MainView/ChapterPage/BtnPlay";
+constexpr const char* kPlay = "Canvas/ViewRoot/MainRoot/MainView/Pages/Content/ChapterPage/BtnPlay";
 constexpr int kFps = 60;
 // The win script's run: to the win view closed and the main page back, as the chapter's own test
 // plays it.

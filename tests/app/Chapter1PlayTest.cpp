@@ -12,7 +12,7 @@ namespace {
 std::vector<std::string> Chapter1Run(const std::string& script, const std::string& seconds)
 {
     return {"--seed", "7", "--calendar-start", "1800000000", "--seconds", seconds, "--click",
-        "Canvas/ViewRoot/MainRoot/MainView/ChapterPage/BtnPlay@10", "--input",
+        "Canvas/ViewRoot/MainRoot/MainView/Pages/Content/ChapterPage/BtnPlay@10", "--input",
         (TestSupport::DemoAssetsPath() / "Input" / script).string()};
 }
 

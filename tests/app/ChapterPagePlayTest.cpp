@@ -29,7 +29,7 @@ TEST_F(ChapterPagePlayTest, TheStartButtonLaunchesChapterOne)
     options.frames = 30;
     options.seed = 1;
     options.showUi = true;
-    options.clicks = {{10, "Canvas/ViewRoot/MainRoot/MainView/ChapterPage/BtnPlay"}};
+    options.clicks = {{10, "Canvas/ViewRoot/MainRoot/MainView/Pages/Content/ChapterPage/BtnPlay"}};
     testing::internal::CaptureStdout();
     EXPECT_EQ(App::RunHost(options), 0);
     const std::string out = testing::internal::GetCapturedStdout();
@@ -37,7 +37,7 @@ TEST_F(ChapterPagePlayTest, TheStartButtonLaunchesChapterOne)
     ASSERT_NE(shown, std::string::npos) << out;
     EXPECT_NE(out.find("ChapterPage", shown), std::string::npos) << out;
     EXPECT_NE(out.find("text \"Chapter 1\"", shown), std::string::npos) << out;
-    EXPECT_NE(out.find("--- click Canvas/ViewRoot/MainRoot/MainView/ChapterPage/BtnPlay: pressed ---"), std::string::npos)
+    EXPECT_NE(out.find("--- click Canvas/ViewRoot/MainRoot/MainView/Pages/Content/ChapterPage/BtnPlay: pressed ---"), std::string::npos)
         << out;
     EXPECT_NE(out.find("--- UI after loading ChapterBattle"), std::string::npos) << out;
 }

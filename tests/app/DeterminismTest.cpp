@@ -31,7 +31,7 @@ protected:
         const HostProcess process(_root / ("run" + std::to_string(_runs++)));
         process.UseSave("PastTutorial");
         std::vector<std::string> args = {"--seed", std::to_string(seed), "--calendar-start", "1767225600", "--seconds",
-            seconds, "--click", "Canvas/ViewRoot/MainRoot/MainView/ChapterPage/BtnPlay@10", "--input",
+            seconds, "--click", "Canvas/ViewRoot/MainRoot/MainView/Pages/Content/ChapterPage/BtnPlay@10", "--input",
             (TestSupport::DemoAssetsPath() / "Input" / "Chapter1Win.json").string()};
         args.insert(args.end(), extra.begin(), extra.end());
         return process.Run(host, args);

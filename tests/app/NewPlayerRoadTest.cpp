@@ -33,7 +33,7 @@ TEST_F(NewPlayerRoadTest, TheTutorialIsWonAndChapter1IsLaunchedFromTheMainPageAn
     size_t at = 0;
     for (const char* line : {"RoomScene stage 1 config Stages/Chapter10000/Stage1", "SkillSelect picked ",
              "Room 3 active", "CommitAction Chapter_Complete 10000", "Scene MainScene loaded",
-             "--- click Canvas/ViewRoot/MainRoot/MainView/ChapterPage/BtnPlay: pressed ---",
+             "--- click Canvas/ViewRoot/MainRoot/MainView/Pages/Content/ChapterPage/BtnPlay: pressed ---",
              "RoomScene stage 1 config Stages/Chapter1/Stage1", "StageCtrl win at stage 2",
              "CommitAction Chapter_Complete 1\n", "--- click Canvas/StageWin(Clone)/BtnClose: pressed ---",
              "Scene MainScene loaded"}) {

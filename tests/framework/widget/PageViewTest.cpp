@@ -93,7 +93,7 @@ TEST_F(DemoPagesTest, ChapterSelectionSnapsAndScalesItsPages)
 {
     UseAssets(TestSupport::DemoAssetsPath());
     GameObject* view = Instantiate(Resources::LoadTemplate("MainScene/MainView"));
-    GameObject* list = view->transform()->Find("ChapterPage/ChapterList")->gameObject();
+    GameObject* list = view->transform()->Find("Pages/Content/ChapterPage/ChapterList")->gameObject();
     auto* pages = list->GetComponent<PageView>();
     const auto* second = list->transform()->Find("Content/Chapter2")->GetComponent<ScalePage>();
     Frames(1);

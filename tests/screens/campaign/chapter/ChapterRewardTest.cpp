@@ -138,7 +138,7 @@ TEST_F(ChapterRewardTest, TakingTheLastMilestoneClosesTheScreenAndHidesTheEntry)
     EXPECT_NE(Popup(DropRewardResult::ViewName), nullptr);
     EXPECT_EQ(Secondary(ChapterReward::ViewName), nullptr);
     Frames(2);
-    EXPECT_EQ(Engine::GameObject::Find("Canvas/ViewRoot/MainRoot/MainView/ChapterPage/RewardEnter"), nullptr);
+    EXPECT_EQ(Engine::GameObject::Find("Canvas/ViewRoot/MainRoot/MainView/Pages/Content/ChapterPage/RewardEnter"), nullptr);
 }
 
 } // namespace
