@@ -1,6 +1,5 @@
 #include "account/MgrAdvertisement.h"
 
-#include "account/MgrLang.h"
 #include "account/MgrLog.h"
 #include "account/MgrMagicPower.h"
 #include "framework/config/GameDate.h"
@@ -13,10 +12,6 @@
 #include <string_view>
 
 namespace Game {
-
-namespace {
-void ShowFloat(const char* key) { StageFloatStr::Show(MgrLang::GetDesc(key)); }
-} // namespace
 
 void MgrAdvertisement::_run(const Action& action)
 {
@@ -37,7 +32,7 @@ void MgrAdvertisement::DoAdv(const std::string& advId, Action completeFunc, Acti
 {
     const int32_t now = Utility::GameDate::GetUnixTime();
     if (_waitAdvId && now < _waitLimitTime) {
-        ShowFloat("advertisement not complete");
+        StageFloatStr::ShowDesc("advertisement not complete");
         _run(endFunc);
         return;
     }
@@ -49,14 +44,18 @@ void MgrAdvertisement::DoAdv(const std::string& advId, Action completeFunc, Acti
     const bool shown = QV::QvMain::Get<QV::SdkService>().ShowRewardVideo(
         advId, [this](const std::string& placement, bool success) { _onAdvResult(placement, success); });
     if (!shown) {
-        ShowFloat("No Available RewardedVideo.");
+        StageFloatStr::ShowDesc("No Available RewardedVideo.");
         _run(endFunc);
         return;
     }
+    // A request that never answered is over: its caller's end action runs once, its completion never.
+    // Run after the new request is in place, so that an end action asking for a video is refused.
+    Action overridden = _waitAdvId ? std::move(_waitEndFunc) : Action();
     _waitAdvId = advId;
     _waitCompleteFunc = std::move(completeFunc);
     _waitEndFunc = std::move(endFunc);
     _waitLimitTime = Utility::SaturatingAdd(now, WaitLimitSeconds);
+    _run(overridden);
 }
 
 void MgrAdvertisement::_onAdvResult(const std::string& advId, bool result)
@@ -74,7 +73,7 @@ void MgrAdvertisement::_onAdvResult(const std::string& advId, bool result)
     }
     if (!result) {
         _run(end);
-        ShowFloat("advertisement failed");
+        StageFloatStr::ShowDesc("advertisement failed");
         return;
     }
     if (!pending) {

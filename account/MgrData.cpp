@@ -211,6 +211,8 @@ void MgrData::_saveMarkedData()
     }
 }
 
+void MgrData::SaveDirtyNow() { getInstance()->_autoSave(); }
+
 void MgrData::WaitForWrites()
 {
     _saveMarkedData();
@@ -385,6 +387,10 @@ void MgrData::_otherVersionIgnored(const std::string& path, std::string_view sou
 {
     Engine::Debug::LogWarning("data " + path + " " + std::string(source) + " of data version " +
         std::to_string(version) + " ignored, replaced at the next write");
+    // Another build's file may be the only copy of that account: kept, as unreadable ones are.
+    if (source == "file") {
+        _keepAside(path, "of another data version");
+    }
 }
 
 // ---- file layer ----------------------------------------------------------------------------
@@ -438,9 +444,13 @@ std::optional<Engine::Json> MgrData::_loadJson(const std::string& path, bool log
 void MgrData::_loadFailed(const std::string& path, std::string_view why, bool keepAside)
 {
     Engine::Debug::Log("data " + path + " not exist " + std::string(why));
-    if (!keepAside) {
-        return;
+    if (keepAside) {
+        _keepAside(path, "unreadable");
     }
+}
+
+void MgrData::_keepAside(const std::string& path, std::string_view why)
+{
     // A fresh record will be written over this key: keep the only copy of what was there, once
     // the writer is done with the file.
     MgrDataWriter::Instance().WaitIdle();
@@ -452,9 +462,9 @@ void MgrData::_loadFailed(const std::string& path, std::string_view why, bool ke
     }
     fs::rename(full, aside, ec);
     if (ec) {
-        Engine::Debug::LogError("data " + path + " unreadable, could not be kept aside: " + ec.message());
+        Engine::Debug::LogError("data " + path + " " + std::string(why) + ", could not be kept aside: " + ec.message());
     } else {
-        Engine::Debug::LogError("data " + path + " unreadable, kept as " + aside);
+        Engine::Debug::LogError("data " + path + " " + std::string(why) + ", kept as " + aside);
     }
 }
 

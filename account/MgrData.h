@@ -151,6 +151,8 @@ public:
     static void SaveMarkedData(const std::string& path);
     // Blocks until every text handed over is on disk (or failed); what failed is logged.
     static void WaitForWrites();
+    // Runs the write pass now: the marked keys go to the writer ahead of what is handed over next.
+    static void SaveDirtyNow();
     // A server copy (envelope JSON) from the login; held until its key registers.
     static void SetOutDataSource(const std::string& path, const std::string& content);
     static std::string SaveDataToJson(const ISaveData& saveData);
@@ -189,12 +191,15 @@ private:
     // Read, decoded, parsed to an object; failures logged. An unreadable file is kept aside.
     static std::optional<Engine::Json> _loadJson(const std::string& path, bool logContent);
     static void _loadFailed(const std::string& path, std::string_view why, bool keepAside);
+    // Renames the key's file to a free "<file>.bad[N]" once the writer is idle; logged.
+    static void _keepAside(const std::string& path, std::string_view why);
     static void _saveData(const std::string& objJson, const std::string& path, bool logContent);
     static bool _saveFile(const std::string& path, const std::string& content);
     // Empty for a key that is not a plain relative path (no "..", no absolute or empty parts).
     static std::string _fullPath(const std::string& path);
     static void _reportQuit(std::string_view error);
-    // Another data version's envelope is not taken in; the next write replaces it.
+    // Another data version's envelope is not taken in; the next write replaces it. A local file is
+    // kept aside first.
     static void _otherVersionIgnored(const std::string& path, std::string_view source, int version);
 
     std::vector<std::unique_ptr<AutoSaveData>> _autoSaveDataMap;

@@ -1,7 +1,6 @@
 #include "account/MgrPayment.h"
 
 #include "account/MgrData.h"
-#include "account/MgrLang.h"
 #include "account/MgrLog.h"
 #include "account/MgrPlayer.h"
 #include "account/MgrRoot.h"
@@ -67,8 +66,6 @@ const std::array<std::string, 26> MgrPayment::Pay_BuyTimeLimitGift{
 namespace {
 
 constexpr std::string_view kNewSuffix = ".new";
-
-void ShowFloat(const char* key) { StageFloatStr::Show(MgrLang::GetDesc(key)); }
 
 std::vector<std::string> CurrentPayIds()
 {
@@ -200,12 +197,12 @@ std::string MgrPayment::CurrentPayId(const std::string& payId) const
 void MgrPayment::DoPay(const std::string& payId, Action completeFunc)
 {
     if (_waitPayId) {
-        ShowFloat("payment not complete");
+        StageFloatStr::ShowDesc("payment not complete");
         return;
     }
     // Never charged for goods the account already has.
     if (IsPayAlreadyOwned(payId)) {
-        ShowFloat("payment already owned");
+        StageFloatStr::ShowDesc("payment already owned");
         return;
     }
     _waitPayId = payId;
@@ -215,7 +212,7 @@ void MgrPayment::DoPay(const std::string& payId, Action completeFunc)
             _waitPayId.reset();
             _waitCompleteFunc = nullptr;
         }
-        ShowFloat("long time not complete");
+        StageFloatStr::ShowDesc("long time not complete");
     });
     try {
         QV::QvMain::Get<QV::SdkService>().PurchaseProduct(payId);
@@ -223,7 +220,7 @@ void MgrPayment::DoPay(const std::string& payId, Action completeFunc)
         // The store is not ready: the purchase never started.
         Engine::Debug::LogError("DoPay " + payId + " failed: " + e.what());
         _endWait(payId, false);
-        ShowFloat("payment failed");
+        StageFloatStr::ShowDesc("payment failed");
     }
 }
 
@@ -247,7 +244,7 @@ bool MgrPayment::_onPayResult(const std::string& payId, bool result, const std::
     if (!result) {
         _endWait(p, false);
         if (content != QV::LocalStoreSdk::kUserCancelled) {
-            ShowFloat("payment failed");
+            StageFloatStr::ShowDesc("payment failed");
         }
         return true;
     }

@@ -10,12 +10,14 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
+#include "engine/Scene.h"
 #include "framework/config/GameDate.h"
 #include "framework/run/GameGlobalParam.h"
 #include "framework/run/GameLogicGlobal.h"
 #include "framework/core/QvMain.h"
 #include "framework/boot/SceneService.h"
 #include "framework/ui/GameUI.h"
+#include "framework/ui/MainCanvas.h"
 #include "framework/ui/ViewStack.h"
 #include "hero/roster/PlayerInfo.h"
 #include "hero/roster/PlayerManager.h"
@@ -104,7 +106,7 @@ void MgrRootCtrl::_enterMainScene()
             // The page is the view stack's main view: secondary views cover it.
             ViewStack* stack = ViewStack::getInstance();
             Engine::Transform* parent = stack != nullptr ? stack->mainView.get() : nullptr;
-            _mainView = Engine::Instantiate(page, parent);
+            _mainView = MainCanvas::GameInstantiate(page, parent);
             _mainView->SetName(page->name());
         } else {
             Engine::Debug::LogError("MgrRootCtrl has no mainView");
@@ -130,6 +132,23 @@ Engine::Routine MgrRootCtrl::_login()
     Engine::Debug::Log(std::string("login result ") + (MgrServer::getInstance()->HasLogin() ? "True" : "False"));
 }
 
+bool MgrRootCtrl::CanOpenChapter(const MgrChapter::ChapterTemplate& tmpl)
+{
+    if (tmpl.stages.empty()) {
+        Engine::Debug::LogError("ChapterTemplate " + Num(tmpl.chapterId) + " has no stages");
+        return false;
+    }
+    // The same choice as _bringUpChapter: the scene template, else the scene by name.
+    if (!tmpl.scenePrefab.empty() && Engine::Resources::LoadTemplate(tmpl.scenePrefab) != nullptr) {
+        return true;
+    }
+    if (!Engine::SceneManager::Exists(tmpl.sceneName)) {
+        Engine::Debug::LogError("ChapterTemplate " + Num(tmpl.chapterId) + " scene " + tmpl.sceneName + " not exist");
+        return false;
+    }
+    return true;
+}
+
 void MgrRootCtrl::OpenChapter(int chapterId)
 {
     const MgrChapter::ChapterTemplate* tmpl = MgrChapter::getInstance()->GetChapterTemplate(chapterId);
@@ -137,8 +156,7 @@ void MgrRootCtrl::OpenChapter(int chapterId)
         Engine::Debug::LogError("ChapterTemplate " + Num(chapterId) + " not exist");
         return;
     }
-    if (tmpl->stages.empty()) {
-        Engine::Debug::LogError("ChapterTemplate " + Num(chapterId) + " has no stages");
+    if (!CanOpenChapter(*tmpl)) {
         return;
     }
     Engine::Debug::Log("OpenChapter " + Num(chapterId));

@@ -32,6 +32,9 @@ public:
 
     void Awake() override;
 
+    // Whether a run of the chapter can start: it has stages and its scene exists. Logs why not.
+    // Asked before paying for a run.
+    static bool CanOpenChapter(const MgrChapter::ChapterTemplate& tmpl);
     // A fresh run of the chapter; pays nothing (the caller has).
     static void OpenChapter(int chapterId);
     // Resumes the run of a snapshot; pays, commits and seeds nothing.

@@ -17,12 +17,13 @@ namespace Game {
 
 namespace {
 
-std::vector<std::string> Split(const std::string& text, char separator)
+// At most maxParts parts: the last one keeps the rest of the text, separators included.
+std::vector<std::string> Split(const std::string& text, char separator, size_t maxParts)
 {
     std::vector<std::string> parts;
     size_t start = 0;
     while (true) {
-        const size_t at = text.find(separator, start);
+        const size_t at = parts.size() + 1 < maxParts ? text.find(separator, start) : std::string::npos;
         parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
         if (at == std::string::npos) {
             return parts;
@@ -131,7 +132,7 @@ void MgrVersion::DoCheckVersion(const std::string& serVersion, std::function<voi
     if (serVersion.empty()) {
         return;
     }
-    const std::vector<std::string> parts = Split(serVersion, '_');
+    const std::vector<std::string> parts = Split(serVersion, '_', 3);
     const std::optional<float> forceVersion = parts.size() >= 2 ? ParseVersion(parts[0]) : std::nullopt;
     const std::optional<float> latestVersion = parts.size() >= 2 ? ParseVersion(parts[1]) : std::nullopt;
     if (!forceVersion || !latestVersion) {

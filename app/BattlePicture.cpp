@@ -1,15 +1,18 @@
 #include "app/BattlePicture.h"
 
 #include "battle/room/RoomDoor.h"
+#include "battle/trap/TrapCommon.h"
 #include "enemy/attack/EnemyAttack.h"
 #include "enemy/boss/EnemyAttackSkill.h"
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
+#include "framework/runtime/GameViewArea.h"
 #include "hero/body/PlayerCtrl.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -69,37 +72,6 @@ bool TypeNamed(const Engine::TypeInfo& type, std::string_view word)
         }
     }
     return false;
-}
-
-// The camera the battle is seen through: the main camera, else the first one drawing to the screen.
-const Engine::Camera* BattleCamera()
-{
-    if (const Engine::Camera* main = Engine::Camera::main()) {
-        return main;
-    }
-    for (const Engine::Camera* camera : Engine::FindObjectsOfType<Engine::Camera>()) {
-        if (camera->isActiveAndEnabled() && !camera->targetTexture) {
-            return camera;
-        }
-    }
-    return nullptr;
-}
-
-// Where the screen's corners meet the ground plane (y = 0), in screen order.
-std::vector<Vector3> Footprint(const Engine::Camera& camera)
-{
-    const float w = static_cast<float>(camera.pixelWidth());
-    const float h = static_cast<float>(camera.pixelHeight());
-    std::vector<Vector3> corners;
-    for (const Vector3& screen : {Vector3(0, 0, 0), Vector3(w, 0, 0), Vector3(w, h, 0), Vector3(0, h, 0)}) {
-        const Engine::Ray ray = camera.ScreenPointToRay(screen);
-        float distance = camera.farClipPlane;
-        if (ray.direction.y < -1e-4f) {
-            distance = std::min(distance, -ray.origin.y / ray.direction.y);
-        }
-        corners.push_back(ray.GetPoint(distance));
-    }
-    return corners;
 }
 
 // A unit's mark by what its components are; none for objects the picture does not show.
@@ -203,11 +175,12 @@ void DrawUnit(std::string& out, const Unit& u)
 
 std::string BattlePicture::Render()
 {
-    const Engine::Camera* camera = BattleCamera();
     std::vector<Vector3> view;
-    if (camera != nullptr) {
-        view = Footprint(*camera);
+    if (const auto outline = Utility::GameViewArea::Current()) {
+        view.assign(outline->begin(), outline->end());
     }
+    // Each trap's damage box of its last tick, after its masks, seen from above.
+    std::vector<std::array<Vector3, 4>> traps;
     std::vector<Area> ground;
     std::vector<Area> walls;
     std::vector<Area> doors;
@@ -248,6 +221,12 @@ std::string BattlePicture::Render()
                 } else if (layer == "Obstacle") {
                     walls.push_back(area);
                 }
+            }
+            if (const auto* trap = object->GetComponent<Game::TrapCommon>(); trap != nullptr && trap->lastDamageBox()) {
+                const Game::TrapCommon::DamageBox& b = *trap->lastDamageBox();
+                const Vector3 x = b.rotation * Vector3(b.halfExtents.x, 0.0f, 0.0f);
+                const Vector3 z = b.rotation * Vector3(0.0f, 0.0f, b.halfExtents.z);
+                traps.push_back({b.position - x - z, b.position + x - z, b.position + x + z, b.position - x + z});
             }
             if (std::optional<Unit> unit = UnitOf(*object)) {
                 units.push_back(std::move(*unit));
@@ -297,6 +276,13 @@ std::string BattlePicture::Render()
     }
     for (const Area& a : doors) {
         Rect(out, a, "fill=\"#8b5a2b\"");
+    }
+    for (const auto& corners : traps) {
+        std::string points;
+        for (const Vector3& p : corners) {
+            points += (points.empty() ? "" : " ") + Num(p.x) + "," + Num(-p.z);
+        }
+        out += "<polygon points=\"" + points + "\" fill=\"#ff5722\" fill-opacity=\"0.45\" stroke=\"#ff5722\" stroke-width=\"0.06\"><title>trap</title></polygon>\n";
     }
     // Warnings lie on the ground, under everything that moves.
     for (const Mark layer : {Mark::Warning, Mark::Pickup, Mark::Enemy, Mark::Hero, Mark::Bullet}) {

@@ -14,6 +14,7 @@
 #include <iostream>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 namespace App {
 
@@ -220,6 +221,24 @@ bool SaveFolderWritable(const std::filesystem::path& folder)
     std::filesystem::remove(probe, ec);
     return written;
 }
+
+// Saves are written aside and renamed over: a "*.tmp" left behind is a write a kill cut short,
+// never the only copy of anything.
+std::vector<std::filesystem::path> RemoveHalfWrittenFiles(const std::filesystem::path& folder)
+{
+    std::vector<std::filesystem::path> removed;
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (it->is_regular_file(ec) && it->path().extension() == ".tmp") {
+            removed.push_back(it->path());
+        }
+    }
+    for (const std::filesystem::path& file : removed) {
+        std::filesystem::remove(file, ec);
+    }
+    return removed;
+}
 } // namespace
 
 int RunHost(const HostOptions& options)
@@ -245,14 +264,36 @@ int RunHost(const HostOptions& options)
         std::cerr << "qvsquad: save folder cannot be written: " << options.saveDir << '\n';
         return 2;
     }
+    const std::vector<std::filesystem::path> halfWritten = RemoveHalfWrittenFiles(settings.persistentDataPath);
     Runtime::Initialize(settings);
     if (options.release) {
         Application::SetDebugBuild(false);
     }
+    for (const std::filesystem::path& file : halfWritten) {
+        Debug::Log("half-written " + file.string() + " removed");
+    }
+    // Missing: the defaults. Present but unreadable: the game would run on settings nobody chose.
     const auto project = Resources::LoadText("ProjectSettings");
     const Json projectSettings = project ? ParseJson(*project) : Json::object();
-    Application::LoadSettings(projectSettings.is_object() ? projectSettings : Json::object());
+    if (!projectSettings.is_object()) {
+        std::cout.flush();
+        std::cerr << "qvsquad: fatal: ProjectSettings.json is not a JSON object\n";
+        Runtime::Shutdown();
+        return 1;
+    }
+    Application::LoadSettings(projectSettings);
     Physics::LoadSettings(projectSettings);
+    // A scene without objects runs nothing: the game would wait behind its loading view for ever.
+    struct WatchGuard {
+        Event<Scene, LoadSceneMode>::Id id;
+        ~WatchGuard() { SceneManager::sceneLoaded().Remove(id); }
+    } emptySceneWatch{SceneManager::sceneLoaded().Add([](Scene scene, LoadSceneMode) {
+        if (scene.rootCount() == 0) {
+            const std::string error = "Scene '" + scene.name() + "' has no objects";
+            Debug::LogError(error);
+            Application::QuitOnFatalError(error);
+        }
+    })};
     if (options.calendarStart) {
         Calendar::SetClock(std::make_shared<SimulatedCalendarClock>(static_cast<double>(*options.calendarStart)));
     }

@@ -1,31 +1,57 @@
-// Chapter 1 simulated headless through the host, as fast as the machine goes: the save past the
-// tutorial, the chapter page's start button, then the chapter's input script. Reports simulated
-// game seconds per CPU second. The script that plays the chapter to its win is used when the
-// content has it; until then the squad walk script stands in. The label says which ran.
+// The new player's road simulated headless through the host, as fast as the machine goes: the
+// arguments are read from ./play.sh, so the run plays exactly what it plays without arguments
+// (the tutorial, the main page, chapter 1 to its win, on a fresh save), only into a temporary
+// save folder. Reports the game seconds played, CPU and wall-clock time, and game seconds per
+// CPU second.
 #include "app/Host.h"
-#include "app/InputScript.h"
 #include "engine/Time.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
-const std::filesystem::path kAssets = QV_BENCH_ASSETS_DIR;
-const std::filesystem::path kPastTutorial = kAssets.parent_path() / "tests" / "fixtures" / "saves" / "PastTutorial";
-constexpr const char* kPlay = "Canvas/ViewRoot/MainRoot/MainView/Pages/Content/ChapterPage/BtnPlay";
-constexpr int kFps = 60;
-// The win script's run: to the win view closed and the main page back, as the chapter's own test
-// plays it.
-constexpr double kWinSeconds = 130.0;
-// The walk script plays this much of the chapter.
-constexpr double kWalkSeconds = 300.0;
+const std::filesystem::path kRoot = std::filesystem::path(QV_BENCH_ASSETS_DIR).parent_path();
+
+// The host's arguments of play.sh's run without arguments: its last line that runs the host,
+// continuation lines joined.
+std::vector<std::string> PlayArguments(std::string& error)
+{
+    std::ifstream in(kRoot / "play.sh");
+    std::string line;
+    std::string command;
+    bool inCommand = false;
+    while (std::getline(in, line)) {
+        if (!inCommand && line.find("exec ./build/qvsquad") == 0) {
+            command.clear();
+            inCommand = true;
+        }
+        if (inCommand) {
+            const bool continued = !line.empty() && line.back() == '\\';
+            command += (continued ? line.substr(0, line.size() - 1) : line) + " ";
+            inCommand = continued;
+        }
+    }
+    std::istringstream words(command);
+    std::vector<std::string> args;
+    for (std::string word; words >> word;) {
+        args.push_back(word);
+    }
+    if (args.size() < 2 || std::find(args.begin(), args.end(), "\"$@\"") != args.end()) {
+        error = "play.sh has no run of the host without arguments";
+        return {};
+    }
+    return {args.begin() + 2, args.end()}; // past "exec" and the program
+}
 
 void BM_WholeRun(benchmark::State& state)
 {
@@ -35,60 +61,52 @@ void BM_WholeRun(benchmark::State& state)
         state.SkipWithError("one run per process: run this benchmark without repetitions");
         return;
     }
-    const std::filesystem::path save = std::filesystem::temp_directory_path() / "qv_bench_whole_run";
+    // play.sh runs from the checkout's root: its paths are relative to it.
+    std::filesystem::current_path(kRoot);
     std::string error;
-    std::string scriptName = "Chapter1Win.json";
-    std::optional<App::InputScript> script = App::InputScript::Load((kAssets / "Input" / scriptName).string(), error);
-    const bool toTheWin = script.has_value();
-    if (!toTheWin) {
-        scriptName = "SquadWalk.json";
-        script = App::InputScript::Load((kAssets / "Input" / scriptName).string(), error);
+    std::vector<std::string> args = PlayArguments(error);
+    const std::filesystem::path save = std::filesystem::temp_directory_path() / "qv_bench_whole_run";
+    for (size_t i = 0; i + 1 < args.size(); ++i) {
+        if (args[i] == "--save-dir") {
+            args[i + 1] = save.string();
+        }
     }
-    if (!script) {
-        state.SkipWithError(("no input script: " + error).c_str());
+    std::optional<App::HostOptions> options = App::ParseArguments(args, error);
+    if (!options) {
+        state.SkipWithError(("play.sh's arguments: " + error).c_str());
         return;
     }
-    const double limit = toTheWin ? kWinSeconds : kWalkSeconds;
-    bool pressesPlay = false;
-    for (const App::InputScript::Event& e : script->events()) {
-        pressesPlay = pressesPlay || (e.kind == App::InputScript::Kind::Click && e.path == kPlay);
-    }
+    const double limit = options->seconds.value_or(0.0);
 
     double cpu = 0.0;
+    double wall = 0.0;
     double simulated = 0.0;
     for (auto _ : state) {
         std::filesystem::remove_all(save);
-        std::filesystem::copy(kPastTutorial, save, std::filesystem::copy_options::recursive);
-        App::HostOptions options;
-        options.assets = kAssets.string();
-        options.saveDir = save.string();
-        options.seconds = limit;
-        options.fps = kFps;
-        options.seed = 1;
-        options.release = true;
-        options.calendarStart = 1798761600; // a fixed calendar: the run must not depend on the day
-        options.input = script;
-        if (!pressesPlay) {
-            options.clicks = {{10, kPlay}};
-        }
         // The run's log is not what is measured: it goes to a string.
         std::ostringstream log;
         std::streambuf* const out = std::cout.rdbuf(log.rdbuf());
+        const auto wallStart = std::chrono::steady_clock::now();
         const std::clock_t start = std::clock();
-        const int code = App::RunHost(options);
+        const int code = App::RunHost(*options);
         cpu += static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
         std::cout.rdbuf(out);
         // The game may quit before the limit.
-        simulated += std::min(limit, Engine::Time::realtimeSinceStartupAsDouble());
+        simulated += limit > 0.0 ? std::min(limit, Engine::Time::realtimeSinceStartupAsDouble())
+                                 : Engine::Time::realtimeSinceStartupAsDouble();
         if (code != 0) {
             state.SkipWithError("the host failed");
         } else if (log.str().find("--- input script stopped") != std::string::npos) {
-            state.SkipWithError("the input script did not reach its end");
+            state.SkipWithError("an input script did not reach its end");
         }
     }
     std::filesystem::remove_all(save);
-    state.SetLabel(scriptName + (toTheWin ? " (chapter 1 to its win)" : " (stand-in: chapter 1 walked into)"));
-    state.counters["game_s"] = simulated / static_cast<double>(state.iterations());
+    state.SetLabel("./play.sh's road: tutorial, main page, chapter 1 to its win");
+    const double n = static_cast<double>(state.iterations());
+    state.counters["game_s"] = simulated / n;
+    state.counters["cpu_s"] = cpu / n;
+    state.counters["wall_s"] = wall / n;
     state.counters["game_s_per_cpu_s"] = cpu > 0.0 ? simulated / cpu : 0.0;
 }
 BENCHMARK(BM_WholeRun)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -88,6 +88,13 @@ public:
     // current with it. One listener, or none.
     using LayerListener = void (*)(GameObject*);
     static void SetLayerListener(LayerListener listener) { _layerListener = listener; }
+    // A marked object reports its destruction the moment it reads as absent, before its disable
+    // and destroy steps; the pools count off their instances so. The tag is the listener's own
+    // (0: not marked), readable until the object's memory goes, and not copied by Instantiate.
+    using DestroyListener = void (*)(GameObject*, uint32_t tag);
+    static void SetDestroyListener(DestroyListener listener) { _destroyListener = listener; }
+    void SetDestroyTag(uint32_t tag) { _destroyTag = tag; }
+    uint32_t destroyTag() const { return _destroyTag; }
 
     bool activeSelf() const { return _activeSelf; }
     bool activeInHierarchy() const { return _activeInHierarchy; }
@@ -145,6 +152,8 @@ private:
     std::string _tag = "Untagged";
     int _layer = 0;
     static inline LayerListener _layerListener = nullptr;
+    static inline DestroyListener _destroyListener = nullptr;
+    uint32_t _destroyTag = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
 };

@@ -75,8 +75,98 @@ Json ParseJson(std::string_view text);
 
 } // namespace Engine
 
+namespace Engine {
+struct Color;
+namespace JsonDetail {
+
+// Values that copy as they are and give what their JSON form gives back.
+template <class T>
+struct IsDirectLeaf : std::bool_constant<std::is_arithmetic_v<T> || std::is_enum_v<T>> {};
+template <>
+struct IsDirectLeaf<std::string> : std::true_type {};
+template <>
+struct IsDirectLeaf<Color> : std::true_type {};
+template <glm::length_t L, class T, glm::qualifier Q>
+struct IsDirectLeaf<glm::vec<L, T, Q>> : std::true_type {};
+template <class T, glm::qualifier Q>
+struct IsDirectLeaf<glm::qua<T, Q>> : std::true_type {};
+
+// A value that copies member by member as its JSON form would carry it: a leaf, a list of
+// such values, or a record (QV_JSON) whose fields all copy so. Object references and types
+// with readers of their own never do.
+template <class T>
+constexpr bool CopiesDirectly()
+{
+    if constexpr (IsDirectLeaf<T>::value) {
+        return true;
+    } else if constexpr (IsVector<T>::value) {
+        return CopiesDirectly<typename T::value_type>();
+    } else if constexpr (requires { QvRecordCopiesDirectly(static_cast<const T*>(nullptr)); }) {
+        return QvRecordCopiesDirectly(static_cast<const T*>(nullptr));
+    } else {
+        return false;
+    }
+}
+// A field as ReadField and WriteField carry it: a value that copies directly, or one held
+// optionally.
+template <class T>
+constexpr bool FieldCopiesDirectly()
+{
+    if constexpr (IsOptional<T>::value) {
+        return CopiesDirectly<typename T::value_type>();
+    } else {
+        return CopiesDirectly<T>();
+    }
+}
+
+// Gives `to` what reading `from`'s JSON form into it gives: a record takes its listed fields
+// (the others keep their values), a list is made anew of fresh elements.
+template <class T>
+void CopyDirect(T& to, const T& from)
+{
+    if constexpr (IsDirectLeaf<T>::value) {
+        to = from;
+    } else if constexpr (IsVector<T>::value) {
+        if constexpr (IsDirectLeaf<typename T::value_type>::value) {
+            to = from;
+        } else {
+            to.clear();
+            to.resize(from.size());
+            for (size_t i = 0; i < from.size(); ++i) {
+                CopyDirect(to[i], from[i]);
+            }
+        }
+    } else if constexpr (requires { QvCopyRecord(to, from); }) {
+        QvCopyRecord(to, from);
+    }
+}
+
+// As WriteField then ReadField of one key: an absent optional list arrives empty, any other
+// absent optional absent, a present one fresh.
+template <class T>
+void CopyFieldDirect(T& to, const T& from)
+{
+    if constexpr (IsOptional<T>::value) {
+        if (from.has_value()) {
+            to.emplace();
+            CopyDirect(*to, *from);
+        } else if constexpr (IsVector<typename T::value_type>::value) {
+            to.emplace();
+        } else {
+            to.reset();
+        }
+    } else {
+        CopyDirect(to, from);
+    }
+}
+
+} // namespace JsonDetail
+} // namespace Engine
+
 #define QV_JSON_READ_ONE(field) ::Engine::JsonDetail::ReadField(qv_j, #field, qv_t.field);
 #define QV_JSON_WRITE_ONE(field) ::Engine::JsonDetail::WriteField(qv_j, #field, qv_t.field);
+#define QV_JSON_DIRECT_ONE(field) &&::Engine::JsonDetail::FieldCopiesDirectly<std::remove_cvref_t<decltype(qv_p->field)>>()
+#define QV_JSON_COPY_ONE(field) ::Engine::JsonDetail::CopyFieldDirect(qv_to.field, qv_from.field);
 
 // Inside a struct or class body: maps the listed fields by their names.
 #define QV_JSON(Type, ...)                                                                                        \
@@ -95,6 +185,16 @@ Json ParseJson(std::string_view text);
             return;                                                                                               \
         }                                                                                                         \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(QV_JSON_READ_ONE, __VA_ARGS__))                                  \
+    }                                                                                                             \
+    friend constexpr bool QvRecordCopiesDirectly([[maybe_unused]] const Type* qv_p)                               \
+    {                                                                                                             \
+        return true NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(QV_JSON_DIRECT_ONE, __VA_ARGS__));                   \
+    }                                                                                                             \
+    friend void QvCopyRecord([[maybe_unused]] Type& qv_to, [[maybe_unused]] const Type& qv_from)                  \
+    {                                                                                                             \
+        if constexpr (QvRecordCopiesDirectly(static_cast<const Type*>(nullptr))) {                                \
+            NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(QV_JSON_COPY_ONE, __VA_ARGS__))                              \
+        }                                                                                                         \
     }
 
 namespace Engine::JsonDetail {

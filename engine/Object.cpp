@@ -104,4 +104,10 @@ void Object::MarkAsset()
     }
 }
 
+bool& JsonDetail::DirectRecordCopy()
+{
+    static bool direct = true;
+    return direct;
+}
+
 } // namespace Engine

@@ -209,6 +209,10 @@ struct IsPlainField<std::vector<T>> : IsPlainField<T> {};
 template <class T>
 struct IsPlainField<std::optional<T>> : IsPlainField<T> {};
 
+// Whether Instantiate copies records that hold no object reference member by member (the
+// default) or through their JSON form, as a check of the former.
+bool& DirectRecordCopy();
+
 template <class T>
 struct IsOptionalList : std::false_type {};
 template <class T>
@@ -226,6 +230,14 @@ void CopyField(const char* key, T& to, const T& from)
         }
     } else if constexpr (IsPlainField<T>::value) {
         to = from;
+    } else if constexpr (FieldCopiesDirectly<T>()) {
+        if (DirectRecordCopy()) {
+            CopyFieldDirect(to, from);
+        } else {
+            Json j = Json::object();
+            WriteField(j, key, from);
+            ReadField(j, key, to);
+        }
     } else {
         Json j = Json::object();
         WriteField(j, key, from);

@@ -409,6 +409,12 @@ void Runtime::DestroyNow(Object* object)
         }
         for (size_t i = base; i < end; ++i) {
             GameObject* o = store[i];
+            if (o->_destroyTag != 0 && GameObject::_destroyListener != nullptr) {
+                GameObject::_destroyListener(o, o->_destroyTag);
+            }
+        }
+        for (size_t i = base; i < end; ++i) {
+            GameObject* o = store[i];
             for (auto& c : o->_components) {
                 if (c->_enableNotified) {
                     c->_enableNotified = false;

@@ -26,6 +26,9 @@ void Transform::SetLocalEulerAngles(const Vector3& d)
 void Transform::ForgetWorldBelow()
 {
     _kept = 0;
+    if (_watchTag != 0 && _watchListener != nullptr) {
+        _watchListener(this, _watchTag);
+    }
     if (const GameObject* go = gameObject()) {
         for (const auto& child : go->_children) {
             if (Transform* t = child->transform()) {

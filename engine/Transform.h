@@ -100,6 +100,14 @@ public:
     using ChangeListener = void (*)(Transform*);
     static void SetChangeListener(ChangeListener listener) { _changeListener = listener; }
 
+    // A watched transform reports when its world placement may differ from the one last read (it,
+    // a parent or its parenting changed since); it reports again only after its placement was
+    // read anew. The tag is the watcher's own (0: not watched).
+    using WatchListener = void (*)(Transform*, uint32_t tag);
+    static void SetWatchListener(WatchListener listener) { _watchListener = listener; }
+    void SetWatchTag(uint32_t tag) { _watchTag = tag; }
+    uint32_t watchTag() const { return _watchTag; }
+
 private:
     friend class GameObject;
     friend class Runtime;
@@ -120,6 +128,8 @@ private:
     }
     void ForgetWorldBelow();
     static inline ChangeListener _changeListener = nullptr;
+    static inline WatchListener _watchListener = nullptr;
+    uint32_t _watchTag = 0;
 
     Vector3 _localPosition{0.0f};
     Quaternion _localRotation{1.0f, 0.0f, 0.0f, 0.0f};

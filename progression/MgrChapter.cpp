@@ -1,5 +1,7 @@
 #include "progression/MgrChapter.h"
 
+#include "engine/Runtime.h"
+
 #include "account/MgrDailyAdv.h"
 #include "account/MgrData.h"
 #include "account/MgrLog.h"
@@ -8,7 +10,9 @@
 #include "account/MgrServer.h"
 #include "battle/mission/MissionManager.h"
 #include "battle/room/RoomParam.h"
+#include "battle/solo/RoomSoloStage.h"
 #include "engine/Log.h"
+#include "engine/Runtime.h"
 #include "framework/container/Int32.h"
 #include "framework/config/ConfigTable.h"
 #include "framework/config/GameDate.h"
@@ -420,7 +424,16 @@ void MgrChapter::ChapterComplete()
 {
     DoLogChapterGameEnd();
     ApplyRunLoot();
-    ClearChapterPauseData();
+    // The won loot, and the experience and progress the result view adds next, reach the writer
+    // before the snapshot's deletes, in this frame: a kill between them keeps the run to resume.
+    _snapshotCleared = true;
+    Engine::Runtime::CallAtEndOfFrame([] {
+        if (!_snapshotCleared) {
+            return;
+        }
+        MgrData::SaveDirtyNow();
+        ClearChapterPauseData();
+    });
     CommitAction("Chapter_Complete", Num(GameLogicGlobal::getInstance()->chapterId));
 }
 
@@ -436,6 +449,10 @@ void MgrChapter::ChapterCompleteAddExp(int completeMission)
 
 void MgrChapter::SaveChapterPauseData()
 {
+    // A solo trial is no part of the run: the snapshot of the run stays as it was.
+    if (RoomSoloStage::IsSoloScene()) {
+        return;
+    }
     ChapterPauseData data;
     GatherChapterPauseData(data);
     MgrData::SaveData(data, ChapterPauseTag);
@@ -450,6 +467,9 @@ void MgrChapter::SaveChapterPauseData()
 
 void MgrChapter::SaveChapterPauseTinyData()
 {
+    if (RoomSoloStage::IsSoloScene()) {
+        return;
+    }
     // The small file only completes a run's snapshot: after the run ended (the squad's health
     // check still ticks while the result shows) it would outlive the run.
     if (_snapshotCleared) {
@@ -462,6 +482,9 @@ void MgrChapter::SaveChapterPauseTinyData()
 
 void MgrChapter::SaveChapterPauseSeedSelledData()
 {
+    if (RoomSoloStage::IsSoloScene()) {
+        return;
+    }
     ChapterPauseSeedSelledData data;
     GatherChapterPauseSeedSelledData(data);
     MgrData::SaveData(data, ChapterPauseSeedSelledTag);

@@ -37,6 +37,7 @@ void MgrExtraDropReplace::_initTmpl()
         BrokenTable("Config/ExtraDropReplace unreadable: " + std::string(e.what()));
         return;
     }
+    bool broken = false;
     if (_config->tmpls.has_value()) {
         for (ExtraDropReplaceTemplate& tmpl : *_config->tmpls) {
             _edReplaceTmpls[tmpl.id] = &tmpl;
@@ -44,6 +45,7 @@ void MgrExtraDropReplace::_initTmpl()
             if (!tmpl.dpContainer->SetExtraDropConfig(tmpl.drop.configPath)) {
                 BrokenTable("ExtraDropReplace tmpl " + std::to_string(tmpl.id) + " dropConfig " + tmpl.drop.configPath +
                     " not exist");
+                broken = true;
             }
         }
     }
@@ -51,8 +53,15 @@ void MgrExtraDropReplace::_initTmpl()
         for (const int id : *_config->firstTmpls) {
             if (_edReplaceTmpls.count(id) == 0) {
                 BrokenTable("ExtraDropReplace firstTmpl " + std::to_string(id) + " not exist");
+                broken = true;
             }
         }
+    }
+    // Until the quit, a broken table replaces nothing: an armed template without its drops would
+    // swallow the drop it replaces.
+    if (broken) {
+        _edReplaceTmpls.clear();
+        _config.emplace();
     }
 }
 

@@ -98,23 +98,27 @@ bool StageRandCost::DoShow(GameRandom& subRand, std::function<void()> cbFunc)
 
 void StageRandCost::OnClick()
 {
-    if (!_costInfo) {
+    // A press while its top-up or video is under way would open a second one.
+    if (!_costInfo || _supplying) {
         return;
     }
     const Engine::Ref<StageRandCost> self(this);
     if (_costInfo->type == CostInfo::Tp_Diamond) {
         const int value = _costInfo->value;
         if (!ExtraDropMgr::IsDiamondEnough(value)) {
+            _supplying = true;
             onCostSupplyBegin.Invoke();
             StageShopDiamond::Show(
                 value - ExtraDropMgr::GetDiamondInLoot(),
                 [self] {
                     if (StageRandCost* cost = self.get()) {
+                        cost->_supplying = false;
                         cost->OnClick();
                     }
                 },
                 [self] {
                     if (StageRandCost* cost = self.get()) {
+                        cost->_supplying = false;
                         cost->onCostSupplyEnd.Invoke();
                     }
                 });
@@ -132,6 +136,7 @@ void StageRandCost::OnClick()
             _onSuccess();
             return;
         }
+        _supplying = true;
         onCostSupplyBegin.Invoke();
         MgrAdvertisement::getInstance()->DoAdv(
             _costInfo->param,
@@ -142,6 +147,7 @@ void StageRandCost::OnClick()
             },
             [self] {
                 if (StageRandCost* cost = self.get()) {
+                    cost->_supplying = false;
                     cost->onCostSupplyEnd.Invoke();
                 }
             });

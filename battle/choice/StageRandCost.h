@@ -92,6 +92,8 @@ private:
 
     std::optional<CostInfoCfg> _config;
     std::optional<CostInfo> _costInfo;
+    // Between a supply's begin and its end.
+    bool _supplying = false;
     std::function<void()> _cbFunc;
 };
 

@@ -2,8 +2,11 @@
 
 #include "battle/result/GameLevelShower.h"
 #include "battle/result/StageLoot.h"
+#include "battle/result/StageLose.h"
+#include "battle/result/StageWin.h"
 #include "battle/stage/RoomSceneCustomConfig.h"
 #include "engine/Random.h"
+#include "engine/Runtime.h"
 #include "engine/anim/Animator.h"
 #include "framework/boot/SceneService.h"
 #include "framework/core/QvMain.h"
@@ -102,6 +105,11 @@ void StageResultShared::CloseView(const std::string& name)
     }
     UIDebug::DebugViewClose(name);
     QV::QvMain::Get<QV::SceneService>().LoadSceneAsync("MainScene");
+}
+
+bool StageResultShared::IsResultViewUp()
+{
+    return Engine::FindObjectOfType<StageWin>() != nullptr || Engine::FindObjectOfType<StageLose>() != nullptr;
 }
 
 } // namespace Game

@@ -24,6 +24,8 @@ public:
     static void RegisterEvents(Engine::GameObject* view, GameLevelShower* levelShower, StageLoot* stageLoot,
         const std::string& appearState, bool* isCanClose, std::function<void()> beforeScroll);
     static void CloseView(const std::string& name);
+    // A win or lose view is up: the run has completed, nothing may complete it again.
+    static bool IsResultViewUp();
 };
 
 } // namespace Game

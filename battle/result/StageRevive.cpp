@@ -73,6 +73,10 @@ void StageRevive::Update()
 
 void StageRevive::OnClickDiamond()
 {
+    // Stopped: a top-up or a video is already open over this view.
+    if (_isTimeStop) {
+        return;
+    }
     _isTimeStop = true;
     const Engine::Ref<StageRevive> self(this);
     StageShopDiamond::Show(0, nullptr, [self] {

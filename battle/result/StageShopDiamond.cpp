@@ -5,7 +5,6 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
-#include "framework/ui/MainCanvas.h"
 #include "framework/ui/ViewStack.h"
 
 namespace Game {
@@ -27,8 +26,14 @@ void StageShopDiamond::Show(int autoCloseDiamond, Action autoCloseFunc, Action c
         }
         return;
     }
-    const Engine::GameObject* prefab = Engine::Resources::LoadTemplate(PrefabPath);
+    // One top-up at a time: a second press of a button that opens one would stack another.
+    const Engine::GameObject* prefab =
+        Engine::FindObjectOfType<StageShopDiamond>() == nullptr ? Engine::Resources::LoadTemplate(PrefabPath) : nullptr;
     if (prefab == nullptr) {
+        // Not shown: the caller's supply ends now, as without permission.
+        if (closeFunc) {
+            closeFunc();
+        }
         return;
     }
     // The caller's callbacks after the popup is gone: a purchase that covered the need retries.
@@ -40,28 +45,16 @@ void StageShopDiamond::Show(int autoCloseDiamond, Action autoCloseFunc, Action c
             closeFunc();
         }
     };
-    Engine::GameObject* popup = nullptr;
-    Action closeAction;
-    if (ViewStack* stack = ViewStack::getInstance()) {
-        popup = stack->CreatePopupView(ViewName, prefab, false);
-        const Engine::Ref<ViewStack> stackRef(stack);
-        closeAction = [stackRef, after] {
-            if (ViewStack* s = stackRef.get()) {
-                s->DestroyPopupView(std::string(ViewName));
-            }
-            after();
-        };
-    } else if (MainCanvas* canvas = MainCanvas::getInstance()) {
-        popup = MainCanvas::GameInstantiate(prefab, canvas->transform());
-        const Engine::Ref<Engine::GameObject> popupRef(popup);
-        closeAction = [popupRef, after] {
-            if (Engine::GameObject* obj = popupRef.get()) {
-                Engine::Destroy(obj);
-            }
-            after();
-        };
-    }
+    ViewStack::OpenedPopup opened = ViewStack::OpenPopup(ViewName, prefab);
+    Engine::GameObject* popup = opened.view;
+    Action closeAction = [takeDown = std::move(opened.close), after] {
+        takeDown();
+        after();
+    };
     if (popup == nullptr) {
+        if (closeFunc) {
+            closeFunc();
+        }
         return;
     }
     if (StageShopDiamond* shop = popup->GetComponent<StageShopDiamond>()) {

@@ -3,6 +3,7 @@
 #include "account/MgrLog.h"
 #include "battle/mission/MissionAwakeParam.h"
 #include "battle/room/RoomDoor.h"
+#include "battle/solo/RoomSoloStage.h"
 #include "battle/stage/RandRoomSceneConfig.h"
 #include "battle/stage/RoomSceneCustomConfig.h"
 #include "enemy/attack/EnemyAttack.h"
@@ -100,8 +101,7 @@ std::string RoomScene::GetMonsterPrefabName(int roomId) const
 
 bool RoomScene::_fatal(const std::string& message)
 {
-    Engine::Debug::LogError(message);
-    QV::QvMain::QuitGame();
+    QV::QvMain::QuitGame(message);
     return false;
 }
 
@@ -134,9 +134,12 @@ bool RoomScene::_setUpStage()
     g.rand->SetRandSeed(g.missionRandSeed);
 
     const bool newStage = !g.initEnd;
-    if (newStage) {
+    // A solo trial's stage is no stage of the chapter: its progress stays as it was.
+    if (newStage && !RoomSoloStage::IsSoloScene()) {
         MgrLog::LogChapterRoomComplete(g.chapterId, g.missionCount, 0);
         MgrChapter::getInstance()->SetChapterMissionComplete(g.chapterId, g.missionCount);
+    }
+    if (newStage) {
         g.roomCount = 1;
         g.missionCount = Utility::WrapAdd(g.missionCount, 1);
         g.missionConfigIndex = 0;

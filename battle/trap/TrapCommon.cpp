@@ -1,6 +1,7 @@
 #include "battle/trap/TrapCommon.h"
 
 #include "battle/trap/TrapMgr.h"
+#include "engine/Runtime.h"
 #include "engine/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -8,11 +9,13 @@
 #include "hero/squad/PlayerController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 namespace Game {
 
 QV_REGISTER_TYPE(TrapCommon)
+QV_REGISTER_TYPE(ITrapDamageEffect)
 
 namespace {
 
@@ -23,9 +26,27 @@ constexpr int kTickMs = 17;
 
 void TrapCommon::OnEnable()
 {
-    if (_logicTimer) {
-        return;
+    if (!_logicTimer) {
+        _startTimer();
     }
+    if (_visibleMgr == nullptr) {
+        _visibleMgr = std::make_unique<Utility::GameVisibleMgr>(gameObject());
+    }
+    if (Engine::GameObject* area = visibleArea.get(); area != nullptr && !_visArea) {
+        Engine::Vector3 centre{0.0f};
+        Engine::Vector3 size{0.0f};
+        VisibleAreaBox(centre, size);
+        Engine::GameObject* made = Engine::Instantiate(area, transform()->parent(), false);
+        made->transform()->SetLocalPosition(centre);
+        made->transform()->SetLocalRotation(Engine::Math::Identity());
+        made->transform()->SetLocalScale(size);
+        _visArea.Reset(made);
+        _visibleMgr->AddGameVisible(made->GetComponentInChildren<Utility::GameVisible>());
+    }
+}
+
+void TrapCommon::_startTimer()
+{
     GameLogicGlobal* run = GameLogicGlobal::getInstance();
     _beganTime = run->timeCount;
     _lastTriggerTime = run->timeCount;
@@ -46,6 +67,48 @@ void TrapCommon::OnDisable()
         GameLogicGlobal::getInstance()->timer.RemoveTimer(_logicTimer);
         _logicTimer.reset();
     }
+    if (Engine::GameObject* area = _visArea.get()) {
+        if (_visibleMgr != nullptr) {
+            _visibleMgr->RemoveGameVisible(area->GetComponentInChildren<Utility::GameVisible>());
+        }
+        Engine::Destroy(area);
+    }
+    _visArea.Reset();
+    _lastDamageBox.reset();
+}
+
+void TrapCommon::VisibleAreaBox(Engine::Vector3& centre, Engine::Vector3& size) const
+{
+    using namespace Engine::Math;
+    Engine::Vector3 lo{0.0f};
+    Engine::Vector3 hi{0.0f};
+    for (const TrapInfo& key : activeInfos) {
+        if (!key.isActive) {
+            continue;
+        }
+        const Engine::Vector3 a = EulerAngles(Euler(key.rotation) * Euler(key.damageRotation)) * kDeg2Rad;
+        const float cX = std::cos(a.x), sX = std::sin(a.x);
+        const float cY = std::cos(a.y), sY = std::sin(a.y);
+        const float cZ = std::cos(a.z), sZ = std::sin(a.z);
+        const Engine::Vector3& h = key.damageHalfExtents;
+        const Engine::Vector3 half{
+            std::max({std::fabs(cZ * cY * h.x), std::fabs(cX * sZ * h.y), std::fabs(cZ * sY * h.z)}),
+            std::max({std::fabs(cX * sZ * h.x), std::fabs(cY * cZ * h.y), std::fabs(cZ * sX * h.z)}),
+            std::max({std::fabs(cX * sY * h.x), std::fabs(cY * sX * h.y), std::fabs(cY * cX * h.z)})};
+        const Engine::Vector3 mid = key.position + key.damagePosition;
+        const Engine::Vector3 keyLo = mid - half;
+        const Engine::Vector3 keyHi = mid + half;
+        const Engine::Vector3 extent = hi - lo;
+        if (extent.x == 0.0f || extent.y == 0.0f || extent.z == 0.0f) {
+            lo = keyLo;
+            hi = keyHi;
+        } else {
+            lo = glm::min(lo, keyLo);
+            hi = glm::max(hi, keyHi);
+        }
+    }
+    centre = (lo + hi) / 2.0f;
+    size = hi - lo;
 }
 
 void TrapCommon::Start()
@@ -124,8 +187,15 @@ void TrapCommon::_tick(int time)
     if (!_started) {
         return;
     }
+    if (!isVisible()) {
+        // Out of sight: the pose waits and nobody is hurt; the keys catch up when seen again.
+        _lastTriggerTime = time;
+        _lastDamageBox.reset();
+        return;
+    }
     _poseUpdate(time);
     _lastTriggerTime = time;
+    _lastDamageBox.reset();
     if (activeInfos.empty()) {
         return;
     }
@@ -140,12 +210,18 @@ void TrapCommon::_tick(int time)
     const Engine::Vector3 zero(0.0f);
     const Engine::Vector3 centre = Engine::Math::Lerp(previous ? previous->damagePosition : zero, key.damagePosition, f);
     const Engine::Vector3 euler = Engine::Math::Lerp(previous ? previous->damageRotation : zero, key.damageRotation, f);
-    const Engine::Vector3 half = Engine::Math::Lerp(previous ? previous->damageHalfExtents : zero, key.damageHalfExtents, f);
-    const Engine::Quaternion worldRot = transform()->rotation() * Engine::Math::Euler(euler);
-    const Engine::Vector3 worldPos = transform()->position() + worldRot * centre;
+    Engine::Vector3 half = Engine::Math::Lerp(previous ? previous->damageHalfExtents : zero, key.damageHalfExtents, f);
+    Engine::Quaternion worldRot = transform()->rotation() * Engine::Math::Euler(euler);
+    Engine::Vector3 worldPos = transform()->position() + worldRot * centre;
+    for (const Engine::Ref<ITrapDamageMask>& entry : damageMasks) {
+        if (ITrapDamageMask* mask = entry.get()) {
+            mask->ApplyMask(worldPos, worldRot, half);
+        }
+    }
     if (Engine::Math::SqrMagnitude(half) <= 0.0f) {
         return;
     }
+    _lastDamageBox = DamageBox{worldPos, worldRot, half};
     _hurt(key, worldPos, half, worldRot);
 }
 
@@ -172,12 +248,18 @@ void TrapCommon::_hurt(
         if (Engine::GameObject* alive = hero.get()) {
             mgr->OnPlayerTrapDamage(alive, key, externalDamagedamage, externalDamageStyle);
         }
+        if (ITrapDamageEffect* effect = damageEffect.get()) {
+            effect->DoTrapDamage();
+        }
     }
     if (key.enemyDamageRatio > 0.0f) {
         collect(squad->enemyLayer);
         for (const Engine::Ref<Engine::GameObject>& enemy : _found) {
             if (Engine::GameObject* alive = enemy.get()) {
                 mgr->OnEnemyTrapDamage(alive, key);
+            }
+            if (ITrapDamageEffect* effect = damageEffect.get()) {
+                effect->DoTrapDamage();
             }
         }
     }

@@ -1,6 +1,7 @@
 #include "battle/trap/TrapMgr.h"
 
 #include "enemy/attack/EnemyAttack.h"
+#include "engine/Log.h"
 #include "enemy/boss/EnemyAttackSkill.h"
 #include "enemy/registry/EnemyController.h"
 #include "framework/container/Int32.h"
@@ -43,6 +44,9 @@ void TrapMgr::OnPlayerTrapDamage(Engine::GameObject* hero, const TrapInfo& key, 
         PlayerController::OnPlayerDamageBoss(hero, static_cast<float>(damage), 0, 0);
     } else {
         PlayerController::OnPlayerDamageTrap(hero, static_cast<float>(damage), 0, 0);
+    }
+    if (Engine::Debug::IsHeard()) {
+        Engine::Debug::Log("TrapMgr hero " + std::to_string(ctrl->logic.info->tmplId) + " hit for " + std::to_string(damage));
     }
 }
 

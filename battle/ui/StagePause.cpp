@@ -1,5 +1,6 @@
 #include "battle/ui/StagePause.h"
 
+#include "battle/result/StageResultShared.h"
 #include "battle/ui/StagePauseHeroComp.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -109,6 +110,9 @@ Task<> StagePause::_doResume()
 
 void StagePause::DoHome()
 {
+    if (StageResultShared::IsResultViewUp()) {
+        return;
+    }
     const Ref<StagePause> self(this);
     StageAlert::ShowConfirm("PauseTitle", "PauseDesc", [self] {
         if (StagePause* alive = self.get()) {
@@ -120,6 +124,11 @@ void StagePause::DoHome()
 void StagePause::_onHomeConfirmed()
 {
     _releaseLock();
+    // The run completed while the confirmation was open: leaving would complete it again.
+    if (StageResultShared::IsResultViewUp()) {
+        Destroy(gameObject());
+        return;
+    }
     // Leaving is not an abandon: the lose view applies the loot and gives experience.
     MgrChapter::ChapterResultValue = MgrChapter::ChapterResult_Exit;
     if (const GameObject* lose = losePrefab.get()) {

@@ -1,6 +1,7 @@
 #include "battle/ui/StageTop.h"
 
 #include "account/MgrLog.h"
+#include "battle/result/StageResultShared.h"
 #include "battle/stage/RoomScene.h"
 #include "battle/ui/StageDot.h"
 #include "battle/wave/RoomWaveCtrl.h"
@@ -159,6 +160,10 @@ void StageTop::OnDestroy()
 
 void StageTop::DoPause()
 {
+    // Under a win or lose view the pause's home would complete the run a second time.
+    if (StageResultShared::IsResultViewUp()) {
+        return;
+    }
     const GameObject* tmpl = pauseViewPrefab.get();
     if (tmpl == nullptr) {
         Debug::LogError("StageTop has no pause view");

@@ -329,6 +329,14 @@ void EnemyController::RegisterEnemy(Engine::GameObject* enemy)
         --_enemyAmountPreActive;
     }
     _enemies.emplace_back(enemy);
+    AttackRecord record{Engine::Ref<EnemyAttack>(enemy->GetComponentInChildren<EnemyAttack>(true)),
+        Engine::Ref<EnemyAttackSkill>(enemy->GetComponentInChildren<EnemyAttackSkill>(true)),
+        Engine::Ref<EnemyAnimator>(enemy->GetComponentInChildren<EnemyAnimator>(true))};
+    if (AttackRecord* kept = _attackRecords.Find(enemy->GetInstanceID())) {
+        *kept = std::move(record);
+    } else {
+        _attackRecords.Insert(enemy->GetInstanceID(), std::move(record));
+    }
 }
 
 void EnemyController::UnregisterEnemy(Engine::GameObject* enemy)
@@ -336,6 +344,9 @@ void EnemyController::UnregisterEnemy(Engine::GameObject* enemy)
     std::erase_if(_enemies, [enemy](const Engine::Ref<Engine::GameObject>& entry) {
         return entry.get() == nullptr || entry.get() == enemy;
     });
+    if (enemy != nullptr) {
+        _attackRecords.Erase(enemy->GetInstanceID());
+    }
 }
 
 bool EnemyController::IsEnemyCanAttack(const Engine::GameObject* object) const
@@ -347,6 +358,23 @@ bool EnemyController::IsEnemyCanAttack(const Engine::GameObject* object) const
     if (squad == nullptr || !Engine::LayerMask::Contains(squad->enemyLayer, object->layer())) {
         return false;
     }
+    // A registered root whose brain and animator are all still there answers from its record;
+    // anything else searches its tree.
+    if (const AttackRecord* record = _attackRecords.Find(object->GetInstanceID())) {
+        const EnemyAttack* brain = record->brain.get();
+        const EnemyAttackSkill* boss = record->boss.get();
+        const EnemyAnimator* animator = record->animator.get();
+        const bool complete = (brain != nullptr || boss != nullptr) && animator != nullptr &&
+            !record->brain.IsStale() && !record->boss.IsStale();
+        if (complete) {
+            return (brain != nullptr ? _isRegistered(brain) : _isRegistered(boss)) && !animator->isAppear;
+        }
+    }
+    return IsEnemyCanAttackBySearch(object);
+}
+
+bool EnemyController::IsEnemyCanAttackBySearch(const Engine::GameObject* object) const
+{
     if (const EnemyAttack* brain = object->GetComponentInChildren<EnemyAttack>(true)) {
         if (!_isRegistered(brain)) {
             return false;
@@ -498,6 +526,7 @@ void EnemyController::ResetEnemy()
     _enemyInfoMap.clear();
     _bossInfoMap.clear();
     _enemies.clear();
+    _attackRecords.Clear();
     for (const auto& [id, brain] : monsters) {
         if (EnemyAttack* alive = brain.get()) {
             if (alive->buffOwner != nullptr) {

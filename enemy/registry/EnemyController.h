@@ -6,11 +6,13 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/TypeName.h"
+#include "framework/container/IdMap.h"
 #include "framework/core/GameSingleton.h"
 
 #include <map>
 #include <vector>
 
+class EnemyAnimator;
 class EnemyAttack;
 class EnemyAttackSkill;
 class EnemySpawn;
@@ -102,6 +104,8 @@ public:
     bool IsEnemyDead(const Engine::GameObject* object) const;
     // On the heroes' enemy layers, registered, and past its appear phase.
     bool IsEnemyCanAttack(const Engine::GameObject* object) const;
+    // The same answer from searching the object's tree: what the records answer as.
+    bool IsEnemyCanAttackBySearch(const Engine::GameObject* object) const;
     // Body contact with a hero.
     void OnEnemyTouch(Engine::GameObject* enemy, Engine::GameObject* hero);
     // One pooled hit effect, throttled per enemy.
@@ -142,4 +146,13 @@ private:
     std::vector<Engine::Ref<Engine::GameObject>> _enemies;
     std::vector<Engine::Ref<EnemySpawn>> _spawns;
     int _enemyAmountPreActive = 0;
+
+    // What a target search asks of a registered enemy's root, found once when it enters the
+    // live list rather than at every question.
+    struct AttackRecord {
+        Engine::Ref<EnemyAttack> brain;
+        Engine::Ref<EnemyAttackSkill> boss;
+        Engine::Ref<EnemyAnimator> animator;
+    };
+    Utility::IdMap<AttackRecord> _attackRecords;
 };

@@ -11,6 +11,10 @@
 //   delta      = (desired + separation) limited to maxSpeed (to speed when maxSpeed is not
 //                above 0), times dt.
 // Callers usually add half of it to the step they already took.
+//
+// The neighbours are found in a grid of buckets kept current as agents move (an agent that moved
+// earlier in the frame is found where it is now) and their pushes are summed in the order the
+// agents were enabled, so the result is bit for bit that of testing every agent.
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -28,6 +32,8 @@ public:
 
     void SetTarget(const Vector3& position, float speed, float maxSpeed);
     Vector3 CalculateMovementDelta(float deltaTime) const;
+    // The same delta from testing every enabled agent: the reference the grid answers as.
+    Vector3 CalculateMovementDeltaByScan(float deltaTime) const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -38,6 +44,12 @@ private:
     float _maxSpeed = 0.0f;
     bool _hasTarget = false;
     uint64_t _order = 0;
+    int _slot = -1; // in the grid, while enabled
+
+    Vector3 Desired(const Vector3& p, float deltaTime) const;
+    void AddPush(const Vector3& p, const AvoidanceAgent& other, float deltaTime, Vector3& separation) const;
+    Vector3 Limited(const Vector3& desired, const Vector3& separation, float deltaTime) const;
+    friend struct AvoidanceGrid;
 };
 
 } // namespace Engine

@@ -56,6 +56,17 @@ std::vector<Material*> Renderer::materials()
 void Renderer::SetVisible(bool visible)
 {
     _visible = visible;
+    Report();
+}
+
+void Renderer::SetInView(bool inView)
+{
+    _inView = inView;
+    Report();
+}
+
+void Renderer::Report()
+{
     const bool now = isVisible();
     if (now != _reported) {
         _reported = now;

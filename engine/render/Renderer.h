@@ -1,9 +1,9 @@
 #pragma once
 // Base of what would draw an object: shared materials (assets, compared by identity), the
 // renderer's own material instances, lightmap placement (kept, never drawn) and visibility.
-// Headless, a renderer counts as seen by a camera ("always visible") unless a test says
-// otherwise with SetVisible; a change of visibility sends OnBecameVisible or OnBecameInvisible
-// to the components of its object.
+// Headless, a renderer counts as seen by a camera unless the game's view pass says it is out of
+// view (SetInView) or a test says otherwise with SetVisible, which wins; a change of visibility
+// sends OnBecameVisible or OnBecameInvisible to the components of its object.
 #include "engine/Component.h"
 #include "engine/Resources.h"
 #include "engine/render/Material.h"
@@ -31,8 +31,10 @@ public:
     // Own copies of every material.
     std::vector<Material*> materials();
 
-    bool isVisible() const { return _visible && isActiveAndEnabled(); }
+    bool isVisible() const { return _visible && _inView && isActiveAndEnabled(); }
     void SetVisible(bool visible);
+    // Whether a camera sees the object; set by the game's view pass.
+    void SetInView(bool inView);
 
     void OnEnable() override;
     void OnDisable() override;
@@ -42,7 +44,9 @@ protected:
 
 private:
     Material* InstanceAt(size_t i);
+    void Report();
     bool _visible = true;
+    bool _inView = true;
     bool _reported = false; // the state last told to the object
     std::vector<std::unique_ptr<Material>> _instances;
 };

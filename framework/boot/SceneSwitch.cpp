@@ -37,6 +37,7 @@ void SceneSwitch::DoSwitch(ReadyFunc readyFunc)
 {
     _readyFunc = std::move(readyFunc);
     _timeTick = 0.0f;
+    ++_switchCount;
     if (Engine::CanvasGroup* group = _canvasGrp.get()) {
         group->interactable = true;
         group->blocksRaycasts = true;
@@ -64,7 +65,9 @@ void SceneSwitch::Update()
     }
     // Held while it runs: the action may start another switch.
     const ReadyFunc ready = _readyFunc;
-    if (ready()) {
+    const uint32_t running = _switchCount;
+    // A switch begun inside the action is the one that stays.
+    if (ready() && running == _switchCount) {
         _readyFunc = nullptr;
         _timeTick = -1.0f;
     }

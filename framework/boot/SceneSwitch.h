@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "framework/core/SingletonBehaviour.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -38,6 +39,8 @@ private:
     Engine::Ref<Engine::CanvasGroup> _canvasGrp;
     ReadyFunc _readyFunc;
     float _timeTick = -1.0f;
+    // Counts DoSwitch calls.
+    uint32_t _switchCount = 0;
 };
 
 } // namespace Game

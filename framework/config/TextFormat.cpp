@@ -40,6 +40,9 @@ std::string FloatText(F value)
     return mantissa + (exponent < 0 ? "E-" : "E+") + exp;
 }
 
+// Alignment and digit widths come from the language table: longer ones are faults, printed at this.
+constexpr int kMaxWidth = 256;
+
 std::string IntegerWithDigits(int64_t value, int digits)
 {
     const bool negative = value < 0;
@@ -52,7 +55,9 @@ std::string IntegerWithDigits(int64_t value, int digits)
     return negative ? "-" + text : text;
 }
 
-std::string Apply(const TextArg& arg, std::string_view itemFormat, const TextFormat::Translate* translate);
+// widthClamped: set when the item's digit width was cut to kMaxWidth.
+std::string Apply(
+    const TextArg& arg, std::string_view itemFormat, const TextFormat::Translate* translate, bool& widthClamped);
 
 std::string Run(std::string_view format, std::span<const TextArg> args, const TextFormat::Translate* translate)
 {
@@ -128,12 +133,22 @@ std::string Run(std::string_view format, std::span<const TextArg> args, const Te
             continue;
         }
         std::string value;
+        bool widthClamped = false;
         if (index < args.size()) {
-            value = Apply(args[index], itemFormat, translate);
+            value = Apply(args[index], itemFormat, translate, widthClamped);
         } else {
             fault("names a missing argument");
         }
-        const size_t width = static_cast<size_t>(std::abs(alignment));
+        // In 64 bits: the lowest int has no positive counterpart.
+        int64_t magnitude = alignment < 0 ? -static_cast<int64_t>(alignment) : static_cast<int64_t>(alignment);
+        if (magnitude > kMaxWidth) {
+            magnitude = kMaxWidth;
+            widthClamped = true;
+        }
+        if (widthClamped) {
+            fault("has a width over 256");
+        }
+        const size_t width = static_cast<size_t>(magnitude);
         if (value.size() < width) {
             if (alignment > 0) {
                 value.insert(0, width - value.size(), ' ');
@@ -147,7 +162,8 @@ std::string Run(std::string_view format, std::span<const TextArg> args, const Te
     return out;
 }
 
-std::string Apply(const TextArg& arg, std::string_view itemFormat, const TextFormat::Translate* translate)
+std::string Apply(
+    const TextArg& arg, std::string_view itemFormat, const TextFormat::Translate* translate, bool& widthClamped)
 {
     switch (arg.kind()) {
     case TextArg::Kind::Null:
@@ -166,6 +182,10 @@ std::string Apply(const TextArg& arg, std::string_view itemFormat, const TextFor
             int digits = 0;
             const std::string_view d = itemFormat.substr(1);
             std::from_chars(d.data(), d.data() + d.size(), digits);
+            if (digits > kMaxWidth) {
+                digits = kMaxWidth;
+                widthClamped = true;
+            }
             return IntegerWithDigits(arg.intValue(), digits);
         }
         return TextFormat::ToText(arg);

@@ -54,12 +54,39 @@ const std::string& GoPoolService::GoPool::Name() const
 
 void GoPoolService::GoPool::Forget(int count) { TotalCount = TotalCount > count ? TotalCount - count : 0; }
 
-void GoPoolService::GoPool::ForgetDestroyedActive()
+// Pools by their instances' destroy tag (less one); a closed pool leaves a hole.
+static std::vector<GoPoolService::GoPool*>& PoolsByTag()
 {
-    // Instances destroyed while out (with a parent, say) were never given back; they must not
-    // hold the pool at its limit.
-    const size_t gone = _active.EraseIf([](int, const Ref<GameObject>& obj) { return !obj; });
-    Forget(static_cast<int>(gone));
+    // Never freed: pools may outlive the other statics at exit.
+    static auto* pools = new std::vector<GoPoolService::GoPool*>();
+    return *pools;
+}
+
+GoPoolService::GoPool::GoPool()
+{
+    PoolsByTag().push_back(this);
+    _tag = static_cast<uint32_t>(PoolsByTag().size());
+    GameObject::SetDestroyListener(&GoPool::OnInstanceDestroyed);
+}
+
+GoPoolService::GoPool::~GoPool() { PoolsByTag()[_tag - 1] = nullptr; }
+
+void GoPoolService::GoPool::OnInstanceDestroyed(GameObject* obj, uint32_t tag)
+{
+    const std::vector<GoPool*>& pools = PoolsByTag();
+    const uint32_t index = (tag & ~kCountedOff) - 1;
+    if (index < pools.size() && pools[index] != nullptr) {
+        pools[index]->Destroyed(obj);
+    }
+}
+
+void GoPoolService::GoPool::Destroyed(GameObject* obj)
+{
+    if (_active.Erase(obj->GetInstanceID())) {
+        Forget(1);
+        // So that giving it back while it lies in state still finds it counted.
+        obj->SetDestroyTag(_tag | kCountedOff);
+    }
 }
 
 GameObject* GoPoolService::GoPool::Fetch()
@@ -73,9 +100,6 @@ GameObject* GoPoolService::GoPool::Fetch()
         }
     }
     if (go == nullptr) {
-        if (TotalCount >= MaxCount) {
-            ForgetDestroyedActive();
-        }
         const GameObject* prefab = Prefab.get();
         if (!_prefabHasLoaded || prefab == nullptr || TotalCount >= MaxCount) {
             return nullptr;
@@ -88,6 +112,7 @@ GameObject* GoPoolService::GoPool::Fetch()
             Engine::MarkPersistent(go);
         }
         go->SetName(_poolName);
+        go->SetDestroyTag(_tag);
         ++TotalCount;
     } else {
         Transform* t = go->transform();
@@ -117,7 +142,8 @@ void GoPoolService::GoPool::Store(GameObject* obj)
 bool GoPoolService::GoPool::Return(GameObject* obj, bool onDestroy)
 {
     if (!_active.Erase(obj->GetInstanceID())) {
-        return false;
+        // Destroyed while out: counted off then.
+        return obj->IsDestroyed() && obj->destroyTag() == (_tag | kCountedOff);
     }
     if (onDestroy || !Engine::IsAlive(obj)) {
         // The instance is gone: it no longer counts against the limit.

@@ -12,6 +12,7 @@
 #include "framework/container/IdMap.h"
 #include "framework/boot/OnLoadType.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,6 +27,10 @@ class GoPoolService final : public IService {
 public:
     class GoPool {
     public:
+        GoPool();
+        ~GoPool();
+        GoPool(const GoPool&) = delete;
+        GoPool& operator=(const GoPool&) = delete;
         int CacheCount() const { return static_cast<int>(_cached.size()); }
         int ActiveCount() const { return static_cast<int>(_active.size()); }
         // The template's name.
@@ -49,8 +54,13 @@ public:
         void ReturnAllActive();
         void Clear();
         void Close();
-        void ForgetDestroyedActive();
         void Forget(int count);
+        // An instance destroyed while out was never given back: it no longer holds the limit.
+        void Destroyed(Engine::GameObject* obj);
+        static constexpr uint32_t kCountedOff = 0x80000000u;
+        static void OnInstanceDestroyed(Engine::GameObject* obj, uint32_t tag);
+
+        uint32_t _tag = 0; // its instances' destroy tag
 
         int _hideFlags = 0;
         std::vector<Engine::Ref<Engine::GameObject>> _cached;

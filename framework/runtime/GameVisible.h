@@ -1,5 +1,6 @@
 #pragma once
-// Reports when the renderer of its object becomes visible or invisible to a camera.
+// Reports when the renderer of its object becomes visible or invisible to a camera. While enabled
+// its renderer's view follows the battle camera (GameViewArea).
 #include "engine/Component.h"
 #include "engine/Event.h"
 
@@ -13,6 +14,9 @@ public:
     Engine::Event<bool> changeListener;
 
     bool IsVisible() const { return _isVisible; }
+
+    void OnEnable() override;
+    void OnDisable() override;
 
     // Sent by the renderer of the object.
     void OnBecameVisible() { _setVisible(true); }

@@ -87,6 +87,8 @@ void LocalAdMediationSdk::_finish(const std::string& outcome)
     if (outcome == "complete") {
         s.rewarded.Invoke();
         s.closed.Invoke();
+    } else if (outcome == "lost") {
+        // The service dropped the answer: nothing is reported, as after a crash of its own.
     } else if (outcome == "dismiss") {
         // Closed before the reward: only the closing is reported.
         s.closed.Invoke();

@@ -103,4 +103,9 @@ bool GameUI::CheckCompIsVisible(const Engine::RectTransform* root, const Engine:
         std::fabs(b.center.y) < (size.y + std::fabs(b.extents.y)) / 2.0f;
 }
 
+Engine::RectTransform* GameUI::RectOf(const Engine::Component* c)
+{
+    return c != nullptr ? dynamic_cast<Engine::RectTransform*>(c->transform()) : nullptr;
+}
+
 } // namespace Utility

@@ -37,6 +37,8 @@ public:
     // Whether the element's own object is active and its centre lies within root's half-size
     // enlarged by half the element's own half-size.
     static bool CheckCompIsVisible(const Engine::RectTransform* root, const Engine::RectTransform* element);
+    // The component's rect, or null (no component, or a plain transform).
+    static Engine::RectTransform* RectOf(const Engine::Component* c);
 };
 
 } // namespace Utility

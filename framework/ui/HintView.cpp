@@ -1,6 +1,7 @@
 #include "framework/ui/HintView.h"
 
 #include "engine/Runtime.h"
+#include "framework/ui/GameUI.h"
 #include "framework/ui/ViewStack.h"
 
 namespace Game {
@@ -9,11 +10,6 @@ QV_REGISTER_TYPE(HintView)
 QV_REGISTER_METHODS(HintView, DoClose)
 
 namespace {
-Engine::RectTransform* RectOf(const Engine::Component* c)
-{
-    return c != nullptr ? dynamic_cast<Engine::RectTransform*>(c->transform()) : nullptr;
-}
-
 // The upper bound is tested first.
 float Clamp(float v, float lower, float upper)
 {
@@ -27,8 +23,8 @@ float Clamp(float v, float lower, float upper)
 void HintView::ShowHint(Engine::GameObject* content, const Engine::Rect& target)
 {
     Engine::RectTransform* center = centerNode.get();
-    Engine::RectTransform* bg = RectOf(imgBg.get());
-    Engine::RectTransform* frame = RectOf(this);
+    Engine::RectTransform* bg = Utility::GameUI::RectOf(imgBg.get());
+    Engine::RectTransform* frame = Utility::GameUI::RectOf(this);
     if (content == nullptr || center == nullptr || bg == nullptr || frame == nullptr) {
         return;
     }
@@ -57,7 +53,7 @@ void HintView::ShowHint(Engine::GameObject* content, const Engine::Rect& target)
         _direction = above ? Direction::Above : Direction::Below;
     }
 
-    Engine::RectTransform* arrow = RectOf(imgDirection.get());
+    Engine::RectTransform* arrow = Utility::GameUI::RectOf(imgDirection.get());
     const Engine::Vector2 arrowSize = arrow != nullptr ? arrow->size() : Engine::Vector2(0.0f);
     const float a = arrowSize.y;
     const bool vertical = _direction == Direction::Above || _direction == Direction::Below;

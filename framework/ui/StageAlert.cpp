@@ -5,7 +5,6 @@
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "framework/ui/GameUI.h"
-#include "framework/ui/MainCanvas.h"
 #include "framework/ui/ViewStack.h"
 
 namespace Game {
@@ -31,12 +30,12 @@ void StageAlert::internalShow(const std::string& title, const std::string& text,
     if (prefab == nullptr) {
         return;
     }
-    if (ViewStack* stack = ViewStack::getInstance()) {
-        Engine::GameObject* obj = stack->CreatePopupView(ViewName, prefab, false);
-        StageAlert* alert = obj != nullptr ? obj->GetComponent<StageAlert>() : nullptr;
-        if (alert == nullptr) {
-            return;
-        }
+    const ViewStack::OpenedPopup opened = ViewStack::OpenPopup(ViewName, prefab);
+    StageAlert* alert = opened.view != nullptr ? opened.view->GetComponent<StageAlert>() : nullptr;
+    if (alert == nullptr) {
+        return;
+    }
+    if (opened.inStack) {
         const bool hasActions = ok != nullptr || cancel != nullptr;
         const Engine::Ref<StageAlert> self(alert);
         auto wrap = [self, autoClose](Action caller) -> Action {
@@ -54,15 +53,8 @@ void StageAlert::internalShow(const std::string& title, const std::string& text,
         alert->_hasActions = hasActions;
         return;
     }
-    MainCanvas* canvas = MainCanvas::getInstance();
-    if (canvas == nullptr) {
-        return;
-    }
-    Engine::GameObject* obj = MainCanvas::GameInstantiate(prefab, canvas->transform());
-    if (StageAlert* alert = obj->GetComponent<StageAlert>()) {
-        alert->_doShow(
-            title, text, okLabel, cancelLabel, outViewCancel, autoClose, hideCancel, std::move(ok), std::move(cancel));
-    }
+    alert->_doShow(
+        title, text, okLabel, cancelLabel, outViewCancel, autoClose, hideCancel, std::move(ok), std::move(cancel));
 }
 
 void StageAlert::_closeAllInStack(const StageAlert* answered)

@@ -3,7 +3,6 @@
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
-#include "framework/ui/MainCanvas.h"
 #include "framework/ui/ViewStack.h"
 
 #include <string>
@@ -22,28 +21,15 @@ void StageBusy::ShowBusy(Action autoCloseFunc)
     if (prefab == nullptr) {
         return;
     }
-    Engine::GameObject* obj = nullptr;
-    Action close;
-    if (ViewStack* stack = ViewStack::getInstance()) {
-        obj = stack->CreatePopupView(ViewName, prefab, false);
-        close = [] {
-            staticViewInst = nullptr;
-            if (ViewStack* s = ViewStack::getInstance()) {
-                s->DestroyPopupView(std::string(ViewName));
-            }
-        };
-    } else if (MainCanvas* canvas = MainCanvas::getInstance()) {
-        obj = MainCanvas::GameInstantiate(prefab, canvas->transform());
-        close = [ref = Engine::Ref<Engine::GameObject>(obj)] {
-            if (Engine::GameObject* o = ref.get()) {
-                Engine::Destroy(o);
-            }
-            staticViewInst = nullptr;
-        };
-    }
+    ViewStack::OpenedPopup opened = ViewStack::OpenPopup(ViewName, prefab);
+    Engine::GameObject* obj = opened.view;
     if (obj == nullptr) {
         return;
     }
+    Action close = [takeDown = std::move(opened.close)] {
+        staticViewInst = nullptr;
+        takeDown();
+    };
     staticViewInst = obj;
     if (StageBusy* busy = obj->GetComponent<StageBusy>()) {
         busy->_autoCloseFunc = std::move(autoCloseFunc);

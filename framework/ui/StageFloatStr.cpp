@@ -1,5 +1,7 @@
 #include "framework/ui/StageFloatStr.h"
 
+#include "account/MgrLang.h"
+
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
@@ -13,11 +15,6 @@ namespace Game {
 QV_REGISTER_TYPE(StageFloatStr)
 
 namespace {
-Engine::RectTransform* RectOf(const Engine::Component* c)
-{
-    return c != nullptr ? dynamic_cast<Engine::RectTransform*>(c->transform()) : nullptr;
-}
-
 void SetSize(Engine::RectTransform* rect, const Engine::Vector2& size)
 {
     rect->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal, size.x);
@@ -38,9 +35,11 @@ void StageFloatStr::Show(const std::string& key)
     }
 }
 
+void StageFloatStr::ShowDesc(const std::string& descKey) { Show(MgrLang::GetDesc(descKey)); }
+
 void StageFloatStr::Awake()
 {
-    if (const Engine::RectTransform* bg = RectOf(imgTxtBg.get())) {
+    if (const Engine::RectTransform* bg = Utility::GameUI::RectOf(imgTxtBg.get())) {
         _imgTxtBgOriSize = bg->size();
     }
 }
@@ -49,14 +48,14 @@ void StageFloatStr::_show(const std::string& key)
 {
     Engine::Graphic* text = txtStr.get();
     Utility::GameUI::SetText(text, std::nullopt, key);
-    Engine::RectTransform* textRect = RectOf(text);
+    Engine::RectTransform* textRect = Utility::GameUI::RectOf(text);
     if (textRect == nullptr) {
         return;
     }
     const Engine::Vector2 textSize(
         Utility::GameUI::GetTextPreferredWidth(text), Utility::GameUI::GetTextPreferredHeight(text));
     SetSize(textRect, textSize);
-    if (Engine::RectTransform* bg = RectOf(imgTxtBg.get())) {
+    if (Engine::RectTransform* bg = Utility::GameUI::RectOf(imgTxtBg.get())) {
         SetSize(bg, _imgTxtBgOriSize + textSize * textRect->localScale().x);
     }
 }

@@ -25,6 +25,8 @@ public:
 
     // Without the template or a main canvas nothing shows.
     static void Show(const std::string& key);
+    // The language table's text of descKey.
+    static void ShowDesc(const std::string& descKey);
 
     void Awake() override;
     void FixedUpdate() override;

@@ -17,10 +17,22 @@ namespace {
 // Every open view's animation is over by then: views open in their end pose.
 constexpr float kSettleAnimatorsSeconds = 60.0f;
 
+// A view shown again may hold texts set while it was hidden: the canvas localizes it anew.
+void Reactivate(Engine::GameObject* obj)
+{
+    obj->SetActive(true);
+    MainCanvas::OnObjectDirty();
+}
+
 void SetActiveIf(Engine::RectTransform* rect, bool active)
 {
-    if (rect != nullptr && rect->gameObject()->activeSelf() != active) {
-        rect->gameObject()->SetActive(active);
+    if (rect == nullptr || rect->gameObject()->activeSelf() == active) {
+        return;
+    }
+    if (active) {
+        Reactivate(rect->gameObject());
+    } else {
+        rect->gameObject()->SetActive(false);
     }
 }
 } // namespace
@@ -69,7 +81,7 @@ void ViewStack::_showTopView()
         return;
     }
     if (Engine::GameObject* top = _secondaryViewList.back().viewObj.get(); top != nullptr && !top->activeSelf()) {
-        top->SetActive(true);
+        Reactivate(top);
     }
 }
 
@@ -112,6 +124,28 @@ void ViewStack::DestroyPopupView(const std::optional<std::string>& viewName)
     if (_popupViewWholeScreen <= 0) {
         SetActiveIf(mainCurrencyBar.get(), true);
     }
+}
+
+ViewStack::OpenedPopup ViewStack::OpenPopup(const std::string& viewName, const Engine::GameObject* prefab)
+{
+    OpenedPopup opened;
+    if (ViewStack* stack = getInstance()) {
+        opened.view = stack->CreatePopupView(viewName, prefab, false);
+        opened.inStack = true;
+        opened.close = [viewName] {
+            if (ViewStack* s = getInstance()) {
+                s->DestroyPopupView(viewName);
+            }
+        };
+    } else if (MainCanvas* canvas = MainCanvas::getInstance()) {
+        opened.view = MainCanvas::GameInstantiate(prefab, canvas->transform());
+        opened.close = [ref = Engine::Ref<Engine::GameObject>(opened.view)] {
+            if (Engine::GameObject* obj = ref.get()) {
+                Engine::Destroy(obj);
+            }
+        };
+    }
+    return opened;
 }
 
 Engine::GameObject* ViewStack::CreateHintView(

@@ -99,6 +99,15 @@ public:
         bool isWholeScreen);
     // Closes every popup of the name (all when absent): two open alerts close together.
     void DestroyPopupView(const std::optional<std::string>& viewName);
+
+    // A popup opened through the view stack when there is one, else under the main canvas; view
+    // is null when neither is there. close takes it down the way it was opened.
+    struct OpenedPopup {
+        Engine::GameObject* view = nullptr;
+        bool inStack = false;
+        std::function<void()> close;
+    };
+    static OpenedPopup OpenPopup(const std::string& viewName, const Engine::GameObject* prefab);
     // The content function builds the content inside the hint and returns it; the target is in
     // view-root space.
     Engine::GameObject* CreateHintView(

@@ -11,6 +11,7 @@
 #include "framework/container/Int32.h"
 #include "framework/core/QvMain.h"
 #include "progression/MgrChapter.h"
+#include "progression/chapter/ChapterCompleteTier.h"
 
 #include <algorithm>
 
@@ -21,8 +22,7 @@ constexpr int32_t kDaySeconds = 86400;
 
 bool Broken(const char* why)
 {
-    Engine::Debug::LogError(why);
-    QV::QvMain::QuitGame();
+    QV::QvMain::QuitGame(why);
     return false;
 }
 
@@ -112,13 +112,7 @@ void MgrBattlePass::_checkSeason()
 
 void MgrBattlePass::_chooseGroup()
 {
-    const int completed = MgrChapter::getInstance()->GetMaxCompleteChapter();
-    const BattlePassRewardGroup* best = nullptr;
-    for (const BattlePassRewardGroup& grp : *_battlePassTmpl->rewardGrps) {
-        if (grp.chapterComplete <= completed && (best == nullptr || grp.chapterComplete > best->chapterComplete)) {
-            best = &grp;
-        }
-    }
+    const BattlePassRewardGroup* best = ChapterCompleteTier::Pick(*_battlePassTmpl->rewardGrps);
     // The table check guarantees a group for a new account.
     _currentRewardGrp = best;
     _battlePassData->rewardGrpId = best != nullptr ? best->id : 0;

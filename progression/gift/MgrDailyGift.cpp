@@ -5,6 +5,7 @@
 #include "framework/config/ConfigTable.h"
 #include "framework/config/GameDate.h"
 #include "progression/MgrChapter.h"
+#include "progression/chapter/ChapterCompleteTier.h"
 
 #include <string>
 
@@ -12,17 +13,7 @@ namespace Game {
 
 const MgrDailyGift::DailyGiftRewardTemplate::DailyGiftReward* MgrDailyGift::DailyGiftRewardTemplate::CaculateDailyGiftReward() const
 {
-    if (!rewards) {
-        return nullptr;
-    }
-    const int completed = MgrChapter::getInstance()->GetMaxCompleteChapter();
-    const DailyGiftReward* best = nullptr;
-    for (const DailyGiftReward& tier : *rewards) {
-        if (tier.chapterComplete <= completed && (best == nullptr || tier.chapterComplete > best->chapterComplete)) {
-            best = &tier;
-        }
-    }
-    return best;
+    return rewards ? ChapterCompleteTier::Pick(*rewards) : nullptr;
 }
 
 void MgrDailyGift::_initTmpl()

@@ -43,8 +43,7 @@ bool LoadContainer(std::shared_ptr<ExtraDropContainer>& container, const std::st
     if (container->SetExtraDropConfig(path)) {
         return true;
     }
-    Engine::Debug::LogError("Config/PatrolReward drop table " + path + " not exist");
-    QV::QvMain::QuitGame();
+    QV::QvMain::QuitGame("Config/PatrolReward drop table " + path + " not exist");
     return false;
 }
 
@@ -62,10 +61,16 @@ const MgrPatrol::PatrolRewardConfig* MgrPatrol::_initConfig()
     if (!_config) {
         return nullptr;
     }
+    // Until the quit, a table that failed half-way is not there at all.
+    const auto broken = [this]() -> const PatrolRewardConfig* {
+        _config.reset();
+        _heroStarRewards.clear();
+        return nullptr;
+    };
     if (_config->tmpls) {
         for (PatrolRewardTemplate& tier : *_config->tmpls) {
             if (!LoadContainer(tier.dpContainer, tier.extraDrop.configPath)) {
-                return nullptr;
+                return broken();
             }
         }
     }
@@ -80,7 +85,7 @@ const MgrPatrol::PatrolRewardConfig* MgrPatrol::_initConfig()
             }
             for (PatrolHeroStarReward::StarReward& row : *hero.starRewards) {
                 if (!row.extraDrop.configPath.empty() && !LoadContainer(row.dpContainer, row.extraDrop.configPath)) {
-                    return nullptr;
+                    return broken();
                 }
             }
         }
@@ -225,10 +230,13 @@ void MgrPatrol::CaculatePatrolReward()
     }
     bool coinOrExpDue = false;
     bool dropsAdded = false;
+    // Whether an interval ended: only then does the record differ from what a reload recomputes.
+    bool intervalsDue = false;
     const std::vector<const PatrolRewardTemplate*> tiers = _matchingTiers(MgrChapterStar::getInstance()->GetChapterHasStarAmount());
     for (const PatrolRewardTemplate* tier : tiers) {
         const int64_t done = Intervals(data->startTime, data->caculateTime, tier->dropInterval);
         const int64_t due = Intervals(data->startTime, end, tier->dropInterval);
+        intervalsDue = intervalsDue || due > done;
         for (int64_t i = done; i < due; ++i) {
             tier->dpContainer->DoDrop(tier->extraDrop.dropId, [&](ExtraDropTemplate& leaf) {
                 if (IsCoinOrExp(leaf.dropType)) {
@@ -246,6 +254,7 @@ void MgrPatrol::CaculatePatrolReward()
         }
         const int64_t done = Intervals(data->startTime, data->caculateTime, row->dropInterval);
         const int64_t due = Intervals(data->startTime, end, row->dropInterval);
+        intervalsDue = intervalsDue || due > done;
         for (int64_t i = done; i < due; ++i) {
             row->dpContainer->DoDrop(row->extraDrop.dropId, [&](ExtraDropTemplate& leaf) {
                 if (!IsCoinOrExp(leaf.dropType)) {
@@ -257,7 +266,9 @@ void MgrPatrol::CaculatePatrolReward()
     }
     // Always moved on: intervals that delivered nothing are not rolled again by the next call.
     data->caculateTime = end;
-    _setDirty();
+    if (intervalsDue) {
+        _setDirty();
+    }
     if (dropsAdded) {
         ExtraDropContainer::DoMergeDropList(*data->dropList);
     }

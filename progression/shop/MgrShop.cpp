@@ -7,6 +7,7 @@
 #include "framework/config/GameDate.h"
 #include "framework/container/Int32.h"
 #include "progression/MgrChapter.h"
+#include "progression/chapter/ChapterCompleteTier.h"
 
 #include <algorithm>
 
@@ -25,21 +26,10 @@ bool IsNewDay(int32_t now, int32_t since, int32_t refreshSecond)
     return Utility::GameDate::IsZoneDailyRefresh(MgrRoot::DailyTimeZone, now, since, refreshSecond);
 }
 
-// The entry with the highest chapterComplete not above the completed chapters; the earlier on ties.
 template <class T>
 const T* TierOf(const std::optional<std::vector<T>>& tiers)
 {
-    if (!tiers) {
-        return nullptr;
-    }
-    const int completed = MgrChapter::getInstance()->GetMaxCompleteChapter();
-    const T* best = nullptr;
-    for (const T& tier : *tiers) {
-        if (tier.chapterComplete <= completed && (best == nullptr || tier.chapterComplete > best->chapterComplete)) {
-            best = &tier;
-        }
-    }
-    return best;
+    return tiers ? ChapterCompleteTier::Pick(*tiers) : nullptr;
 }
 
 template <class T>

@@ -15,8 +15,7 @@ namespace Game {
 namespace {
 bool Broken(const std::string& why)
 {
-    Engine::Debug::LogError(why);
-    QV::QvMain::QuitGame();
+    QV::QvMain::QuitGame(why);
     return false;
 }
 } // namespace

@@ -55,6 +55,24 @@ TEST_F(MgrAdvertisementTest, ASecondRequestWhileOneIsPendingIsRefusedAndTheFirst
     EXPECT_EQ(counts[GameLogicGlobal::Tp_AdvGBL - 1], 1);
 }
 
+TEST_F(MgrAdvertisementTest, ARequestUnansweredForTenSecondsEndsOnceWhenANewVideoReplacesIt)
+{
+    Application::SetSetting("sdk.ad.rewardedVideo", "lost");
+    Ask("Battle_GBL", "first");
+    Seconds(2.1);
+    EXPECT_TRUE(ads.isWaiting());
+    clock->Advance(11);
+    // Refused or waived requests leave the pending one alone.
+    Application::SetSetting("sdk.ad.rewardedVideo", "unavailable");
+    Ask("Box_1", "refused");
+    EXPECT_EQ(calls, (std::vector<std::string>{"refused end"}));
+    Application::SetSetting("sdk.ad.rewardedVideo", "complete");
+    Ask("Box_2", "second");
+    EXPECT_EQ(calls, (std::vector<std::string>{"refused end", "first end"}));
+    Seconds(2.1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"refused end", "first end", "second complete", "second end"}));
+}
+
 TEST_F(MgrAdvertisementTest, FailedDismissedAndUnavailableVideosRunOnlyTheEndAction)
 {
     for (const char* outcome : {"fail", "dismiss", "unavailable"}) {

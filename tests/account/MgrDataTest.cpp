@@ -103,8 +103,8 @@ TEST_F(MgrDataTest, LocalFilesAsTheyAreFound)
         {"no file", "", 7, false},
         {"encoded", "$" + Game::ConnectUtil::base64encode(v3), 12, false},
         {"plain JSON", v3, 12, false},
-        {"older version", R"({"saveObj":{"coin":12},"saveTick":4,"commitTick":2,"dataVersion":2})", 7, false},
-        {"no version", R"({"saveObj":{"coin":12},"saveTick":4})", 7, false},
+        {"older version", R"({"saveObj":{"coin":12},"saveTick":4,"commitTick":2,"dataVersion":2})", 7, true},
+        {"no version", R"({"saveObj":{"coin":12},"saveTick":4})", 7, true},
         {"truncated", "$" + Game::ConnectUtil::base64encode(v3.substr(0, 30)), 7, true},
         {"not an object", "$" + Game::ConnectUtil::base64encode("[1,2]"), 7, true},
         {"wrong field type", R"({"saveObj":{"coin":"many"},"saveTick":4,"dataVersion":3})", 7, true},
@@ -127,10 +127,14 @@ TEST_F(MgrDataTest, LocalFilesAsTheyAreFound)
         EXPECT_EQ(std::filesystem::exists(File(key + ".bad")), c.keptAside) << c.what;
         if (c.keptAside) {
             EXPECT_EQ(ReadRaw(key + ".bad"), c.stored) << c.what;
-            EXPECT_TRUE(log.ContainsAt(LogLevel::Error, "data " + key + " unreadable, kept as")) << c.what;
+            const bool otherVersion = c.what == "older version" || c.what == "no version";
+            EXPECT_TRUE(log.ContainsAt(LogLevel::Error,
+                "data " + key + (otherVersion ? " of another data version" : " unreadable") + ", kept as"))
+                << c.what;
         }
     }
-    // The envelopes of another data version are not lost in silence either.
+    // The envelopes of another data version are not lost in silence either: an older build's file
+    // is kept aside before the next write replaces it.
     EXPECT_TRUE(log.ContainsAt(LogLevel::Warning, "data data/case3 file of data version 2 ignored"));
     EXPECT_TRUE(log.ContainsAt(LogLevel::Warning, "data data/case4 file of data version 0 ignored"));
     EXPECT_EQ(Register("data/case1") != nullptr, true); // a second registration is refused with an error

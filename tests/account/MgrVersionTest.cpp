@@ -166,6 +166,8 @@ TEST_F(MgrVersionAlertTest, TheForcedUpdateOnlyUpdatesOrQuits)
     };
     const Case cases[] = {
         {"1.3_1.5_https://updates.example.com/app", "https://updates.example.com/app"},
+        // Only the first two "_" separate: the address keeps its own.
+        {"1.3_1.5_https://updates.example.com/my_game?ref=a_b", "https://updates.example.com/my_game?ref=a_b"},
         {"1.3_1.5_https://evil.example.net/app", "market://details?id=quarnel.app"},
         {"1.3_1.5", "market://details?id=quarnel.app"},
     };

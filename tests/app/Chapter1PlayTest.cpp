@@ -35,7 +35,7 @@ protected:
 
 TEST_F(Chapter1PlayTest, TheWalkedSquadClearsBothStagesBeatsTheBossAndTheAccountGetsTheLoot)
 {
-    const HostProcess::Result run = _host.Run(QV_HOST_BINARY, Chapter1Run("Chapter1Win.json", "130"));
+    const HostProcess::Result run = _host.Run(QV_HOST_BINARY, Chapter1Run("Chapter1Win.json", "150"));
     const std::string& log = run.log;
     ASSERT_EQ(run.code, 0) << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
     EXPECT_EQ(log.find("input script stopped"), std::string::npos);

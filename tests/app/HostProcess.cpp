@@ -34,7 +34,7 @@ void HostProcess::UseSave(const std::string& fixture) const
 HostProcess::Result HostProcess::Run(const std::string& host, const std::vector<std::string>& args) const
 {
     std::string command = "cd " + Quote(_home.string()) + " && " + Quote(host) + " --assets " +
-                          Quote(TestSupport::DemoAssetsPath().string()) + " --save-dir save";
+                          Quote((_assets.empty() ? TestSupport::DemoAssetsPath() : _assets).string()) + " --save-dir save";
     for (const std::string& arg : args) {
         command += " " + Quote(arg);
     }

@@ -19,6 +19,8 @@ public:
 
     // Starts from a save folder of tests/fixtures/saves.
     void UseSave(const std::string& fixture) const;
+    // Plays another content folder than the demo's.
+    void UseAssets(std::filesystem::path assets) { _assets = std::move(assets); }
     // Standard output only; the save folder is named relatively, so that two homes give the same log.
     Result Run(const std::string& host, const std::vector<std::string>& args) const;
 
@@ -32,4 +34,5 @@ public:
 
 private:
     std::filesystem::path _home;
+    std::filesystem::path _assets;
 };

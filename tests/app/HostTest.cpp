@@ -160,6 +160,63 @@ TEST(HostRunTest, ABootSceneThatCannotBeLoadedExitsOne)
     std::filesystem::remove_all(root);
 }
 
+TEST(HostRunTest, BrokenProjectSettingsAndAnEmptyBootSceneAreFatal)
+{
+    struct Case {
+        const char* what;
+        const char* settings; // null: no file
+        const char* scene;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"settings that do not parse", "{ \"bootScene\": ", R"({ "name": "Launch", "objects": [ { "name": "A" } ] })",
+            "ProjectSettings.json is not a JSON object"},
+        {"settings that are a list", "[1, 2]", R"({ "name": "Launch", "objects": [ { "name": "A" } ] })",
+            "ProjectSettings.json is not a JSON object"},
+        {"an empty boot scene", nullptr, R"({ "name": "Launch", "objects": [] })", "Scene 'Launch' has no objects"},
+    };
+    for (const Case& c : cases) {
+        const auto root = TempRoot("fatal");
+        std::filesystem::create_directories(root / "Scenes");
+        std::ofstream(root / "Scenes" / "Launch.scene") << c.scene;
+        if (c.settings != nullptr) {
+            std::ofstream(root / "ProjectSettings.json") << c.settings;
+        }
+        App::HostOptions options;
+        options.assets = root.string();
+        options.saveDir = (root / "save").string();
+        options.frames = 5;
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        const int code = App::RunHost(options);
+        const std::string err = testing::internal::GetCapturedStderr();
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(code, 1) << c.what;
+        EXPECT_NE(err.find(c.error), std::string::npos) << c.what << ": " << err;
+        std::filesystem::remove_all(root);
+    }
+}
+
+TEST(HostRunTest, FilesAKillLeftHalfWrittenAreRemovedAtStart)
+{
+    const auto root = TempRoot("halfwritten");
+    std::filesystem::create_directories(root / "save" / "data");
+    std::ofstream(root / "save" / "data" / "root.tmp") << "{\"saveObj\":{\"co";
+    std::ofstream(root / "save" / "data" / "keep.json") << "{}";
+    App::HostOptions options;
+    options.assets = TestSupport::DemoAssetsPath().string();
+    options.saveDir = (root / "save").string();
+    options.frames = 1;
+    options.seed = 1;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(App::RunHost(options), 0);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(std::filesystem::exists(root / "save" / "data" / "root.tmp"));
+    EXPECT_TRUE(std::filesystem::exists(root / "save" / "data" / "keep.json"));
+    EXPECT_NE(out.find("root.tmp removed"), std::string::npos);
+    std::filesystem::remove_all(root);
+}
+
 TEST(HostRunTest, ASaveFolderThatCannotBeWrittenIsRefusedAtStart)
 {
     const auto root = TempRoot("rosave");

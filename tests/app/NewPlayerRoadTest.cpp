@@ -48,9 +48,12 @@ TEST_F(NewPlayerRoadTest, TheTutorialIsWonAndChapter1IsLaunchedFromTheMainPageAn
     }
     EXPECT_GE(kills, 3u);
 
-    // The tutorial's end deleted its snapshot and nothing wrote a piece of it again before the next run.
+    // The tutorial's end handed the won account to the writer and then deleted its snapshot, before
+    // the main page came back; nothing wrote a piece of the snapshot again before the next run.
     const size_t deleted = log.find("DelData save/chapterPauseTiny");
-    ASSERT_LT(deleted, tutorialWon);
+    ASSERT_GT(deleted, tutorialWon);
+    ASSERT_LT(deleted, log.find("Scene MainScene loaded", tutorialWon));
+    EXPECT_GT(log.rfind("/data/root json", deleted), tutorialWon);
     EXPECT_GT(log.find("SaveData save/chapterPause", deleted), log.find("CommitAction Chapter_Start 1\n"));
 
     // The folder left behind: both chapters done, the loot in the account, no snapshot.

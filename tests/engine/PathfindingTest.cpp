@@ -5,7 +5,11 @@
 #include "engine/physics/Physics.h"
 #include "support/EngineTest.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <random>
+#include <vector>
 #include <iterator>
 #include <memory>
 
@@ -238,6 +242,54 @@ TEST_F(AvoidanceTest, NeighboursAtTheEdgeOfReachPushExactlyWhenTheirCirclesOverl
         const Vector3 push = distance < 1.0f ? off / distance * ((1.0f - distance) * 0.5f / dt) * dt : Vector3(0.0f);
         const Vector3 delta = a->CalculateMovementDelta(dt);
         EXPECT_EQ(delta, push) << "offset " << offsets[i].x << ", " << offsets[i].y;
+    }
+}
+
+TEST_F(AvoidanceTest, GridGivesTheDeltasOfTestingEveryAgentBitForBit)
+{
+    const auto bits = [](const Vector3& v) {
+        return std::array<uint32_t, 3>{std::bit_cast<uint32_t>(v.x), std::bit_cast<uint32_t>(v.y), std::bit_cast<uint32_t>(v.z)};
+    };
+    const float dt = 1.0f / 60.0f;
+    for (const int count : {1, 60, 500}) {
+        std::mt19937 rand(static_cast<uint32_t>(count));
+        std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+        const float side = std::sqrt(static_cast<float>(count)) * 0.8f;
+        // One squad root carries some agents as children, as the heroes are carried.
+        GameObject* squad = GameObject::Create("squad");
+        std::vector<AvoidanceAgent*> agents;
+        for (int i = 0; i < count; ++i) {
+            // Every ninth one on one point; the rest spread so that many overlap.
+            const Vector3 at = i % 9 == 4 ? Vector3(1.5f, 0, 1.5f) : Vector3(unit(rand) * side, unit(rand) * 0.5f, unit(rand) * side);
+            AvoidanceAgent* a = Agent("agent", at);
+            a->radius = 0.3f + 0.6f * unit(rand);
+            a->height = i % 13 == 0 ? 0.2f : 2.0f;
+            a->SetTarget(Vector3(side * 0.5f, 0, side * 0.5f), i % 3 == 0 ? 0.0f : 3.0f, 5.0f);
+            if (i % 17 == 5) {
+                a->transform()->SetParent(squad->transform());
+            }
+            agents.push_back(a);
+        }
+        for (int round = 0; round < 4; ++round) {
+            for (size_t i = 0; i < agents.size(); ++i) {
+                const Vector3 grid = agents[i]->CalculateMovementDelta(dt);
+                ASSERT_EQ(bits(grid), bits(agents[i]->CalculateMovementDeltaByScan(dt))) << count << " agents, #" << i << ", round " << round;
+                // Moved before the next ones ask, as a frame moves them.
+                Transform* t = agents[i]->transform();
+                t->SetPosition(t->position() + grid * 0.5f);
+            }
+            squad->transform()->SetPosition(squad->transform()->position() + Vector3(0.3f, 0, -0.2f));
+            agents[agents.size() / 2]->radius += 0.5f; // counts from the next frame
+            if (count > 1) {
+                agents[1]->SetEnabled(!agents[1]->enabled());
+            }
+            Frames(1);
+        }
+        for (AvoidanceAgent* a : agents) {
+            Destroy(a->gameObject());
+        }
+        Destroy(squad);
+        Frames(1);
     }
 }
 

@@ -4,6 +4,11 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
 using namespace Engine;
 using EngineTests::Recorder;
 using EngineTests::Trace;
@@ -102,6 +107,118 @@ TEST_F(TemplateTest, ComponentKeysAreNotFieldsAndClashingFieldsTravelApart)
     const Image* filled = tmpl->transform()->Find("Filled")->GetComponent<Image>();
     EXPECT_EQ(filled->type, Image::Type::Filled);
     EXPECT_FLOAT_EQ(filled->fillAmount, 0.5f);
+}
+
+} // namespace
+
+namespace {
+
+// A copy's fields, references inside the copy written as where they point in it (sibling
+// indices from the root, component index), so that two copies of one template compare.
+class CopyFields {
+public:
+    explicit CopyFields(const GameObject* root) : _root(root) {}
+
+    Json Of(const GameObject* go) const
+    {
+        Json out = Json::object();
+        Json components = Json::array();
+        for (const auto& c : go->components()) {
+            Json fields = Json::object();
+            c->WriteFields(fields);
+            Relative(fields);
+            components.push_back({{"type", c->GetType().qualifiedName}, {"fields", fields}});
+        }
+        out["components"] = std::move(components);
+        Json children = Json::array();
+        for (const auto& child : go->children()) {
+            children.push_back(Of(child.get()));
+        }
+        out["children"] = std::move(children);
+        return out;
+    }
+
+private:
+    void Relative(Json& j) const
+    {
+        if (j.is_object() && j.size() == 1 && j.contains("id") && j["id"].is_array() && j["id"].size() == 2) {
+            const ObjectId id{j["id"][0].get<uint32_t>(), j["id"][1].get<uint32_t>()};
+            j = Where(ObjectTable::Resolve(id));
+            return;
+        }
+        if (j.is_structured()) {
+            for (auto& item : j) {
+                Relative(item);
+            }
+        }
+    }
+
+    std::string Where(const Object* object) const
+    {
+        const auto* component = dynamic_cast<const Component*>(object);
+        const GameObject* go = component != nullptr ? component->gameObject() : dynamic_cast<const GameObject*>(object);
+        std::string path;
+        for (const GameObject* walk = go; walk != nullptr && walk != _root; walk = walk->parentObject()) {
+            const GameObject* parent = walk->parentObject();
+            if (parent == nullptr) {
+                return "outside";
+            }
+            const auto& siblings = parent->children();
+            for (size_t i = 0; i < siblings.size(); ++i) {
+                if (siblings[i].get() == walk) {
+                    path = "/" + std::to_string(i) + path;
+                }
+            }
+        }
+        if (component != nullptr) {
+            const auto& list = go->components();
+            for (size_t i = 0; i < list.size(); ++i) {
+                if (list[i].get() == component) {
+                    path += "#" + std::to_string(i);
+                }
+            }
+        }
+        return "copy" + path;
+    }
+
+    const GameObject* _root;
+};
+
+TEST_F(TemplateTest, NestedRecordsCopyMemberByMemberAsThroughTheirJsonForm)
+{
+    UseAssets(TestSupport::DemoAssetsPath());
+    const std::filesystem::path assets = TestSupport::DemoAssetsPath();
+    std::vector<std::string> paths;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(assets)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".prefab") {
+            std::string path = std::filesystem::relative(entry.path(), assets).replace_extension().generic_string();
+            paths.push_back(std::move(path));
+        }
+    }
+    std::sort(paths.begin(), paths.end());
+    ASSERT_GT(paths.size(), 50u);
+    // Under an inactive holder nothing wakes up, so only the copy shows.
+    GameObject* holder = GameObject::Create("Holder");
+    holder->SetActive(false);
+    const auto copied = [&](const GameObject* tmpl, bool direct) {
+        JsonDetail::DirectRecordCopy() = direct;
+        GameObject* copy = Instantiate(tmpl, holder->transform());
+        JsonDetail::DirectRecordCopy() = true;
+        const Json fields = CopyFields(copy).Of(copy);
+        Destroy(copy);
+        return fields;
+    };
+    int compared = 0;
+    for (const std::string& path : paths) {
+        const GameObject* tmpl = Resources::LoadTemplate(path);
+        if (tmpl == nullptr) {
+            continue; // not a template on its own (a part of one)
+        }
+        EXPECT_EQ(copied(tmpl, true), copied(tmpl, false)) << path;
+        ++compared;
+    }
+    EXPECT_GT(compared, 50);
+    Frames(1);
 }
 
 } // namespace

@@ -146,8 +146,43 @@ TEST_F(MgrChapterTest, CompletionFunctionsExperienceAndTheRunEnd)
     const int coin = root.dataRoot->coin;
     MgrChapter::ChapterComplete();
     EXPECT_EQ(root.dataRoot->coin, coin + 30);
+    Frames(1);
     EXPECT_FALSE(MgrData::IsDataExist(MgrChapter::ChapterPauseTag));
     EXPECT_TRUE(log.Contains("CommitAction Chapter_Complete 4"));
+}
+
+TEST_F(MgrChapterTest, AKillJustAfterAWinKeepsTheWinOrTheRunToResume)
+{
+    MgrRoot& root = *MgrRoot::getInstance();
+    chapters.GetChapterData(1);
+    Frames(1);
+    GameLogicGlobal& run = *GameLogicGlobal::getInstance();
+    run.chapterId = 1;
+    run.lootDrops = {ExtraDropInstance::Create(ExtraDropInstance::Tp_Coin, 30, 0, 0)};
+    MgrData::SaveData(MgrChapter::ChapterPauseData{}, MgrChapter::ChapterPauseTag);
+    const int coin = root.dataRoot->coin;
+    // What the disk holds when the game is killed now: the snapshot, or else the whole win.
+    const auto killedNow = [&](const char* when) {
+        MgrData::WaitForWrites();
+        if (MgrData::IsDataExist(MgrChapter::ChapterPauseTag)) {
+            return;
+        }
+        const auto account = MgrData::LoadData<MgrData::SaveDataImpl<DataRoot>>(MgrRoot::DataSaveTag);
+        ASSERT_TRUE(account.has_value()) << when;
+        EXPECT_EQ(account->saveObj.coin, coin + 30) << when;
+        EXPECT_EQ(account->saveObj.exp, 60) << when;
+        const std::optional<MgrChapter::ChapterDataSave> progress = Saved();
+        ASSERT_TRUE(progress.has_value() && progress->chapters.has_value()) << when;
+        EXPECT_EQ((*progress->chapters)[0].missionCompleteAmount, 2) << when;
+    };
+    // As the win view starts.
+    MgrChapter::ChapterComplete();
+    MgrChapter::ChapterCompleteAddExp(2);
+    chapters.SetChapterMissionComplete(1, 2);
+    killedNow("in the win frame");
+    Frames(1);
+    EXPECT_FALSE(MgrData::IsDataExist(MgrChapter::ChapterPauseTag));
+    killedNow("after the win frame");
 }
 
 TEST_F(MgrChapterTest, TheRunsPlayTimeCountSaturates)

@@ -101,4 +101,19 @@ TEST_F(MgrExtraDropReplaceTest, ABrokenTableQuitsTheGame)
     EXPECT_TRUE(Engine::Application::quitRequested());
 }
 
+TEST_F(MgrExtraDropReplaceTest, ATableWithAMissingDropTableReplacesNothingUntilTheQuit)
+{
+    const auto root = saveDir() / "assets";
+    std::filesystem::create_directories(root / "Config");
+    std::filesystem::copy_file(TestSupport::FixturesPath() / "Config" / "Edition.json", root / "Config" / "Edition.json");
+    std::ofstream(root / "Config" / "ExtraDropReplace.json")
+        << R"({"tmpls":[{"id":3,"dropId":10,"drop":{"configPath":"Config/Drops/Nope","dropId":1}}],"firstTmpls":[3]})";
+    UseAssets(root);
+    ExtraDropTemplate tmpl;
+    tmpl.id = 10;
+    EXPECT_FALSE(MgrExtraDropReplace::getInstance()->ExtraDropReplaceWithDelayCommit(tmpl, {}, nullptr));
+    EXPECT_TRUE(Engine::Application::quitRequested());
+    EXPECT_EQ(Engine::Application::exitCode(), 1);
+}
+
 } // namespace

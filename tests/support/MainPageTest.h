@@ -12,6 +12,7 @@
 #include "support/CommitQueue.h"
 #include "support/EngineTest.h"
 
+#include <fstream>
 #include <initializer_list>
 #include <string>
 
@@ -29,6 +30,9 @@ protected:
         root->dataRoot->createTime = static_cast<int>(clock->UnixSeconds());
         // Videos play for 2 s and need a signed-in player; commits stay queued for reading.
         Engine::Application::SetSetting("sdk.ad.videoSeconds", 2.0);
+        // The demo store's catalogue, so that store purchases can run.
+        std::ifstream settings(DemoAssetsPath() / "ProjectSettings.json");
+        Engine::Application::SetSetting("sdk.store.catalog", Engine::Json::parse(settings).at("sdk.store.catalog"));
         QV::QvMain::Get<QV::SdkService>().SetUserId("player");
         HoldCommits();
     }

@@ -140,12 +140,17 @@ void ChapterPage::DoOpenChapter()
 
 void ChapterPage::DoOpenChapter(const MgrChapter::ChapterTemplate& chapterTmpl)
 {
+    // A second press before the scene changes would pay and launch again.
+    if (_launching || !MgrRootCtrl::CanOpenChapter(chapterTmpl)) {
+        return;
+    }
     if (!IsAcPointEnough(chapterTmpl.needAcPoint)) {
         if (CurrencyAcPoint* counter = acPoint.get()) {
             counter->OnClickAcPoint();
         }
         return;
     }
+    _launching = true;
     CostAcPoint(chapterTmpl.needAcPoint);
     LogAcPointConsume();
     LogEnterChapter();

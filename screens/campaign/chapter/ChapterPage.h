@@ -58,6 +58,8 @@ private:
     const MgrChapter::ChapterData* _chapterData = nullptr;
     const MgrChapter::ChapterTemplate* _chapterTmpl = nullptr;
     uint64_t _listener = 0;
+    // Paid and launched: the page goes with the scene.
+    bool _launching = false;
 };
 
 } // namespace Game

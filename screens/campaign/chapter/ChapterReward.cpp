@@ -110,22 +110,25 @@ void ChapterReward::DoAdv()
         _rewardTmpl->advId,
         [self, tmplId] {
             MgrChapterReward* rewards = MgrChapterReward::getInstance();
-            ChapterReward* screen = self.get();
             const MgrChapterReward::RewardTemplate* tmpl = rewards->GetRewardTemplate(tmplId);
             // A milestone taken meanwhile, or no longer reached, grants nothing.
-            if (screen == nullptr || tmpl == nullptr || rewards->GetCurrentRewardTmplId() != tmplId ||
-                !rewards->IsRewardTemplateMatch(*tmpl) || screen->_status != Sta_Normal) {
+            if (tmpl == nullptr || rewards->GetCurrentRewardTmplId() != tmplId || !rewards->IsRewardTemplateMatch(*tmpl)) {
                 return;
             }
             rewards->TakeCurrentReward();
-            screen->_doTake(tmpl->advRatio);
+            // The video may end after the screen was closed: the reward is still the player's.
+            ChapterReward* screen = self.get();
+            if (screen != nullptr && screen->_status == Sta_Normal && screen->_rewardTmpl == tmpl) {
+                screen->_doTake(tmpl->advRatio);
+                return;
+            }
+            _showGranted(_grant(*tmpl, tmpl->advRatio));
         },
         nullptr);
 }
 
-void ChapterReward::_doTake(int advRatio)
+std::vector<ExtraDropInstance> ChapterReward::_grant(const MgrChapterReward::RewardTemplate& t, int advRatio)
 {
-    const MgrChapterReward::RewardTemplate& t = *_rewardTmpl;
     MgrRoot* root = MgrRoot::getInstance();
     DataRoot& data = *root->dataRoot;
     const auto scaled = [advRatio](int amount) { return Utility::SaturateToInt32(static_cast<int64_t>(amount) * advRatio); };
@@ -170,10 +173,21 @@ void ChapterReward::_doTake(int advRatio)
         }
     }
     MgrServer::getInstance()->CommitAction("Chapter_Reward", "");
-    _status = Sta_RewardFly;
-    _update();
+    return list;
+}
+
+void ChapterReward::_showGranted(std::vector<ExtraDropInstance> list)
+{
     ExtraDropContainer::DoMergeDropList(list);
     DropRewardResult::Show(list, false);
+}
+
+void ChapterReward::_doTake(int advRatio)
+{
+    std::vector<ExtraDropInstance> list = _grant(*_rewardTmpl, advRatio);
+    _status = Sta_RewardFly;
+    _update();
+    _showGranted(std::move(list));
     if (_status == Sta_Destroy) {
         return;
     }

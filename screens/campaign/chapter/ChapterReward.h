@@ -13,6 +13,8 @@
 #include "engine/ui/RectTransform.h"
 #include "progression/chapter/MgrChapterReward.h"
 
+#include "progression/ExtraDropInstance.h"
+
 #include <vector>
 
 namespace Game {
@@ -70,6 +72,9 @@ private:
     // True when the milestone shown is the current one and reached now.
     bool _canTake() const;
     void _doTake(int advRatio);
+    // The milestone's rewards times advRatio credited to the account and committed, screen or not.
+    static std::vector<ExtraDropInstance> _grant(const MgrChapterReward::RewardTemplate& t, int advRatio);
+    static void _showGranted(std::vector<ExtraDropInstance> list);
     void _onAnimaEnd();
     void _update();
     void _updateCurrent();

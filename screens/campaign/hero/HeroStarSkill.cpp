@@ -13,19 +13,12 @@ namespace Game {
 QV_REGISTER_TYPE(HeroStarSkill)
 QV_REGISTER_METHODS(HeroStarSkill, OnClick)
 
-namespace {
-Engine::RectTransform* RectOf(Engine::Component* c)
-{
-    return c != nullptr ? dynamic_cast<Engine::RectTransform*>(c->transform()) : nullptr;
-}
-} // namespace
-
 void HeroStarSkill::Awake()
 {
-    if (Engine::RectTransform* desc = RectOf(txtDesc.get())) {
+    if (Engine::RectTransform* desc = Utility::GameUI::RectOf(txtDesc.get())) {
         _oriDescH = desc->sizeDelta().y * desc->localScale().y;
     }
-    if (Engine::RectTransform* bg = RectOf(this)) {
+    if (Engine::RectTransform* bg = Utility::GameUI::RectOf(this)) {
         _oriBgH = bg->sizeDelta().y;
     }
 }
@@ -42,13 +35,13 @@ void HeroStarSkill::ShowSkill(const std::string& desc, int star)
 {
     Engine::Graphic* text = txtDesc.get();
     Utility::GameUI::SetText(text, std::nullopt, MgrLang::GetDesc(desc));
-    Engine::RectTransform* descRect = RectOf(text);
+    Engine::RectTransform* descRect = Utility::GameUI::RectOf(text);
     if (descRect != nullptr) {
         const float p = Utility::GameUI::GetTextPreferredHeight(text);
         const float v = descRect->localScale().y != 0.0f ? descRect->localScale().y : 1.0f;
         const float h = p + _oriDescH / v;
         descRect->SetSizeDelta({descRect->sizeDelta().x, h});
-        if (Engine::RectTransform* bg = RectOf(this)) {
+        if (Engine::RectTransform* bg = Utility::GameUI::RectOf(this)) {
             // The entry grows by the scaled text height.
             bg->SetSizeDelta({bg->sizeDelta().x, _oriBgH + h * v - _oriDescH});
         }
@@ -62,7 +55,7 @@ void HeroStarSkill::OnClick()
 {
     ViewStack* stack = ViewStack::getInstance();
     const Engine::GameObject* prefab = hintPrefab.get();
-    const Engine::RectTransform* rect = RectOf(this);
+    const Engine::RectTransform* rect = Utility::GameUI::RectOf(this);
     if (stack == nullptr || prefab == nullptr || rect == nullptr) {
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "progression/RewardRoll.h"
+#include "screens/economy/reward/DropRewardResult.h"
 
 namespace Game {
 
@@ -14,7 +15,7 @@ void DailyGiftView::DoPayBuyDailyGift(const MgrDailyGift::DailyGiftRewardTemplat
     // Also for a purchase delivered again later: the gift is not sold twice on one day.
     MgrDailyGift::getInstance()->SetDailyGiftSelled(gift->index);
     if (const auto* tier = gift->CaculateDailyGiftReward()) {
-        RewardRoll::RollAndApply(tier->drop);
+        DropRewardResult::ShowGranted(RewardRoll::RollAndApply(tier->drop));
     }
 }
 

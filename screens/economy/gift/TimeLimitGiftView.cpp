@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "progression/RewardRoll.h"
+#include "screens/economy/reward/DropRewardResult.h"
 
 namespace Game {
 
@@ -16,7 +17,7 @@ void TimeLimitGiftView::DoPayBuyTimeLimitGift(const MgrTimeLimitGift::TimeLimitG
         return;
     }
     gifts.SetSelled(gift->id);
-    RewardRoll::RollAndApply(gift->drop);
+    DropRewardResult::ShowGranted(RewardRoll::RollAndApply(gift->drop));
 }
 
 } // namespace Game

@@ -1,6 +1,7 @@
 #pragma once
 // An equipment reward: quality frame, type and sub-type tags and the picture.
 #include "engine/ui/Image.h"
+#include "progression/MgrEquip.h"
 #include "screens/economy/reward/DropRewardComp.h"
 
 namespace Game {
@@ -15,6 +16,10 @@ public:
     Engine::Ref<Engine::Image> imgTag;
     Engine::Ref<Engine::Image> imgIcon;
     Engine::Ref<Engine::Image> subTypeTag;
+
+    // The quality frames, type tag, picture and sub-type tag of a piece (quality 0 reads as 1).
+    static void DrawEquip(const MgrEquip::EquipTemplate& tmpl, int quality, Engine::Image* qualityBase,
+        Engine::Image* qualityHigh, Engine::Image* tag, Engine::Image* icon, Engine::Image* subType);
 
 protected:
     void _draw(const ExtraDropInstance& drop) override;

@@ -53,18 +53,12 @@ Engine::GameObject* DropRewardResult::CreatePopup(
     if (prefab == nullptr) {
         return nullptr;
     }
-    if (ViewStack* stack = ViewStack::getInstance()) {
-        closeFunc = [name = std::string(viewName)] {
-            if (ViewStack* s = ViewStack::getInstance()) {
-                s->DestroyPopupView(name);
-            }
-        };
-        return stack->CreatePopupView(viewName, prefab, false);
+    ViewStack::OpenedPopup opened = ViewStack::OpenPopup(viewName, prefab);
+    // Under the main canvas the popup takes itself down.
+    if (opened.inStack) {
+        closeFunc = std::move(opened.close);
     }
-    if (MainCanvas* canvas = MainCanvas::getInstance()) {
-        return MainCanvas::GameInstantiate(prefab, canvas->transform());
-    }
-    return nullptr;
+    return opened.view;
 }
 
 void DropRewardResult::Show(const std::vector<ExtraDropInstance>& dropList, bool useDelayShow)
@@ -82,6 +76,19 @@ void DropRewardResult::Show(const std::vector<ExtraDropInstance>& dropList, bool
         return;
     }
     result->Show(dropList, std::move(closeFunc), useDelayShow);
+}
+
+void DropRewardResult::ShowGranted(const std::vector<ExtraDropInstance>& granted)
+{
+    if (MainCanvas::getInstance() == nullptr) {
+        return;
+    }
+    for (const ExtraDropInstance& drop : granted) {
+        if (const auto kind = FlyKind(drop.type)) {
+            CurrencyFlyInfo::Hold(*kind, drop.paramA, 0);
+        }
+    }
+    Show(granted, false);
 }
 
 std::vector<Engine::GameObject*> DropRewardResult::LayOut(const std::vector<ExtraDropInstance>& dropList,

@@ -31,6 +31,9 @@ public:
 
     // useDelayShow: the flies hold the amounts back themselves; false when the caller holds them.
     static void Show(const std::vector<ExtraDropInstance>& dropList, bool useDelayShow);
+    // Rewards already credited: under a main canvas the counters hold their amounts back until the
+    // popup's flies land; with none (a purchase delivered at boot) nothing is held and nothing shown.
+    static void ShowGranted(const std::vector<ExtraDropInstance>& granted);
     void Show(const std::vector<ExtraDropInstance>& dropList, std::function<void()> closeFunc, bool useDelayShow);
     void DoClose();
 

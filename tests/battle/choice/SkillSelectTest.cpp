@@ -328,6 +328,30 @@ TEST_F(SkillSelectTest, PricesArePickedAmongOfferedOptionsAndPaidOnce)
     EXPECT_EQ(paid, 1);
 }
 
+TEST_F(SkillSelectTest, APricePressedTwiceOpensOneTopUpAndPressesAgainOnceItCloses)
+{
+    Engine::GameObject* holder = Engine::GameObject::Create("Holder");
+    StageRandCost* cost = MakeCost(holder, "Costs/Mixed");
+    int paid = 0;
+    int supplyEnds = 0;
+    cost->onCostSupplyEnd.Add([&] { ++supplyEnds; });
+    GameRandom rand;
+    MgrDailyAdv::getInstance()->CostDailyAdvAmount(1, false);
+    ASSERT_TRUE(cost->DoShow(rand, [&] { ++paid; }));
+    MgrRoot::getInstance()->dataRoot->diamond = 3;
+    cost->OnClick();
+    cost->OnClick();
+    ASSERT_EQ(Engine::FindObjectsOfType<StageShopDiamond>().size(), 1u);
+    // Closed unbought: the supply ends and the price can be pressed again.
+    Engine::FindObjectOfType<StageShopDiamond>()->DoClose();
+    Frames(1);
+    EXPECT_EQ(supplyEnds, 1);
+    EXPECT_EQ(Engine::FindObjectsOfType<StageShopDiamond>().size(), 0u);
+    cost->OnClick();
+    EXPECT_EQ(Engine::FindObjectsOfType<StageShopDiamond>().size(), 1u);
+    EXPECT_EQ(paid, 0);
+}
+
 TEST_F(SkillSelectTest, VideoOptionsPayByAVideoWithinTheirDailyQuota)
 {
     Engine::Application::SetSetting("sdk.ad.videoSeconds", 2.0);

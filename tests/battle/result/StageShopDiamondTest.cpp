@@ -83,6 +83,25 @@ TEST_F(StageShopDiamondTest, WithoutThePermissionTheCallerResumesAtOnce)
     EXPECT_EQ(FindPopup(), nullptr);
 }
 
+TEST_F(StageShopDiamondTest, OneTopUpAtATimeAndOneThatCannotShowResumesItsCallerAtOnce)
+{
+    UseDemo();
+    Engine::GameObject* canvas = Engine::GameObject::Create("Canvas");
+    canvas->AddComponent<Engine::Canvas>();
+    canvas->AddComponent<MainCanvas>();
+    StageShopDiamond::Show(30, nullptr, [this] { calls.push_back("first close"); });
+    StageShopDiamond::Show(30, nullptr, [this] { calls.push_back("second close"); });
+    EXPECT_EQ(Engine::FindObjectsOfType<StageShopDiamond>().size(), 1u);
+    EXPECT_EQ(calls, (std::vector<std::string>{"second close"}));
+    FindPopup()->DoClose();
+    Engine::Destroy(canvas);
+    Frames(1);
+    // Nowhere to show it.
+    StageShopDiamond::Show(30, nullptr, [this] { calls.push_back("third close"); });
+    EXPECT_EQ(calls, (std::vector<std::string>{"second close", "first close", "third close"}));
+    EXPECT_EQ(FindPopup(), nullptr);
+}
+
 TEST_F(StageShopDiamondTest, TheHurtFlashRestartsOnlyOnceFadedWhenItWaitsForItsEnd)
 {
     UseDemo();

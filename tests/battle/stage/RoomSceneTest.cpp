@@ -361,6 +361,7 @@ TEST_F(RoomSceneFatalTest, BrokenConfigurationsQuitAndBuildNothing)
         EXPECT_TRUE(log.ContainsAt(Engine::LogLevel::Error, c.error)) << c.path;
         EXPECT_EQ(scene->GetRoomCtrl(1), nullptr) << c.path;
         EXPECT_TRUE(Engine::Application::quitRequested());
+        EXPECT_EQ(Engine::Application::exitCode(), 1) << c.path;
         EXPECT_FALSE(RoomScene::RoomSceneConfigPath.has_value());
         Engine::Destroy(obj);
         Frames(1);

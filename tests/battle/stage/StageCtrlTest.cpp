@@ -6,10 +6,14 @@
 #include "battle/result/StageRevive.h"
 #include "battle/result/StageWin.h"
 #include "battle/stage/StageCtrl.h"
+#include "battle/ui/StagePause.h"
+#include "battle/ui/StageTop.h"
 #include "enemy/registry/EnemyController.h"
 #include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "framework/run/GameLogicGlobal.h"
+#include "framework/ui/MainCanvas.h"
+#include "framework/ui/StageAlert.h"
 #include "hero/body/PlayerCtrl.h"
 #include "hero/roster/PlayerInfo.h"
 #include "hero/roster/PlayerManager.h"
@@ -121,6 +125,33 @@ TEST_F(StageCtrlTest, AWinClosesTheRunInOrderAndTheViewClosesOnlyAfterTheLevelBa
     EXPECT_TRUE(win->isCanClose());
     EXPECT_EQ(root.showLevel, root.dataRoot->level);
     EXPECT_EQ(root.showExp, root.dataRoot->exp);
+}
+
+TEST_F(StageCtrlTest, UnderTheWinViewThePauseAndItsHomeAreRefused)
+{
+    MgrRoot& root = *MgrRoot::getInstance();
+    StageCtrl* check = MakeCheck();
+    Frames(3);
+    ASSERT_NE(check->showView(), nullptr);
+    Engine::GameObject* ui = Engine::GameObject::Create("UI");
+    ui->AddComponent<Engine::RectTransform>();
+    ui->AddComponent<Engine::Canvas>();
+    ui->AddComponent<MainCanvas>();
+    Engine::GameObject* topObj = Engine::GameObject::Create("Top");
+    topObj->transform()->SetParent(ui->transform(), false);
+    StageTop* top = topObj->AddComponent<StageTop>();
+    top->pauseViewPrefab = Engine::Resources::LoadTemplate("Battle/UI/StagePause");
+    top->DoPause();
+    EXPECT_EQ(Engine::FindObjectOfType<StagePause>(), nullptr);
+    // A pause view already open (pressed in the win's frame): its home asks nothing.
+    StagePause* pause = Engine::Instantiate(top->pauseViewPrefab.get(), ui->transform(), false)->GetComponent<StagePause>();
+    ASSERT_NE(pause, nullptr);
+    pause->DoHome();
+    Frames(2);
+    EXPECT_EQ(Engine::FindObjectOfType<StageAlert>(), nullptr);
+    EXPECT_EQ(Engine::FindObjectOfType<StageLose>(), nullptr);
+    EXPECT_EQ(log.Count("CommitAction Chapter_Complete 1"), 1);
+    EXPECT_EQ(root.dataRoot->exp, 60);
 }
 
 TEST_F(StageCtrlTest, AFallenSquadIsOfferedTheReviveOnceThenLoses)

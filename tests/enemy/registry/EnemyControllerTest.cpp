@@ -15,6 +15,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Text.h"
 #include "hero/effect/CriticalShower.h"
+#include "hero/squad/PlayerController.h"
 #include "support/EngineTest.h"
 
 #include <memory>
@@ -124,6 +125,59 @@ TEST_F(EnemyControllerTest, KillingHitCountsDownReportsTheKillAndRemovesTheBody)
     EXPECT_TRUE(root); // the body stays for its death show
     Seconds(first->deadShowTime + 0.1);
     EXPECT_FALSE(root);
+}
+
+TEST_F(EnemyControllerTest, AttackableAnswersFromItsRecordsAsFromTheEnemysTree)
+{
+    constexpr int kEnemyLayer = 11;
+    PlayerController::getInstance()->enemyLayer = 1 << kEnemyLayer;
+    const auto onEnemyLayer = [](Engine::GameObject* go) {
+        go->SetLayer(kEnemyLayer);
+        return go;
+    };
+    const auto animated = [](EnemyAttack* brain, bool appearing) {
+        brain->gameObject()->AddComponent<EnemyAnimator>()->isAppear = appearing;
+        return brain;
+    };
+    EnemyAttack* spawned = animated(Enemy("Spawned"), false);
+    EnemyAttack* appearing = animated(Enemy("Appearing"), true);
+    EnemyAttack* dead = animated(Enemy("Dead", 10.0f), false);
+    EnemyAttack* lostAnimator = animated(Enemy("LostAnimator"), false);
+    Engine::GameObject* boss = Engine::GameObject::Create("Boss");
+    Engine::GameObject* bossBody = Engine::GameObject::Create("BossBody");
+    bossBody->transform()->SetParent(boss->transform());
+    bossBody->AddComponent<EnemyAttackSkill>()->info.health = 100.0f;
+    bossBody->AddComponent<EnemyAnimator>()->isAppear = false;
+    for (Engine::GameObject* root : {RootOf(spawned), RootOf(appearing), RootOf(dead), RootOf(lostAnimator), boss}) {
+        registry->OnEnemyAppear(onEnemyLayer(root), 0);
+    }
+    Engine::GameObject* offLayer = RootOf(animated(Enemy("OffLayer"), false));
+    registry->OnEnemyAppear(offLayer, 0);
+    registry->OnEnemyDamage(RootOf(dead), 50.0f, 0, 0, nullptr);
+    Engine::Destroy(lostAnimator->gameObject()->GetComponent<EnemyAnimator>());
+    Engine::GameObject* hero = onEnemyLayer(Engine::GameObject::Create("Hero"));
+    // The body of a spawned enemy asked itself: its own tree has the brain and the animator.
+    Engine::GameObject* body = onEnemyLayer(spawned->gameObject());
+
+    const struct Case {
+        const char* what;
+        Engine::GameObject* object;
+        bool attackable;
+    } cases[] = {
+        {"spawned", RootOf(spawned), true}, {"in its appear phase", RootOf(appearing), false},
+        {"dead", RootOf(dead), false}, {"animator gone", RootOf(lostAnimator), false}, {"boss", boss, true},
+        {"off the enemy layers", offLayer, false}, {"a child object", body, true}, {"a hero", hero, false},
+        {"nothing", nullptr, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(registry->IsEnemyCanAttackBySearch(c.object), c.attackable) << c.what;
+        EXPECT_EQ(registry->IsEnemyCanAttack(c.object), c.attackable) << c.what;
+    }
+    // The phase and the layer are read at the question.
+    appearing->gameObject()->GetComponent<EnemyAnimator>()->isAppear = false;
+    RootOf(spawned)->SetLayer(0);
+    EXPECT_TRUE(registry->IsEnemyCanAttack(RootOf(appearing)));
+    EXPECT_FALSE(registry->IsEnemyCanAttack(RootOf(spawned)));
 }
 
 TEST_F(EnemyControllerTest, UnregisteredEnemiesAreIgnored)

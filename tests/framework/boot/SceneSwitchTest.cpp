@@ -83,6 +83,22 @@ TEST_F(SceneSwitchTest, ActionRunsOnceWhenOpaqueAndAtOnceWithoutACurtain)
     EXPECT_EQ(Curtain()->alpha, 1.0f);
 }
 
+TEST_F(SceneSwitchTest, ASwitchStartedByTheActionRunsAfterItsOwnFade)
+{
+    SceneManager::LoadScene("SwitchFrom");
+    std::vector<std::string> ran;
+    SceneSwitch::TempDoSwitch([&] {
+        ran.push_back("first");
+        SceneSwitch::TempDoSwitch([&] { ran.push_back("second"); });
+    });
+    Step(4);
+    EXPECT_EQ(ran, (std::vector<std::string>{"first"}));
+    EXPECT_TRUE(SceneSwitch::getInstance()->isSwitching());
+    Step(4);
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "second"}));
+    EXPECT_FALSE(SceneSwitch::getInstance()->isSwitching());
+}
+
 TEST_F(SceneSwitchTest, SkippedEntranceIsClearAfterItsFirstFrame)
 {
     SceneManager::LoadScene("SwitchTo");

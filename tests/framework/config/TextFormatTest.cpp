@@ -49,6 +49,26 @@ TEST_F(TextFormatTest, BrokenFormatsAreLoggedAndNeverThrow)
     EXPECT_EQ(log.Count("Format '"), 4);
 }
 
+TEST_F(TextFormatTest, WidthsFromTheTableArePrintedAtMost256WideAndLogged)
+{
+    struct Case {
+        const char* format;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"{0,-2147483648}", "7" + std::string(255, ' ')},
+        {"{0,10000000}", std::string(255, ' ') + "7"},
+        {"{0:D10000000}", std::string(255, '0') + "7"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TextFormat::Format(c.format, {7}), c.expected) << c.format;
+    }
+    EXPECT_EQ(log.Count("has a width over 256"), 3);
+    // 256 itself is fine.
+    EXPECT_EQ(TextFormat::Format("{0,256}", {7}).size(), 256u);
+    EXPECT_EQ(log.Count("Format '"), 3);
+}
+
 TEST_F(TextFormatTest, LocalizeTranslatesTheFormatTextArgumentsAndNestedParameters)
 {
     const std::map<std::string, std::string, std::less<>> table{

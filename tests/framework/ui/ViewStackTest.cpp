@@ -1,6 +1,7 @@
 #include "UiFrameTest.h"
 #include "engine/anim/Animator.h"
 #include "framework/ui/HintView.h"
+#include "framework/ui/MainCanvas.h"
 
 using Game::ViewStack;
 
@@ -78,6 +79,27 @@ TEST_F(ViewStackTest, SecondaryViewsHideWhatIsBelowAndShowItAgainWhenPopped)
     stack().PopSecondaryView(std::nullopt);
     EXPECT_TRUE(OpenNames().empty());
     EXPECT_TRUE(Active(kMain));
+}
+
+TEST_F(ViewStackTest, WhatTheStackShowsAgainIsLocalizedAgain)
+{
+    using Game::MainCanvas;
+    const auto settled = [this] {
+        Frames(1);
+        return !MainCanvas::objectDirty();
+    };
+    Push("A");
+    Push("B");
+    ASSERT_TRUE(settled());
+    stack().PopSecondaryView("B");
+    EXPECT_TRUE(MainCanvas::objectDirty()) << "the view below";
+    ASSERT_TRUE(settled());
+    stack().PopSecondaryView("A");
+    EXPECT_TRUE(MainCanvas::objectDirty()) << "the main view";
+    stack().CreatePopupView("Full", view, true);
+    ASSERT_TRUE(settled());
+    stack().DestroyPopupView("Full");
+    EXPECT_TRUE(MainCanvas::objectDirty()) << "the currency bar";
 }
 
 TEST_F(ViewStackTest, TheCurrencyBarHidesWhileAWholeScreenPopupIsOpen)

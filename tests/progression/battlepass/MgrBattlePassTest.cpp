@@ -160,6 +160,7 @@ TEST_F(MgrBattlePassTest, ABrokenTableQuitsTheGame)
     EXPECT_FALSE(pass.IsVip());
     EXPECT_TRUE(log.ContainsAt(Engine::LogLevel::Error, "Config/BattlePass wrong rewardGrps id not exist"));
     EXPECT_TRUE(Engine::Application::quitRequested());
+    EXPECT_EQ(Engine::Application::exitCode(), 1);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "account/MgrData.h"
 #include "account/MgrPlayer.h"
 #include "account/MgrRoot.h"
+#include "engine/Application.h"
 #include "progression/patrol/MgrPatrol.h"
 #include "support/AssetFiles.h"
 #include "support/EngineTest.h"
@@ -113,6 +114,44 @@ TEST_F(MgrPatrolTest, HeroStarsAddBonusesAndDropsForTheirRow)
     // More stars than the table has rows: no row.
     roster.GetPlayerData(1)->star = 4;
     EXPECT_EQ(patrol.ApplyHeroStarCoinAdd(1000), 1025);
+}
+
+TEST_F(MgrPatrolTest, ATableWhoseDropTableFailsStaysAbsentUntilTheQuit)
+{
+    // The first tier's drop table is missing: the second tier never got a container.
+    TestSupport::WriteAsset(root, "Config/PatrolReward.json", R"({"tmpls":[
+        {"starMin":0,"starMax":9,"extraDrop":{"configPath":"Config/NoDrops","dropId":1},"dropInterval":600},
+        {"starMin":0,"starMax":9,"extraDrop":{"configPath":"Config/PatrolDrops","dropId":1},"dropInterval":600}],
+      "lastTimeMax":28800,"lastTimeMin":600,"fastReward":{}})");
+    for (int call = 0; call < 3; ++call) {
+        EXPECT_EQ(patrol.GetLastTimeMax(), 0) << call;
+    }
+    After(3600);
+    patrol.CaculatePatrolReward();
+    EXPECT_TRUE(List().empty());
+    EXPECT_TRUE(Engine::Application::quitRequested());
+    EXPECT_EQ(Engine::Application::exitCode(), 1);
+}
+
+TEST_F(MgrPatrolTest, AnAccrualWritesTheRecordOnlyWhenAnIntervalEnded)
+{
+    Frames(1);
+    int writes = 0;
+    MgrData::getInstance()->AddSaveDataChangeListener(MgrPatrol::DataSaveTag, [&writes] { ++writes; });
+    const auto accrue = [&](int second) {
+        After(second);
+        patrol.CaculatePatrolReward();
+        Frames(1);
+    };
+    accrue(610);
+    EXPECT_EQ(writes, 1);
+    // The patrol view accrues twice a second: nothing new until the next interval ends.
+    for (int second = 611; second < 1200; second += 30) {
+        accrue(second);
+    }
+    EXPECT_EQ(writes, 1);
+    accrue(1200);
+    EXPECT_EQ(writes, 2);
 }
 
 TEST_F(MgrPatrolTest, RewardsAreTakenOnlyAfterTheMinimumTime)

@@ -100,6 +100,7 @@ TEST_F(MgrShopGiftTest, AGiftNamingAMissingPredecessorQuitsTheGame)
     EXPECT_EQ(gifts.payGiftCfg(), nullptr);
     EXPECT_TRUE(log.ContainsAt(Engine::LogLevel::Error, "PayGift pId 7 on tmpl 2 not exist"));
     EXPECT_TRUE(Engine::Application::quitRequested());
+    EXPECT_EQ(Engine::Application::exitCode(), 1);
 }
 
 } // namespace

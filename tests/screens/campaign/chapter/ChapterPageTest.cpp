@@ -134,9 +134,36 @@ TEST_F(ChapterPageTest, ALaunchPaysItsActionPointsOrPaysNothing)
     EXPECT_EQ(root.dataRoot->acPoint, 1);
     EXPECT_TRUE(log.Contains("OpenChapter 1"));
     log.Clear();
-    page->DoOpenChapter(first);
+    // A fresh page: this one refuses any second launch.
+    MakePage()->DoOpenChapter(first);
     EXPECT_EQ(root.dataRoot->acPoint, 1);
     EXPECT_FALSE(log.Contains("OpenChapter"));
+}
+
+TEST_F(ChapterPageTest, APlayPressedTwiceLaunchesOnceAndAChapterThatCannotOpenPaysNothing)
+{
+    MgrRoot& root = *MgrRoot::getInstance();
+    root.dataRoot->acPoint = 20;
+    root.dataRoot->acPointTime = static_cast<int>(clock->UnixSeconds());
+    const MgrChapter::ChapterTemplate& first = *MgrChapter::getInstance()->GetChapterTemplate(1);
+    MgrChapter::ChapterTemplate noScene = first;
+    noScene.sceneName = "NoSuchScene";
+    MgrChapter::ChapterTemplate noStages = first;
+    noStages.stages.clear();
+    for (const MgrChapter::ChapterTemplate* broken : {&noScene, &noStages}) {
+        MakePage()->DoOpenChapter(*broken);
+        EXPECT_EQ(root.dataRoot->acPoint, 20);
+    }
+    EXPECT_TRUE(log.ContainsAt(Engine::LogLevel::Error, "ChapterTemplate 1 scene NoSuchScene not exist"));
+    EXPECT_FALSE(log.Contains("OpenChapter"));
+
+    ChapterPage* page = MakePage();
+    page->DoOpenChapter(first);
+    page->DoOpenChapter(first);
+    EXPECT_EQ(root.dataRoot->acPoint, 15);
+    EXPECT_EQ(log.Count("OpenChapter 1"), 1);
+    Frames(10);
+    EXPECT_FALSE(log.Contains("Duplicated load scene!"));
 }
 
 TEST_F(ChapterPageTest, WithoutASnapshotEachOpenedChapterIsIntroducedOnce)

@@ -123,6 +123,27 @@ TEST_F(ChapterRewardTest, TheVideoMultipliesTheRewardsAndALateCompletionGrantsNo
     EXPECT_EQ(root->dataRoot->coin, coin + 500 + 1000);
 }
 
+TEST_F(ChapterRewardTest, AVideoEndingAfterTheScreenClosedStillGrantsItsMilestone)
+{
+    MgrChapter::getInstance()->SetChapterMissionComplete(1, 3);
+    EnterMainScene();
+    ChapterReward* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    screen->DoAdv();
+    screen->DoClose();
+    Seconds(3);
+    EXPECT_EQ(Taken(), 1);
+    EXPECT_EQ(root->dataRoot->coin, 200);
+    EXPECT_EQ(root->dataRoot->diamond, 20);
+    EXPECT_EQ(MgrPlayer::getInstance()->GetHeroSoul(2), 10);
+    EXPECT_EQ(Commits("Chapter_Reward").size(), 1u);
+    EXPECT_EQ(PopupRewards(), 3u);
+    EXPECT_EQ(root->GetShowCoin(), 0);
+    Press(Popup(DropRewardResult::ViewName), "Bg/BtnClose");
+    Seconds(1.5);
+    EXPECT_EQ(root->GetShowCoin(), 200);
+}
+
 TEST_F(ChapterRewardTest, TakingTheLastMilestoneClosesTheScreenAndHidesTheEntry)
 {
     MgrChapter::getInstance()->SetChapterMissionComplete(1, 3);

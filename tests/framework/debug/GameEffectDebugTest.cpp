@@ -1,6 +1,6 @@
 #include "engine/Input.h"
 #include "engine/ui/CanvasGroup.h"
-#include "framework/effect/GameEffectDebug.h"
+#include "framework/debug/GameEffectDebug.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;

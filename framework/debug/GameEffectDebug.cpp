@@ -1,4 +1,4 @@
-#include "framework/effect/GameEffectDebug.h"
+#include "framework/debug/GameEffectDebug.h"
 
 #include "engine/Input.h"
 #include "engine/Runtime.h"

@@ -1,4 +1,4 @@
-#include "framework/effect/TestCoin.h"
+#include "framework/debug/TestCoin.h"
 
 #include "engine/Random.h"
 #include "engine/Runtime.h"

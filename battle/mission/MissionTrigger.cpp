@@ -1,0 +1,50 @@
+#include "battle/mission/MissionTrigger.h"
+
+#include "engine/GameObject.h"
+#include "engine/physics/Physics.h"
+#include "hero/squad/PlayerController.h"
+
+#include <span>
+
+namespace Game {
+
+QV_REGISTER_TYPE(MissionTrigger)
+
+MissionTrigger::MissionTrigger() { _useActiveRoomFast = true; }
+
+bool MissionTrigger::IsConditionMatch()
+{
+    if (!MissionObject::IsConditionMatch(conditions)) {
+        return false;
+    }
+    const std::span<Engine::Collider*> buffer(_temp);
+    int found = 0;
+    switch (rangeType) {
+    case Type_Sphere:
+        found = Engine::Physics::OverlapSphereNonAlloc(transform()->position(), rangeA, buffer, triggerLayer);
+        break;
+    case Type_Box:
+        found = Engine::Physics::OverlapBoxNonAlloc(transform()->position(), {rangeA * 0.5f, 1.0f, rangeB * 0.5f},
+            buffer, transform()->rotation(), triggerLayer);
+        break;
+    default:
+        return true;
+    }
+    if (found <= 0) {
+        return false;
+    }
+    int heroes = 0;
+    for (int i = 0; i < found; ++i) {
+        const Engine::Collider* collider = buffer[static_cast<size_t>(i)];
+        if (collider != nullptr && PlayerController::IsPlayerCanAttack(collider->gameObject())) {
+            if (!isTriggerNeedAllPlayer) {
+                return true;
+            }
+            ++heroes;
+        }
+    }
+    const PlayerController* squad = PlayerController::getInstance();
+    return isTriggerNeedAllPlayer && squad != nullptr && heroes >= static_cast<int>(squad->activePlayers.size());
+}
+
+} // namespace Game

@@ -1,0 +1,32 @@
+#include "screens/campaign/equip/EquipDismantleViewResult.h"
+
+#include "framework/ui/ViewStack.h"
+
+#include <string>
+
+namespace Game {
+
+QV_REGISTER_TYPE(EquipDismantleViewResult)
+QV_REGISTER_METHODS(EquipDismantleViewResult, DoClose)
+
+EquipDismantleViewResult* EquipDismantleViewResult::Show(
+    const Engine::GameObject* prefab, int64_t totalCoin, int64_t totalIron)
+{
+    ViewStack* stack = ViewStack::getInstance();
+    Engine::GameObject* obj = stack != nullptr && prefab != nullptr ? stack->CreatePopupView(ViewName, prefab, false)
+                                                                    : nullptr;
+    EquipDismantleViewResult* result = obj != nullptr ? obj->GetComponent<EquipDismantleViewResult>() : nullptr;
+    if (result != nullptr) {
+        DismantleStyle::Show(result->styles, totalCoin > 0 ? 1 : 0, totalCoin, totalIron);
+    }
+    return result;
+}
+
+void EquipDismantleViewResult::DoClose()
+{
+    if (ViewStack* stack = ViewStack::getInstance()) {
+        stack->DestroyPopupView(std::string(ViewName));
+    }
+}
+
+} // namespace Game
