@@ -37,7 +37,8 @@ std::vector<AvoidanceAgent*>& Crowd(int count)
         GameObject* go = GameObject::Create("agent");
         go->transform()->SetPosition({pos(rng), 0.0f, pos(rng)});
         AvoidanceAgent* a = go->AddComponent<AvoidanceAgent>();
-        a->SetTarget({side * 0.5f, 0.0f, side * 0.5f}, 3.0f, 5.0f);
+        // Each heads for a point of its own, so that the crowd stays spread over the room.
+        a->SetTarget({pos(rng), 0.0f, pos(rng)}, 3.0f, 5.0f);
         agents.push_back(a);
     }
     return agents;

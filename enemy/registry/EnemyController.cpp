@@ -375,6 +375,10 @@ bool EnemyController::IsEnemyCanAttack(const Engine::GameObject* object) const
 
 bool EnemyController::IsEnemyCanAttackBySearch(const Engine::GameObject* object) const
 {
+    const PlayerController* squad = object != nullptr ? PlayerController::getInstance() : nullptr;
+    if (squad == nullptr || !Engine::LayerMask::Contains(squad->enemyLayer, object->layer())) {
+        return false;
+    }
     if (const EnemyAttack* brain = object->GetComponentInChildren<EnemyAttack>(true)) {
         if (!_isRegistered(brain)) {
             return false;

@@ -45,6 +45,7 @@ struct AvoidanceGrid {
         int next = -1;
         int nextOnTransform = -1; // another agent watching the same transform
         float radius = 0.0f;      // as bucketed
+        Vector3 at{0.0f};         // the position as bucketed: where it is while bucketed
         State state = State::Free;
         bool queued = false; // in `pending`
     };
@@ -122,6 +123,7 @@ struct AvoidanceGrid {
         Slot& slot = slots[static_cast<size_t>(s)];
         // Reading the placement arms the watch again.
         const Vector3 q = slot.watched->position();
+        slot.at = q;
         slot.radius = slot.agent->radius;
         const float fx = q.x * perCell;
         const float fz = q.z * perCell;
@@ -209,6 +211,19 @@ struct AvoidanceGrid {
         }
     }
 
+    // The push's own first tests, on the bucketed position (the current one), so that only
+    // agents that may push are read further.
+    static bool MayPush(const AvoidanceAgent& self, const Vector3& p, const Slot& slot)
+    {
+        const AvoidanceAgent& other = *slot.agent;
+        const Vector3& q = slot.at;
+        if (p.y > q.y + other.height || q.y > p.y + self.height) {
+            return false;
+        }
+        const float reach = self.radius + other.radius;
+        return !(reach >= kSmallestReach && (std::abs(p.x - q.x) >= reach || std::abs(p.z - q.z) >= reach));
+    }
+
     // Gathers the agents that may push `self` at p, in the order they were enabled; false when
     // every agent must be tested instead.
     bool Gather(const AvoidanceAgent& self, const Vector3& p)
@@ -233,7 +248,7 @@ struct AvoidanceGrid {
                 for (int cx = x0; cx <= x1; ++cx) {
                     for (int s = heads[Bucket(cx, cz)]; s >= 0; s = slots[static_cast<size_t>(s)].next) {
                         const Slot& slot = slots[static_cast<size_t>(s)];
-                        if (slot.cx == cx && slot.cz == cz && slot.agent != &self) {
+                        if (slot.cx == cx && slot.cz == cz && slot.agent != &self && MayPush(self, p, slot)) {
                             found.emplace_back(slot.agent->_order, slot.agent);
                         }
                     }

@@ -2,7 +2,9 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/Runtime.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/UiDriver.h"
 
 namespace Engine {
 
@@ -23,6 +25,12 @@ bool Canvas::isRootCanvas() const { return rootCanvas() == this; }
 
 void Canvas::Awake()
 {
+    // Touches reach widgets once there are widgets to reach.
+    static bool touchesHooked = false;
+    if (!touchesHooked) {
+        touchesHooked = true;
+        Runtime::AddHook(HookPhase::FrameStart, [] { UiDriver::DispatchTouches(); });
+    }
     if (dynamic_cast<RectTransform*>(transform()) == nullptr) {
         gameObject()->AddComponent<RectTransform>();
     }

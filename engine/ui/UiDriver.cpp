@@ -6,15 +6,23 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/Input.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEvents.h"
+#include "engine/ui/PointerHandlers.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
+#include <vector>
 
 namespace Engine {
 
@@ -60,7 +68,220 @@ void DumpTree(const GameObject* o, int depth, std::ostringstream& out)
         DumpTree(child.get(), depth + 1, out);
     }
 }
+const Canvas* ScreenRootCanvas(const GameObject* o)
+{
+    const Canvas* root = nullptr;
+    for (; o != nullptr; o = o->parentObject()) {
+        if (const Canvas* c = o->GetComponent<Canvas>()) {
+            root = c;
+        }
+    }
+    return root != nullptr && root->renderMode != Canvas::RenderMode::WorldSpace ? root : nullptr;
+}
+
+// A screen-space root canvas covers the screen with its pivot at the world origin.
+Vector3 ScreenToWorld(const Vector2& p)
+{
+    return Vector3(p.x - static_cast<float>(Screen::width()) * 0.5f, p.y - static_cast<float>(Screen::height()) * 0.5f, 0.0f);
+}
+
+bool IsHitBy(const GameObject* o, const Vector3& world)
+{
+    const auto* rt = dynamic_cast<const RectTransform*>(o->transform());
+    if (rt == nullptr) {
+        return false;
+    }
+    bool target = false;
+    for (const auto& c : o->components()) {
+        const auto* g = dynamic_cast<const Graphic*>(c.get());
+        if (g != nullptr && !g->IsDestroyed() && g->isActiveAndEnabled() && g->raycastTarget) {
+            target = true;
+            break;
+        }
+    }
+    return target && RectTransformUtility::RectangleContainsWorldPoint(rt, world) && CanvasGroup::AllowsRaycasts(o);
+}
+
+void TopmostIn(GameObject* o, const Vector3& world, GameObject*& top)
+{
+    if (o == nullptr || o->IsDestroyed() || !o->activeInHierarchy()) {
+        return;
+    }
+    if (IsHitBy(o, world)) {
+        top = o;
+    }
+    for (const auto& child : o->children()) {
+        TopmostIn(child.get(), world, top);
+    }
+}
+
+// The nearest object from `target` up that has an active component taking `Handler`.
+template <class Handler>
+GameObject* TakerOf(GameObject* target)
+{
+    for (GameObject* o = target; o != nullptr; o = o->parentObject()) {
+        if (o->IsDestroyed() || !o->activeInHierarchy()) {
+            return nullptr;
+        }
+        for (const auto& c : o->components()) {
+            if (!c->IsDestroyed() && c->isActiveAndEnabled() && dynamic_cast<Handler*>(c.get()) != nullptr) {
+                return o;
+            }
+        }
+    }
+    return nullptr;
+}
+
+struct Finger {
+    int id = 0;
+    Ref<GameObject> target;  // the raycast target it went down on
+    Ref<GameObject> press;   // the click taker it would press
+    Ref<GameObject> drag;    // the drag taker, once dragging
+    PointerEventData data;
+};
+
+std::vector<Finger>& Fingers()
+{
+    static std::vector<Finger> fingers;
+    return fingers;
+}
+
+void FingerDown(const Touch& t)
+{
+    auto& fingers = Fingers();
+    std::erase_if(fingers, [&](const Finger& f) { return f.id == t.fingerId; });
+    Finger f;
+    f.id = t.fingerId;
+    f.data.pointerId = t.fingerId;
+    f.data.position = t.position;
+    f.data.pressPosition = t.position;
+    GameObject* target = UiDriver::RaycastTop(t.position);
+    f.target = target;
+    if (target != nullptr) {
+        f.press = TakerOf<IPointerClickHandler>(target);
+        f.data.pointerPress = f.press.get();
+        PointerEvents::Down(target, f.data);
+    }
+    fingers.push_back(std::move(f));
+}
+
+void FingerMove(Finger& f, const Touch& t)
+{
+    f.data.delta = t.position - f.data.position;
+    f.data.position = t.position;
+    if (!f.data.dragging) {
+        const Vector2 moved = t.position - f.data.pressPosition;
+        if (moved.x * moved.x + moved.y * moved.y <= UiDriver::kDragThreshold * UiDriver::kDragThreshold) {
+            return;
+        }
+        // Past the threshold the finger drags and presses nothing.
+        f.data.dragging = true;
+        f.press = Ref<GameObject>();
+        f.data.pointerPress = nullptr;
+        GameObject* target = f.target.get();
+        f.drag = target != nullptr ? TakerOf<IBeginDragHandler>(target) : nullptr;
+        if (!f.drag && target != nullptr) {
+            f.drag = TakerOf<IDragHandler>(target);
+        }
+        if (GameObject* d = f.drag.get()) {
+            PointerEvents::BeginDrag(d, f.data);
+        }
+    }
+    if (GameObject* d = f.drag.get()) {
+        PointerEvents::Drag(d, f.data);
+    }
+}
+
+void FingerUp(Finger& f, const Touch& t)
+{
+    f.data.delta = Vector2(0.0f);
+    f.data.position = t.position;
+    if (GameObject* target = f.target.get()) {
+        PointerEvents::Up(target, f.data);
+    }
+    if (f.data.dragging) {
+        if (GameObject* d = f.drag.get()) {
+            PointerEvents::EndDrag(d, f.data);
+        }
+        return;
+    }
+    GameObject* press = f.press.get();
+    if (press == nullptr) {
+        return;
+    }
+    GameObject* under = UiDriver::RaycastTop(t.position);
+    if (under != nullptr && TakerOf<IPointerClickHandler>(under) == press) {
+        f.data.clickCount = 1;
+        PointerEvents::Click(press, f.data);
+    }
+}
 } // namespace
+
+GameObject* UiDriver::RaycastTop(const Vector2& screenPoint)
+{
+    std::vector<std::pair<int, GameObject*>> roots;
+    for (GameObject* o : AllActiveObjects()) {
+        const Canvas* canvas = o->GetComponent<Canvas>();
+        if (canvas != nullptr && canvas->isActiveAndEnabled() && canvas->isRootCanvas() &&
+            canvas->renderMode != Canvas::RenderMode::WorldSpace) {
+            roots.emplace_back(canvas->sortingOrder, o);
+        }
+    }
+    std::stable_sort(roots.begin(), roots.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const Vector3 world = ScreenToWorld(screenPoint);
+    GameObject* top = nullptr;
+    for (const auto& [order, root] : roots) {
+        TopmostIn(root, world, top);
+    }
+    return top;
+}
+
+Rect UiDriver::ScreenRect(const RectTransform* rect)
+{
+    if (rect == nullptr || ScreenRootCanvas(rect->gameObject()) == nullptr) {
+        return Rect{};
+    }
+    Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (const Vector3& c : corners) {
+        minX = std::min(minX, c.x);
+        maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y);
+        maxY = std::max(maxY, c.y);
+    }
+    const float hw = static_cast<float>(Screen::width()) * 0.5f;
+    const float hh = static_cast<float>(Screen::height()) * 0.5f;
+    return Rect{minX + hw, minY + hh, maxX - minX, maxY - minY};
+}
+
+void UiDriver::DispatchTouches()
+{
+    const int count = Input::touchCount();
+    for (int i = 0; i < count; ++i) {
+        const Touch t = Input::GetTouch(i);
+        if (t.phase == TouchPhase::Began) {
+            FingerDown(t);
+            continue;
+        }
+        auto& fingers = Fingers();
+        const auto it = std::find_if(fingers.begin(), fingers.end(), [&](const Finger& f) { return f.id == t.fingerId; });
+        if (it == fingers.end()) {
+            continue;
+        }
+        if (t.phase == TouchPhase::Moved) {
+            FingerMove(*it, t);
+        } else if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) {
+            Finger f = std::move(*it);
+            fingers.erase(it);
+            if (t.phase == TouchPhase::Ended) {
+                FingerUp(f, t);
+            } else if (GameObject* target = f.target.get()) {
+                PointerEvents::Up(target, f.data);
+            }
+        }
+    }
+}
 
 std::string UiDriver::Describe(const GameObject* o)
 {
@@ -91,6 +312,10 @@ std::string UiDriver::Describe(const GameObject* o)
             part = std::string("raw image ") + (raw->texture ? Quoted(raw->texture->name()) : "none");
         } else if (const auto* button = dynamic_cast<const Button*>(c.get())) {
             part = button->IsInteractable() ? "button" : "button (not interactable)";
+            const Rect r = UiDriver::ScreenRect(dynamic_cast<const RectTransform*>(o->transform()));
+            if (r.width > 0.0f || r.height > 0.0f) {
+                part += " screen " + Num(r.x) + "," + Num(r.y) + " " + Num(r.width) + "x" + Num(r.height);
+            }
         } else if (const auto* slider = dynamic_cast<const Slider*>(c.get())) {
             part = "slider " + Num(slider->value) + " of " + Num(slider->minValue) + ".." + Num(slider->maxValue);
         } else if (const auto* scroll = dynamic_cast<const ScrollRect*>(c.get())) {

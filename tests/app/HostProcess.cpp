@@ -34,7 +34,7 @@ void HostProcess::UseSave(const std::string& fixture) const
 HostProcess::Result HostProcess::Run(const std::string& host, const std::vector<std::string>& args) const
 {
     std::string command = "cd " + Quote(_home.string()) + " && " + Quote(host) + " --assets " +
-                          Quote(TestSupport::DemoAssetsPath().string()) + " --save-dir save";
+                          Quote((_assets.empty() ? TestSupport::DemoAssetsPath() : _assets).string()) + " --save-dir save";
     for (const std::string& arg : args) {
         command += " " + Quote(arg);
     }
@@ -52,6 +52,21 @@ HostProcess::Result HostProcess::Run(const std::string& host, const std::vector<
     const int status = ::pclose(pipe);
     run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+std::vector<std::string> HostProcess::NewPlayerRoadScripts()
+{
+    return {"Tutorial", "NewPlayer", "Chapter1Win"};
+}
+
+std::vector<std::string> HostProcess::NewPlayerRoad(unsigned seed)
+{
+    std::vector<std::string> args = {"--seed", std::to_string(seed), "--calendar-start", "1767225600", "--seconds", "600"};
+    for (const std::string& script : NewPlayerRoadScripts()) {
+        args.push_back("--input");
+        args.push_back((TestSupport::DemoAssetsPath() / "Input" / (script + ".json")).string());
+    }
+    return args;
 }
 
 Engine::Json HostProcess::LastSaved(const std::string& log, const std::string& key)

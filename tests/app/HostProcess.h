@@ -19,11 +19,19 @@ public:
 
     // Starts from a save folder of tests/fixtures/saves.
     void UseSave(const std::string& fixture) const;
+    // Plays another content folder than the demo's.
+    void UseAssets(std::filesystem::path assets) { _assets = std::move(assets); }
     // Standard output only; the save folder is named relatively, so that two homes give the same log.
     Result Run(const std::string& host, const std::vector<std::string>& args) const;
 
     const std::filesystem::path& home() const { return _home; }
     std::filesystem::path save() const { return _home / "save"; }
+
+    // The new player's road as ./play.sh plays it with no arguments (its seed, calendar, length
+    // and chained input scripts), for a fresh save folder.
+    static std::vector<std::string> NewPlayerRoad(unsigned seed = 1);
+    // The input scripts of the road, in the order they play.
+    static std::vector<std::string> NewPlayerRoadScripts();
 
     // The record of the last "SaveData ... <key> json {...}" line of a log; null when none.
     static Engine::Json LastSaved(const std::string& log, const std::string& key);
@@ -32,4 +40,5 @@ public:
 
 private:
     std::filesystem::path _home;
+    std::filesystem::path _assets;
 };

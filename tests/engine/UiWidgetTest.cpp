@@ -284,7 +284,7 @@ TEST_F(UiWidgetTest, DumpShowsTheActiveTree)
     const std::string dump = UiDriver::Dump();
     EXPECT_THAT(dump, ::testing::HasSubstr("Canvas [1080x1920 at 0,0]  canvas\n"));
     EXPECT_THAT(dump, ::testing::HasSubstr("\n  Shop [1060x1900 at 0,0]  group alpha 1\n"));
-    EXPECT_THAT(dump, ::testing::HasSubstr("\n    BtnBuy [200x80 at 0,40]  image \"Ui/btn\"  button\n"));
+    EXPECT_THAT(dump, ::testing::HasSubstr("\n    BtnBuy [200x80 at 0,40]  image \"Ui/btn\"  button screen 440,50 200x80\n"));
     EXPECT_THAT(dump, ::testing::HasSubstr("\n      Label [200x80 at 0,0]  text \"Buy <color=#ffcc00>now</color>\"\n"));
     EXPECT_THAT(dump, ::testing::HasSubstr("Hp [400x20 at 0,200]  slider 4 of 0..10"));
     EXPECT_THAT(dump, ::testing::Not(::testing::HasSubstr("Hidden")));

@@ -130,7 +130,7 @@ TEST_F(EnemyControllerTest, KillingHitCountsDownReportsTheKillAndRemovesTheBody)
 TEST_F(EnemyControllerTest, AttackableAnswersFromItsRecordsAsFromTheEnemysTree)
 {
     constexpr int kEnemyLayer = 11;
-    PlayerController::getInstance()->enemyLayer = 1 << kEnemyLayer;
+    Engine::GameObject::Create("Squad")->AddComponent<PlayerController>()->enemyLayer = 1 << kEnemyLayer;
     const auto onEnemyLayer = [](Engine::GameObject* go) {
         go->SetLayer(kEnemyLayer);
         return go;

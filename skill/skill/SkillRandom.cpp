@@ -1,0 +1,7 @@
+#include "skill/skill/SkillRandom.h"
+
+namespace Skill {
+
+QV_REGISTER_TYPE(SkillRandom)
+
+} // namespace Skill
