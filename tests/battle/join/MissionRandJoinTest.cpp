@@ -101,6 +101,7 @@ TEST_F(MissionRandJoinTest, TheSameSeedPlacesTheSameHeroAndAResumedJoinStillDraw
     for (const bool resumed : {false, true}) {
         run.rand->SetRandSeed(77);
         GameGlobalParam::getInstance()->roomParams = std::make_shared<RoomParam>();
+        GameGlobalParam::getInstance()->roomParams->roomSeqId = 1;
         MissionRandJoin* join = Join(1, 0, true, 3);
         if (resumed) {
             GameGlobalParam::getInstance()->roomParams->SetStrParam(1, "MissionRandJoin_1000", 1);
@@ -112,8 +113,9 @@ TEST_F(MissionRandJoinTest, TheSameSeedPlacesTheSameHeroAndAResumedJoinStillDraw
             EXPECT_EQ(join->GetJoinPlayerId(), 3);
             EXPECT_EQ(join->realOrderId(), 1000);
         }
+        // The stage ends: its objects and its manager go.
         Engine::Destroy(join->gameObject());
-        Engine::SceneManager::LoadScene(Engine::SceneManager::GetActiveScene().name());
+        Engine::Destroy(MissionRandJoinMgr::getInstance()->gameObject());
         Frames(1);
     }
     EXPECT_EQ(after[0], after[1]);
@@ -136,7 +138,8 @@ protected:
         TestSupport::WriteAsset(root, "Offers/Revive.json", R"({"skills":[)" + offers + R"(,{"weight":50,"skillPath":"Skills/Other"}]})");
         UseAssets(root);
         GameLogicGlobal::getInstance()->SetActiveRand(nullptr);
-        squad = TestSupport::MakeBattleSquad(1, 100);
+        // Hero 2 is in the run's roster, as a fallen hero stays.
+        squad = TestSupport::MakeBattleSquad(2, 100);
         Frames(1);
     }
     PlayerController* squad = nullptr;
