@@ -658,9 +658,9 @@ def place_hero_page():
     hero_page["children"] = [hero_list_page("Pages/Content/HeroPage/HeroList/")]
     bar = next(c for c in view["children"] if c["name"] == "TabBar")
     tab = next(c for c in bar["children"] if c["name"] == "TabHero")
-    tab["components"] = [c for c in tab["components"] if c["type"] != "Game.GuideTarget"]
-    if guide_target(1) is not None:
-        tab["components"].append(guide_target(1))
+    # The hero tab leads the first guide (priority 0); the hero screens' targets outrank it once shown.
+    if guide_target(0) is not None and not any(c["type"] == "Game.GuideTarget" for c in tab["components"]):
+        tab["components"].append(guide_target(0))
     with open(path, "w") as f:
         json.dump(view, f, indent=1)
         f.write("\n")
