@@ -169,7 +169,7 @@ TEST_F(EnemyBossSkillSummonTest, SummonsThatComeBackToTheirBossQuitWhenRead)
     };
     const Case cases[] = {
         {self->summonInfo.prefab.get(), "summons come back to Self"},
-        {ping->summonInfo.prefab.get(), "summons come back to Ping"},
+        {ping->summonInfo.prefab.get(), "summons come back to Pong"},
         {lead->gameObject()->transform()->parent()->gameObject(), ""},
         {minion, ""},
     };
