@@ -1,12 +1,9 @@
 #include "battle/mission/script/MissionObject.h"
 
 #include "battle/mission/MissionManager.h"
+#include "battle/mission/SlideStep.h"
 #include "battle/mission/script/ScriptCheck.h"
-#include "engine/Time.h"
 #include "engine/Transform.h"
-#include "engine/pathfinding/PathFinder.h"
-
-#include <cmath>
 
 namespace Mission {
 
@@ -57,19 +54,9 @@ void MissionObject::Update()
         return;
     }
     const Engine::Vector3 target = _openSpeed > 0.0f ? openWorldPosition : originalWorldPosition;
-    const float step = Engine::Time::deltaTime() * std::fabs(_openSpeed);
-    const Engine::Vector3 position = transform()->position();
-    if (step > Engine::Math::Distance(position, target)) {
-        transform()->SetPosition(target);
+    if (Game::SlideStep(*transform(), target, _openSpeed, coll.get() != nullptr, colliderBounds)) {
         _openSpeed = 0.0f;
-        if (coll && colliderBounds) {
-            if (Engine::PathFinder* finder = Engine::PathFinder::active()) {
-                finder->UpdateGraphs(*colliderBounds);
-            }
-        }
-        return;
     }
-    transform()->SetPosition(Engine::Math::Slerp(position, target, step));
 }
 
 } // namespace Mission
