@@ -107,6 +107,8 @@ void UnlockStoreHero(const std::string& payId)
     }
 }
 
+bool HasStoreHero(const std::string& payId) { return StoreHero(payId) != nullptr; }
+
 } // namespace
 
 MgrPayment::MgrPayment()
@@ -136,27 +138,45 @@ MgrPayment::MgrPayment()
 void MgrPayment::_registerRewardFuncs()
 {
     for (const char* id : {Pay_Diamond_1, Pay_Diamond_2, Pay_Diamond_3, Pay_Diamond_4, Pay_Diamond_5, Pay_Diamond_6}) {
-        RegisterPayRewardFunc(id, [](const std::string& payId) {
-            ShopDiamond::DoPayDiamondReward(ShopDiamond::GetPayDiamondTemplate(payId));
-        });
+        RegisterPayRewardFunc(
+            id,
+            [](const std::string& payId) {
+                ShopDiamond::DoPayDiamondReward(ShopDiamond::GetPayDiamondTemplate(payId));
+            },
+            [](const std::string& payId) { return ShopDiamond::GetPayDiamondTemplate(payId) != nullptr; });
     }
-    RegisterPayRewardFunc(Pay_Gift1, [](const std::string& payId) {
-        MgrShopGift& gifts = *MgrShopGift::getInstance();
-        gifts.DoPayGiftReward(gifts.GetPayGiftTemplate(payId));
-    });
-    RegisterPayRewardFunc(Pay_BuyBattlePass, [](const std::string&) { BattlePassView::DoPayBuyBattlePass(); });
+    RegisterPayRewardFunc(
+        Pay_Gift1,
+        [](const std::string& payId) {
+            MgrShopGift& gifts = *MgrShopGift::getInstance();
+            gifts.DoPayGiftReward(gifts.GetPayGiftTemplate(payId));
+        },
+        [](const std::string& payId) { return MgrShopGift::getInstance()->GetPayGiftTemplate(payId) != nullptr; });
+    RegisterPayRewardFunc(
+        Pay_BuyBattlePass, [](const std::string&) { BattlePassView::DoPayBuyBattlePass(); },
+        [](const std::string&) { return MgrBattlePass::getInstance()->battlePassTmpl() != nullptr; });
     for (const char* id : {Pay_UnlockHero_2, Pay_UnlockHero_3, Pay_UnlockHero_7, Pay_UnlockHero_9, Pay_UnlockHero_10}) {
-        RegisterPayRewardFunc(id, UnlockStoreHero);
+        RegisterPayRewardFunc(id, UnlockStoreHero, HasStoreHero);
     }
     for (const std::string& id : Pay_BuyDailyGift) {
-        RegisterPayRewardFunc(id, [](const std::string& payId) {
-            DailyGiftView::DoPayBuyDailyGift(MgrDailyGift::getInstance()->GetDailyGiftTmpl(payId));
-        });
+        RegisterPayRewardFunc(
+            id,
+            [](const std::string& payId) {
+                DailyGiftView::DoPayBuyDailyGift(MgrDailyGift::getInstance()->GetDailyGiftTmpl(payId));
+            },
+            [](const std::string& payId) { return MgrDailyGift::getInstance()->GetDailyGiftTmpl(payId) != nullptr; });
     }
     for (const std::string& id : Pay_BuyTimeLimitGift) {
-        RegisterPayRewardFunc(id, [](const std::string& payId) {
-            TimeLimitGiftView::DoPayBuyTimeLimitGift(MgrTimeLimitGift::getInstance()->GetTimeLimitGiftTemplate(payId));
-        });
+        RegisterPayRewardFunc(
+            id,
+            [](const std::string& payId) {
+                TimeLimitGiftView::DoPayBuyTimeLimitGift(MgrTimeLimitGift::getInstance()->GetTimeLimitGiftTemplate(payId));
+            },
+            [](const std::string& payId) {
+                MgrTimeLimitGift& gifts = *MgrTimeLimitGift::getInstance();
+                const MgrTimeLimitGift::TimeLimitGiftTemplate* gift = gifts.GetTimeLimitGiftTemplate(payId);
+                return gift != nullptr && !gifts.IsTimeLimitGiftSelled(gift->id);
+            });
     }
 }
 
@@ -181,9 +201,9 @@ bool MgrPayment::IsPayAlreadyOwned(const std::string& payId)
     return hero != nullptr && MgrPlayer::getInstance()->GetPlayerData(hero->id) != nullptr;
 }
 
-void MgrPayment::RegisterPayRewardFunc(const std::string& payId, RewardFunc rewardFunc)
+void MgrPayment::RegisterPayRewardFunc(const std::string& payId, RewardFunc rewardFunc, CanGrantFunc canGrant)
 {
-    if (!_paymentRewardMap.emplace(payId, std::move(rewardFunc)).second) {
+    if (!_paymentRewardMap.emplace(payId, PayReward{std::move(rewardFunc), std::move(canGrant)}).second) {
         Engine::Debug::LogError("payment " + payId + " reward func registered twice");
     }
 }
@@ -261,12 +281,20 @@ bool MgrPayment::_onPayResult(const std::string& payId, bool result, const std::
         _endWait(p, false);
         return false;
     }
+    // A copy: the routines may register further routines.
+    const PayReward routine = reward->second;
+    if (routine.canGrant && !routine.canGrant(p)) {
+        // Nothing to grant (no row, or sold meanwhile): kept pending like a product without a
+        // routine, so the player is not charged for nothing.
+        Engine::Debug::LogError("payment " + p + " order " + content + " refused: nothing to grant");
+        _endWait(p, false);
+        return false;
+    }
     if (!_addPayHistroy(content, p)) {
         _endWait(p, false);
         return true;
     }
-    // A copy: the routine may register further routines.
-    const RewardFunc grant = reward->second;
+    const RewardFunc& grant = routine.grant;
     grant(p);
     MgrLog::LogPayment(p);
     MgrServer::getInstance()->CommitAction("Payment_Rewarded", "");

@@ -38,6 +38,9 @@ public:
     };
 
     using RewardFunc = std::function<void(const std::string& payId)>;
+    // Whether the routine has something to grant for the product (its row exists, the gift is
+    // still for sale); asked before the order is recorded.
+    using CanGrantFunc = std::function<bool(const std::string& payId)>;
     using Action = std::function<void()>;
 
     static constexpr const char* DataSaveTag = "data/payment";
@@ -61,8 +64,9 @@ public:
 
     // completeFunc (may be empty) runs once the purchase is granted while it is still awaited.
     void DoPay(const std::string& payId, Action completeFunc);
-    // One routine per product; a second registration for a product is refused.
-    void RegisterPayRewardFunc(const std::string& payId, RewardFunc rewardFunc);
+    // One routine per product; a second registration for a product is refused. A product whose
+    // canGrant answers false is refused like one without a routine: not recorded, left pending.
+    void RegisterPayRewardFunc(const std::string& payId, RewardFunc rewardFunc, CanGrantFunc canGrant = nullptr);
     bool HasPayRewardFunc(const std::string& payId) const { return _paymentRewardMap.count(payId) != 0; }
     // The goods of the product are already the account's (a gift bought, the paid tier of this
     // season, today's daily pack, a sold time-limited gift, an owned hero): DoPay refuses them.
@@ -90,7 +94,11 @@ private:
     static std::string _historyKey(int number);
 
     std::map<std::string, std::string, std::less<>> _oldPayIdMap;
-    std::map<std::string, RewardFunc, std::less<>> _paymentRewardMap;
+    struct PayReward {
+        RewardFunc grant;
+        CanGrantFunc canGrant;
+    };
+    std::map<std::string, PayReward, std::less<>> _paymentRewardMap;
     std::optional<std::string> _waitPayId;
     Action _waitCompleteFunc;
     // Owned by the save store.

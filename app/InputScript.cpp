@@ -65,8 +65,10 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
         const auto touch = e.find("touch");
         const auto click = e.find("click");
         const auto wait = e.find("wait");
-        if ((touch != e.end()) + (click != e.end()) + (wait != e.end()) != 1) {
-            error = where + " needs exactly one of \"touch\", \"click\" and \"wait\"";
+        const auto button = e.find("button");
+        const auto axis = e.find("axis");
+        if ((touch != e.end()) + (click != e.end()) + (wait != e.end()) + (button != e.end()) + (axis != e.end()) != 1) {
+            error = where + " needs exactly one of \"touch\", \"click\", \"wait\", \"button\" and \"axis\"";
             return std::nullopt;
         }
         const auto frame = e.find("frame");
@@ -116,6 +118,43 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
                 return std::nullopt;
             }
             lastFrame = event.frame;
+        }
+        if (button != e.end()) {
+            const auto press = e.find("press");
+            const std::string how = press != e.end() && press->is_string() ? press->get<std::string>() : "";
+            if (!button->is_string() || button->get<std::string>().empty()) {
+                error = where + ": \"button\" must be a button name";
+                return std::nullopt;
+            }
+            if (how == "tap") {
+                event.kind = Kind::ButtonTap;
+            } else if (how == "down") {
+                event.kind = Kind::ButtonDown;
+            } else if (how == "up") {
+                event.kind = Kind::ButtonUp;
+            } else {
+                error = where + ": \"press\" must be \"tap\", \"down\" or \"up\"";
+                return std::nullopt;
+            }
+            event.path = button->get<std::string>();
+            script._events.push_back(std::move(event));
+            continue;
+        }
+        if (axis != e.end()) {
+            const auto value = e.find("value");
+            if (!axis->is_string() || axis->get<std::string>().empty()) {
+                error = where + ": \"axis\" must be an axis name";
+                return std::nullopt;
+            }
+            if (value == e.end() || !value->is_number() || !(value->get<double>() >= -1.0 && value->get<double>() <= 1.0)) {
+                error = where + ": an axis needs a \"value\" from -1 to 1";
+                return std::nullopt;
+            }
+            event.kind = Kind::Axis;
+            event.path = axis->get<std::string>();
+            event.value = value->get<float>();
+            script._events.push_back(std::move(event));
+            continue;
         }
         if (click != e.end()) {
             if (!click->is_string() || click->get<std::string>().empty()) {
@@ -213,6 +252,10 @@ void InputScript::BeforeFrame(long frame)
         case Kind::TouchDown: Engine::Input::TouchDown(kFinger, Engine::Vector2(e.x, e.y)); break;
         case Kind::TouchMove: Engine::Input::TouchMove(kFinger, Engine::Vector2(e.x, e.y)); break;
         case Kind::TouchUp: Engine::Input::TouchUp(kFinger); break;
+        case Kind::ButtonDown: Engine::Input::SetButton(e.path, true); break;
+        case Kind::ButtonUp: Engine::Input::SetButton(e.path, false); break;
+        case Kind::ButtonTap: Engine::Input::TapButton(e.path); break;
+        case Kind::Axis: Engine::Input::SetAxis(e.path, e.value); break;
         // Presses and waits belong after a frame.
         case Kind::Click:
         case Kind::WaitObject:
@@ -242,7 +285,7 @@ bool InputScript::AfterFrame(long frame)
                 return true;
             }
         } else {
-            // A touch goes in before the next frame.
+            // A touch, a button or an axis goes in before the next frame.
             return true;
         }
         _advance(frame);

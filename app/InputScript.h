@@ -5,13 +5,17 @@
 //    {"frame": 90, "touch": "up"},
 //    {"wait": "Canvas/Skill/Card1", "timeout": 600},
 //    {"after": 0, "click": "Canvas/Skill/Card1"},
-//    {"wait": "scene:Main"}]
+//    {"wait": "scene:Main"},
+//    {"after": 5, "button": "Fire1", "press": "tap"},
+//    {"after": 0, "axis": "Horizontal", "value": -0.5}]
 // Events play one after the other in list order. A touch or press comes at an absolute "frame"
 // (from 1) or "after" a number of frames past the one in which the event above it happened; a
 // late one (held up by a wait) happens at once. A touch is fed to the input before its frame
 // runs; a press happens after its frame, as --click PATH@N does. A wait holds the script until an
 // object is active at a path (and, if it is a button, takes presses) or until a scene is the
 // loaded one; it is checked after each frame. A wait with a "timeout" that runs out fails the run.
+// A named button ("Fire1") goes down, up, or down for one frame ("tap"), and a named axis takes a
+// value from -1 to 1 that it holds until changed; both go to the input before their frame runs.
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,7 +24,7 @@ namespace App {
 
 class InputScript {
 public:
-    enum class Kind { TouchDown, TouchMove, TouchUp, Click, WaitObject, WaitScene };
+    enum class Kind { TouchDown, TouchMove, TouchUp, Click, WaitObject, WaitScene, ButtonDown, ButtonUp, ButtonTap, Axis };
 
     struct Event {
         // The absolute frame, or the frames after the event above when `relative`.
@@ -29,7 +33,10 @@ public:
         Kind kind = Kind::Click;
         float x = 0.0f;
         float y = 0.0f;
-        // The object path of a press or a wait, or the scene name of a scene wait.
+        // An axis's value.
+        float value = 0.0f;
+        // The object path of a press or a wait, the scene name of a scene wait, or the name of a
+        // button or an axis.
         std::string path;
         // Frames a wait may hold the script, counted from the event above.
         std::optional<long> timeout;

@@ -11,6 +11,7 @@
 #include "progression/ExtraDropInstance.h"
 #include "progression/ExtraDropParam.h"
 
+#include <set>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -159,6 +160,9 @@ public:
     bool IsDailyRewardOnCritical(const DailyRewardTemplate& tmpl);
     void CostDailyRewardAdvAmount(const DailyRewardTemplate& tmpl);
 
+    // True the first time a chest's roll is noted as giving a kind of reward chests do not grant.
+    bool NoteBaoxiangUngrantedDrop(int baoxiangId) { return _ungrantedDropLogged.insert(baoxiangId).second; }
+
     int GetBaoxiangKeyAmount(int keyId);
     bool IsBaoxiangKeyEnough(int keyId, int needAmount);
     void CostBaoxiangKey(int keyId, int needAmount);
@@ -187,6 +191,7 @@ private:
     DataShop* _dataShop = nullptr;
     // Key kind to its record's position in baoxiangKeys.
     Utility::OrderedMap<int, size_t> _baoxiangKeyMap;
+    std::set<int> _ungrantedDropLogged;
 };
 
 } // namespace Game

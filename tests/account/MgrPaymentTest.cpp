@@ -1,6 +1,7 @@
 #include "account/MgrData.h"
 #include "account/MgrPayment.h"
 #include "account/MgrRoot.h"
+#include "progression/gift/MgrTimeLimitGift.h"
 #include "engine/Application.h"
 #include "framework/core/QvMain.h"
 #include "framework/sdk/SdkService.h"
@@ -171,6 +172,25 @@ TEST_F(MgrPaymentTest, ADailyPackIsGrantedOnceADayAndNotSoldAgainThatDay)
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(MgrRoot::getInstance()->dataRoot->coin, 70);
     EXPECT_FALSE(MgrPayment::IsPayAlreadyOwned("quarnel.80gems.new"));
+}
+
+TEST_F(MgrPaymentTest, AnOrderWithNothingToGrantIsNeitherRecordedNorCounted)
+{
+    TestSupport::WriteAsset(root, "Config/TimeLimitGift.json", R"({"tmpls":[{"id":1,"name":"G","lastTime":600,
+        "buyType":2,"buyParam":"quarnel.timelimitgift.equip1.new","drop":{"configPath":"Config/Coin","dropId":1}}]})");
+    MgrTimeLimitGift::getInstance()->SetSelled(1);
+    MgrPayment& pay = *MgrPayment::getInstance();
+    // A pack without a row in the diamond table, then a gift already sold.
+    for (const char* id : {"quarnel.500gems.new", "quarnel.timelimitgift.equip1.new"}) {
+        SCOPED_TRACE(id);
+        EXPECT_FALSE(pay._onPayResult(id, true, std::string("R_") + id));
+        EXPECT_TRUE(log.ContainsAt(Engine::LogLevel::Error, std::string("payment ") + id + " order R_" + id +
+            " refused: nothing to grant"));
+        EXPECT_FALSE(pay._isPayRewarded(std::string("R_") + id));
+    }
+    EXPECT_EQ(MgrRoot::getInstance()->dataRoot->paymentTimes, 0);
+    EXPECT_EQ(Diamonds(), 0);
+    EXPECT_EQ(MgrRoot::getInstance()->dataRoot->coin, 0);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-// Plays chapter 1 through the host program to its result, each run a process of its own on a
-// fresh copy of a save past the tutorial, and compares the logs: the same seed, calendar start and
-// input script give the same bytes.
+// Plays the new player's road through the host program, each run a process of its own on a fresh
+// save folder, and compares the logs: the same seed, calendar start and input scripts give the same
+// bytes, in the test build and the optimized one. A resumed run replays the same way too.
 #include "HostProcess.h"
 #include "support/EngineTest.h"
 
@@ -23,6 +23,34 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(_root); }
 
+    // The road from a fresh save folder.
+    HostProcess::Result Road(const std::string& host, unsigned seed)
+    {
+        const HostProcess process(_root / ("run" + std::to_string(_runs++)));
+        return process.Run(host, HostProcess::NewPlayerRoad(seed));
+    }
+
+    // The interrupted run of a save continued from the main page's offer and played by the win script.
+    HostProcess::Result Resume(unsigned seed)
+    {
+        const HostProcess process(_root / ("run" + std::to_string(_runs++)));
+        process.UseSave("InterruptedRun");
+        return process.Run(QV_HOST_BINARY, {"--seed", std::to_string(seed), "--calendar-start", "1767225600",
+            "--seconds", "130", "--click", "Canvas/ViewRoot/PopupRoot/StageAlert/Dialog/BtnOk@10", "--input",
+            (TestSupport::DemoAssetsPath() / "Input" / "Chapter1Win.json").string()});
+    }
+
+    static std::string Lines(const std::string& log, const std::string& prefix)
+    {
+        std::string out;
+        for (size_t at = log.find(prefix); at != std::string::npos; at = log.find(prefix, at + 1)) {
+            if (at == 0 || log[at - 1] == '\n') {
+                out += log.substr(at, log.find('\n', at) - at) + "\n";
+            }
+        }
+        return out;
+    }
+
     // Chapter 1 launched from the chapter page and played by its win script for `seconds`.
     HostProcess::Result Play(const std::string& host, unsigned seed, const std::string& seconds = "130",
         const std::vector<std::string>& extra = {})
@@ -41,18 +69,31 @@ protected:
     int _runs = 0;
 };
 
-TEST_F(DeterminismTest, TheSameSeedCalendarAndInputReplayTheSameLog)
+TEST_F(DeterminismTest, TheSameSeedCalendarAndInputReplayTheSameRoad)
 {
-    const HostProcess::Result first = Play(QV_HOST_BINARY, 7);
-    const HostProcess::Result second = Play(QV_HOST_BINARY, 7);
+    const HostProcess::Result first = Road(QV_HOST_BINARY, 1);
+    const HostProcess::Result second = Road(QV_HOST_BINARY, 1);
     ASSERT_EQ(first.code, 0) << first.log.substr(first.log.size() > 4000 ? first.log.size() - 4000 : 0);
-    // Played to its result, with the fight in it.
+    // Played to its end, with the fights in it.
     EXPECT_NE(first.log.find("StageCtrl win at stage 2"), std::string::npos);
-    EXPECT_GT(std::count(first.log.begin(), first.log.end(), '\n'), 100);
+    EXPECT_EQ(first.log.find("input script stopped"), std::string::npos);
+    EXPECT_GT(std::count(first.log.begin(), first.log.end(), '\n'), 300);
     EXPECT_EQ(second.code, 0);
     EXPECT_TRUE(first.log == second.log) << HostProcess::FirstDifference(first.log, second.log);
-    const HostProcess::Result other = Play(QV_HOST_BINARY, 8);
-    EXPECT_FALSE(other.log == first.log) << "a second seed played the same run";
+    const HostProcess::Result other = Road(QV_HOST_BINARY, 2);
+    EXPECT_FALSE(other.log == first.log) << "a second seed played the same road";
+}
+
+TEST_F(DeterminismTest, AResumedRunReplaysTheSameLogAndDrops)
+{
+    const HostProcess::Result first = Resume(3);
+    const HostProcess::Result second = Resume(3);
+    ASSERT_EQ(first.code, 0) << first.log.substr(first.log.size() > 4000 ? first.log.size() - 4000 : 0);
+    const std::string drops = Lines(first.log, "Pickup ");
+    EXPECT_FALSE(drops.empty()) << first.log;
+    EXPECT_EQ(drops, Lines(second.log, "Pickup "));
+    EXPECT_EQ(Lines(first.log, "ExtraDropMgr loot"), Lines(second.log, "ExtraDropMgr loot"));
+    EXPECT_TRUE(first.log == second.log) << HostProcess::FirstDifference(first.log, second.log);
 }
 
 TEST_F(DeterminismTest, PicturesLeaveTheLogAsItWas)
@@ -72,16 +113,16 @@ TEST_F(DeterminismTest, PicturesLeaveTheLogAsItWas)
     }
 }
 
-// The optimized build replays a run of the test build: QV_RELEASE_HOST names its host program
-// (build/qvsquad after ./play.sh); without it there is nothing to compare with.
+// The optimized build replays the road of the test build: QV_RELEASE_HOST names its host program
+// (build/qvsquad, which ./test.sh builds); without it there is nothing to compare with.
 TEST_F(DeterminismTest, TheOptimizedBuildReplaysTheSameLog)
 {
     const char* release = std::getenv("QV_RELEASE_HOST");
     if (release == nullptr || *release == '\0') {
         GTEST_SKIP() << "QV_RELEASE_HOST is not set";
     }
-    const HostProcess::Result tested = Play(QV_HOST_BINARY, 7);
-    const HostProcess::Result optimized = Play(release, 7);
+    const HostProcess::Result tested = Road(QV_HOST_BINARY, 1);
+    const HostProcess::Result optimized = Road(release, 1);
     ASSERT_EQ(optimized.code, 0);
     EXPECT_NE(tested.log.find("StageCtrl win at stage 2"), std::string::npos);
     EXPECT_TRUE(tested.log == optimized.log) << HostProcess::FirstDifference(tested.log, optimized.log);

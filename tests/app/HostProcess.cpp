@@ -54,6 +54,21 @@ HostProcess::Result HostProcess::Run(const std::string& host, const std::vector<
     return run;
 }
 
+std::vector<std::string> HostProcess::NewPlayerRoadScripts()
+{
+    return {"Tutorial", "NewPlayer", "Chapter1Win"};
+}
+
+std::vector<std::string> HostProcess::NewPlayerRoad(unsigned seed)
+{
+    std::vector<std::string> args = {"--seed", std::to_string(seed), "--calendar-start", "1767225600", "--seconds", "600"};
+    for (const std::string& script : NewPlayerRoadScripts()) {
+        args.push_back("--input");
+        args.push_back((TestSupport::DemoAssetsPath() / "Input" / (script + ".json")).string());
+    }
+    return args;
+}
+
 Engine::Json HostProcess::LastSaved(const std::string& log, const std::string& key)
 {
     const std::string tag = "/" + key + " json {";

@@ -27,6 +27,12 @@ public:
     const std::filesystem::path& home() const { return _home; }
     std::filesystem::path save() const { return _home / "save"; }
 
+    // The new player's road as ./play.sh plays it with no arguments (its seed, calendar, length
+    // and chained input scripts), for a fresh save folder.
+    static std::vector<std::string> NewPlayerRoad(unsigned seed = 1);
+    // The input scripts of the road, in the order they play.
+    static std::vector<std::string> NewPlayerRoadScripts();
+
     // The record of the last "SaveData ... <key> json {...}" line of a log; null when none.
     static Engine::Json LastSaved(const std::string& log, const std::string& key);
     // The first line where two logs part, for failure messages.

@@ -63,7 +63,7 @@ TEST(HostUiTest, ShowsTheScreenAndPressesButtonsByPath)
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(code, 0);
     EXPECT_NE(out.find("--- UI after loading Menu (frame 1) ---\nCanvas [1080x1920 at 0,0]  canvas\n"
-                       "  Ok [300x90 at 0,0]  button\n    Label [100x100 at 0,0]  text \"OK\"\n"),
+                       "  Ok [300x90 at 0,0]  button screen 390,915 300x90\n    Label [100x100 at 0,0]  text \"OK\"\n"),
         std::string::npos)
         << out;
     EXPECT_NE(out.find("probe pressed 5\n--- click Canvas/Ok: pressed ---"), std::string::npos) << out;

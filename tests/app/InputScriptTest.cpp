@@ -47,6 +47,14 @@ TEST(InputScriptTest, EventsItCannotPlaceAreRefusedWithTheirNumber)
         {"[{\"wait\":\"A\"},{\"after\":1,\"touch\":\"up\"}]", "input event 2: \"up\" while the finger is up"},
         {"[{\"frame\":1,\"touch\":\"down\",\"x\":1,\"y\":1},{\"frame\":2,\"touch\":\"down\",\"x\":1,\"y\":1}]",
             "input event 2: \"down\" while the finger is already down"},
+        {"[{\"frame\":1,\"button\":\"Fire1\"}]", "\"press\" must be \"tap\", \"down\" or \"up\""},
+        {"[{\"frame\":1,\"button\":\"Fire1\",\"press\":\"hold\"}]", "\"press\" must be"},
+        {"[{\"frame\":1,\"button\":\"\",\"press\":\"tap\"}]", "\"button\" must be a button name"},
+        {"[{\"button\":\"Fire1\",\"press\":\"tap\"}]", "exactly one of \"frame\" and \"after\""},
+        {"[{\"frame\":1,\"axis\":\"Horizontal\",\"value\":1.5}]", "input event 1: an axis needs a \"value\" from -1 to 1"},
+        {"[{\"frame\":1,\"axis\":\"Horizontal\"}]", "an axis needs a \"value\""},
+        {"[{\"frame\":1,\"axis\":\"Horizontal\",\"value\":\"1\"}]", "an axis needs a \"value\""},
+        {"[{\"frame\":1,\"axis\":\"Horizontal\",\"value\":0,\"button\":\"Fire1\"}]", "exactly one of"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -103,6 +111,28 @@ TEST_F(InputScriptPlayTest, TouchesReachTheInputInTheirFrame)
     ASSERT_GE(at.size(), 2u);
     EXPECT_EQ(at[0], Engine::Vector2(540.0f, 1500.0f));
     EXPECT_EQ(at[1], Engine::Vector2(540.0f, 1300.0f));
+}
+
+TEST_F(InputScriptPlayTest, ButtonsAndAxesReachTheInputInTheirFrameAndHold)
+{
+    std::string error;
+    auto script = InputScript::Parse("[{\"frame\":2,\"button\":\"Fire1\",\"press\":\"tap\"},"
+                                     "{\"frame\":3,\"axis\":\"Horizontal\",\"value\":-0.5},"
+                                     "{\"frame\":4,\"button\":\"Fire1\",\"press\":\"down\"},"
+                                     "{\"frame\":6,\"button\":\"Fire1\",\"press\":\"up\"},"
+                                     "{\"after\":0,\"axis\":\"Horizontal\",\"value\":0}]",
+        error);
+    ASSERT_TRUE(script.has_value()) << error;
+    std::string seen;
+    for (long frame = 1; frame <= 7; ++frame) {
+        script->BeforeFrame(frame);
+        Frames(1);
+        seen += std::to_string(frame) + (Engine::Input::GetButtonDown("Fire1") ? "v" : "") +
+            (Engine::Input::GetButton("Fire1") ? "b" : "") + (Engine::Input::GetButtonUp("Fire1") ? "^" : "") + "x" +
+            std::to_string(Engine::Input::GetAxis("Horizontal")).substr(0, 4) + " ";
+    }
+    EXPECT_EQ(seen, "1x0.00 2vbx0.00 3^x-0.5 4vbx-0.5 5bx-0.5 6^x0.00 7x0.00 ");
+    Engine::Input::ReleaseAll();
 }
 
 TEST_F(InputScriptPlayTest, AWaitHoldsTheScriptUntilTheButtonTakesPressesAndTheNextEventsCountFromThere)

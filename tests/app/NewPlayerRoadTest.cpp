@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <unistd.h>
 
 namespace {
@@ -20,11 +21,7 @@ protected:
 
 TEST_F(NewPlayerRoadTest, TheTutorialIsWonAndChapter1IsLaunchedFromTheMainPageAndWon)
 {
-    const std::filesystem::path input = TestSupport::DemoAssetsPath() / "Input";
-    const HostProcess::Result run = _host.Run(QV_HOST_BINARY,
-        {"--seed", "1", "--calendar-start", "1767225600", "--seconds", "300", "--input",
-            (input / "Tutorial.json").string(), "--input", (input / "NewPlayer.json").string(), "--input",
-            (input / "Chapter1Win.json").string()});
+    const HostProcess::Result run = _host.Run(QV_HOST_BINARY, HostProcess::NewPlayerRoad());
     const std::string& log = run.log;
     ASSERT_EQ(run.code, 0) << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
     EXPECT_EQ(log.find("input script stopped"), std::string::npos) << "a wait never ended";
@@ -65,6 +62,25 @@ TEST_F(NewPlayerRoadTest, TheTutorialIsWonAndChapter1IsLaunchedFromTheMainPageAn
     for (const char* file : {"chapterPause", "chapterPauseTiny", "chapterPauseSeedSelled"}) {
         EXPECT_FALSE(std::filesystem::exists(_host.save() / file)) << file;
     }
+}
+
+// The play command and the tests play one road.
+TEST(NewPlayerRoadScriptTest, ThePlayCommandChainsTheRoadsScriptsInOrder)
+{
+    std::ifstream in(TestSupport::DemoAssetsPath().parent_path() / "play.sh");
+    const std::string play((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string expected;
+    for (const std::string& script : HostProcess::NewPlayerRoadScripts()) {
+        expected += "--input assets/Input/" + script + ".json ";
+    }
+    std::string chained;
+    for (size_t at = play.find("--input assets/Input/"); at != std::string::npos;
+         at = play.find("--input assets/Input/", at + 1)) {
+        chained += play.substr(at, play.find_first_of(" \\\n", at + 8) - at) + " ";
+    }
+    EXPECT_EQ(chained, expected);
+    EXPECT_NE(play.find("--seed 1 --calendar-start 1767225600"), std::string::npos);
+    EXPECT_NE(play.find("--seconds 600"), std::string::npos);
 }
 
 } // namespace

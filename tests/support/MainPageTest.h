@@ -2,6 +2,7 @@
 // The demo main scene entered by a player past the tutorial, with the heroes a test gives.
 #include "account/MgrPlayer.h"
 #include "account/MgrRoot.h"
+#include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

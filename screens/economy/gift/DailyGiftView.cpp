@@ -1,10 +1,53 @@
 #include "screens/economy/gift/DailyGiftView.h"
 
+#include "account/MgrRoot.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
+#include "framework/config/GameDate.h"
+#include "framework/ui/GameUI.h"
+#include "framework/ui/ViewStack.h"
+#include "screens/economy/gift/GiftRows.h"
 #include "progression/RewardRoll.h"
 #include "screens/economy/reward/DropRewardResult.h"
 
 namespace Game {
+
+QV_REGISTER_TYPE(DailyGiftView)
+QV_REGISTER_METHODS(DailyGiftView, DoClose)
+
+void DailyGiftView::DoShow(const Engine::GameObject* prefab)
+{
+    if (ViewStack* stack = ViewStack::getInstance(); stack != nullptr && prefab != nullptr) {
+        stack->CreatePopupView(ViewName, prefab, true);
+    }
+}
+
+void DailyGiftView::DoClose()
+{
+    if (ViewStack* stack = ViewStack::getInstance()) {
+        stack->DestroyPopupView(std::string(ViewName));
+    }
+}
+
+void DailyGiftView::Awake()
+{
+    const std::vector<MgrDailyGift::DailyGiftRewardTemplate>& gifts = MgrDailyGift::getInstance()->GetDailyGiftTmpls();
+    Engine::RectTransform* content = showList.get() != nullptr ? showList->content.get() : nullptr;
+    GiftRows::Stack(_compList, gifts.size(), content, compPrefab.get(),
+        [&](DailyGiftComp& row, size_t i) { row.Show(gifts[i]); });
+}
+
+void DailyGiftView::Update()
+{
+    _activeTimeTick -= Engine::Time::deltaTime();
+    if (_activeTimeTick > 0.0f) {
+        return;
+    }
+    _activeTimeTick = 0.5f;
+    const int32_t now = Utility::GameDate::GetUnixTime();
+    Utility::GameUI::SetTextTime2(
+        txtTime.get(), Utility::GameDate::GetZoneNextDailyRefreshTime(MgrRoot::DailyTimeZone, now, MgrRoot::DailyRefreshTime) - now);
+}
 
 void DailyGiftView::DoPayBuyDailyGift(const MgrDailyGift::DailyGiftRewardTemplate* gift)
 {

@@ -40,6 +40,7 @@ public:
     void Awake() override;
 
     const std::vector<Engine::Ref<Engine::GameObject>>& dropCompList() const { return _dropCompList; }
+    const std::vector<ExtraDropInstance>& dropList() const { return _dropList; }
 
     // Lays the rewards out in the set closest to their count; rewards beyond its slots or without
     // a widget template stay out. Returns the widgets made, in list order.

@@ -1,13 +1,51 @@
 #include "screens/economy/shop/ShopDiamond.h"
 
 #include "account/MgrData.h"
+#include "account/MgrPayment.h"
 #include "account/MgrRoot.h"
 #include "account/MgrServer.h"
 #include "engine/Log.h"
+#include "engine/Transform.h"
 #include "framework/config/ConfigTable.h"
 #include "framework/container/Int32.h"
+#include "framework/ui/GameUI.h"
+#include "screens/economy/common/ScreenNodes.h"
+#include "screens/economy/currency/CurrencyDiamond.h"
 
 namespace Game {
+
+QV_REGISTER_TYPE(ShopDiamond)
+QV_REGISTER_METHODS(ShopDiamond, DoPurchase)
+
+void ShopDiamond::Awake()
+{
+    _payTmpl = GetPayDiamondTemplate(payId);
+    _update();
+}
+
+void ShopDiamond::_update()
+{
+    if (_payTmpl == nullptr) {
+        return;
+    }
+    Utility::GameUI::SetText(txtDiamond.get(), std::nullopt, _payTmpl->rewardDiamond);
+    Utility::GameUI::SetText(txtDoubleDiamond.get(), std::nullopt, _payTmpl->rewardDiamond);
+    ScreenNodes::SetShown(ndDouble.get(), !MgrRoot::getInstance()->IsFuncOpend(_payTmpl->firstKeyId));
+}
+
+void ShopDiamond::DoPurchase()
+{
+    if (_payTmpl == nullptr) {
+        return;
+    }
+    Engine::Ref<ShopDiamond> self(this);
+    MgrPayment::getInstance()->DoPay(_payTmpl->payId, [self] {
+        if (ShopDiamond* pack = self.get()) {
+            pack->_update();
+            CurrencyDiamond::DoDiamondFly(_payRewardDiamond, pack->transform()->position(), true);
+        }
+    });
+}
 
 const ShopDiamond::PayDiamondTemplate* ShopDiamond::GetPayDiamondTemplate(const std::string& payId)
 {

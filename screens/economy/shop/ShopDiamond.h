@@ -1,8 +1,11 @@
 #pragma once
 // A diamond pack of the shop. The purchase bookkeeping grants a bought pack through
 // DoPayDiamondReward; the first purchase of a pack doubles its diamonds.
+#include "engine/Component.h"
 #include "engine/Json.h"
-#include "engine/TypeName.h"
+#include "engine/TypeRegistry.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 
 #include <map>
 #include <optional>
@@ -11,8 +14,9 @@
 
 namespace Game {
 
-class ShopDiamond {
-    QV_TYPE_NAME("Game.ShopDiamond")
+class ShopDiamond : public Engine::Component {
+    QV_COMPONENT(ShopDiamond, Engine::Component, "Game.ShopDiamond")
+    QV_FIELDS(payId, txtDiamond, txtDoubleDiamond, ndDouble)
 
 public:
     class PayDiamondTemplate {
@@ -34,6 +38,17 @@ public:
 
     static constexpr const char* ConfigPath = "Config/PayDiamond";
 
+    // The pack's store product, set in the scene.
+    std::string payId;
+    Engine::Ref<Engine::Graphic> txtDiamond;
+    Engine::Ref<Engine::Graphic> txtDoubleDiamond;
+    // The first-purchase bonus badge.
+    Engine::Ref<Engine::RectTransform> ndDouble;
+
+    void Awake() override;
+    // The pack's buy button.
+    void DoPurchase();
+
     static const PayDiamondTemplate* GetPayDiamondTemplate(const std::string& payId);
     static void DoPayDiamondReward(const PayDiamondTemplate* payTmpl);
 
@@ -41,6 +56,9 @@ public:
     static int payRewardDiamond() { return _payRewardDiamond; }
 
 private:
+    void _update();
+
+    const PayDiamondTemplate* _payTmpl = nullptr;
     static inline std::optional<std::map<std::string, PayDiamondTemplate, std::less<>>> _payDiamondTmpls;
     static inline int _payRewardDiamond = 0;
 };
