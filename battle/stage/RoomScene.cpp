@@ -1,6 +1,7 @@
 #include "battle/stage/RoomScene.h"
 
 #include "account/MgrLog.h"
+#include "battle/join/MissionRandJoinMgr.h"
 #include "battle/mission/MissionAwakeParam.h"
 #include "battle/room/RoomDoor.h"
 #include "battle/solo/RoomSoloStage.h"
@@ -192,6 +193,8 @@ bool RoomScene::_setUpStage()
     if (fatal) {
         return false;
     }
+    // Joins draw their generators before the spawners and the room drops.
+    MissionRandJoinMgr::LogicBeganIfAny();
     _seedDrops();
     ForceStageDropMgr::PrepareForceStageDrop(*this);
     g.rand->SetRandSeed(restore.state);
