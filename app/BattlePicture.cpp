@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "framework/runtime/GameViewArea.h"
 #include "hero/body/PlayerCtrl.h"
+#include "hero/pet/PetCtrl.h"
 
 #include <algorithm>
 #include <array>
@@ -25,7 +26,7 @@ namespace {
 
 using Engine::Vector3;
 
-enum class Mark { Hero, Enemy, Pickup, Warning, Bullet };
+enum class Mark { Hero, Pet, Enemy, Pickup, Warning, Bullet };
 
 struct Area {
     float minX, minZ, maxX, maxZ;
@@ -87,6 +88,17 @@ std::optional<Unit> UnitOf(const Engine::GameObject& object)
         }
         return unit;
     }
+    if (const auto* pet = object.GetComponent<Game::PetCtrl>()) {
+        unit.mark = Mark::Pet;
+        unit.label = "pet " + object.name();
+        // A pet in the air has no health yet.
+        const Game::PetData& info = pet->logic.info;
+        if (info.initialized) {
+            const int maxHp = info.GetMaxHp();
+            unit.health = maxHp > 0 ? std::clamp(static_cast<float>(info.hp) / static_cast<float>(maxHp), 0.0f, 1.0f) : 0.0f;
+        }
+        return unit;
+    }
     const EnemyInfo* enemy = nullptr;
     if (const auto* monster = object.GetComponent<EnemyAttack>()) {
         enemy = &monster->info;
@@ -142,6 +154,9 @@ void DrawUnit(std::string& out, const Unit& u)
     case Mark::Hero:
         out += "<circle cx=\"" + x + "\" cy=\"" + y + "\" r=\"0.50\" fill=\"#2f6fd6\">" + title + "</circle>\n";
         break;
+    case Mark::Pet:
+        out += "<circle cx=\"" + x + "\" cy=\"" + y + "\" r=\"0.30\" fill=\"#a05cd6\">" + title + "</circle>\n";
+        break;
     case Mark::Enemy:
         out += "<circle cx=\"" + x + "\" cy=\"" + y + "\" r=\"" + (u.boss ? "1.00" : "0.50") + "\" fill=\"#d23a2f\">" + title +
                "</circle>\n";
@@ -163,11 +178,11 @@ void DrawUnit(std::string& out, const Unit& u)
     if (u.health >= 0.0f) {
         // A bar above the unit: its whole length is full health.
         const float width = u.boss ? 2.0f : 1.2f;
-        const float top = -u.z - (u.boss ? 1.5f : 0.9f);
+        const float top = -u.z - (u.boss ? 1.5f : (u.mark == Mark::Pet ? 0.6f : 0.9f));
         const Area back{u.x - width / 2, -top - 0.18f, u.x + width / 2, -top};
         Rect(out, back, "fill=\"#333333\"");
         const Area left{back.minX, back.minZ, back.minX + width * u.health, back.maxZ};
-        Rect(out, left, u.mark == Mark::Hero ? "fill=\"#4fc3f7\"" : "fill=\"#7bd15a\"");
+        Rect(out, left, u.mark == Mark::Hero || u.mark == Mark::Pet ? "fill=\"#4fc3f7\"" : "fill=\"#7bd15a\"");
     }
 }
 
@@ -285,7 +300,7 @@ std::string BattlePicture::Render()
         out += "<polygon points=\"" + points + "\" fill=\"#ff5722\" fill-opacity=\"0.45\" stroke=\"#ff5722\" stroke-width=\"0.06\"><title>trap</title></polygon>\n";
     }
     // Warnings lie on the ground, under everything that moves.
-    for (const Mark layer : {Mark::Warning, Mark::Pickup, Mark::Enemy, Mark::Hero, Mark::Bullet}) {
+    for (const Mark layer : {Mark::Warning, Mark::Pickup, Mark::Enemy, Mark::Pet, Mark::Hero, Mark::Bullet}) {
         for (const Unit& u : units) {
             if (u.mark == layer) {
                 DrawUnit(out, u);

@@ -2,9 +2,14 @@
 
 #include "account/MgrData.h"
 #include "account/MgrLog.h"
+#include "account/MgrPlayer.h"
 #include "engine/Log.h"
 #include "framework/config/ConfigTable.h"
 #include "framework/container/IdBitSet.h"
+#include "progression/MgrEquip.h"
+#include "progression/MgrEquipData.h"
+#include "progression/MgrHero.h"
+#include "progression/MgrTechnology.h"
 
 namespace Game {
 
@@ -12,7 +17,44 @@ namespace {
 
 constexpr int kGuideBitsPerWord = 31;
 
+// Some owned hero (the given one, or any for 0) wears a piece that passes the test.
+template <class F>
+bool AnyHeroWears(int32_t heroId, F&& pieceTest)
+{
+    MgrPlayer* players = MgrPlayer::getInstance();
+    const int32_t heroIdMax = MgrHero::getInstance()->heroIdMax();
+    for (int32_t id = 1; id <= heroIdMax; ++id) {
+        const PlayerData* pData = players->GetPlayerData(id);
+        if (pData == nullptr || !pData->equips || (heroId != 0 && heroId != id)) {
+            continue;
+        }
+        for (const int32_t equipId : *pData->equips) {
+            if (equipId > 0 && pieceTest(equipId)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 } // namespace
+
+MgrGuide::MgrGuide()
+{
+    _conditionCheckFuncs[GuideTemplate::Tp_HeroEquiped - 1] = [](int32_t paramA) {
+        return AnyHeroWears(paramA, [](int32_t) { return true; });
+    };
+    _conditionCheckFuncs[GuideTemplate::Tp_HeroEquipedUpgrade - 1] = [](int32_t paramA) {
+        return AnyHeroWears(paramA, [](int32_t equipId) {
+            const std::shared_ptr<EquipData> piece = MgrEquipData::getInstance()->GetEquipData(equipId);
+            return piece != nullptr && piece->level > 1;
+        });
+    };
+    _conditionCheckFuncs[GuideTemplate::Tp_TechnologyUpgrade - 1] = [](int32_t) {
+        return MgrTechnology::getInstance()->currentTechnologyId() > 0;
+    };
+    _conditionCheckFuncs[GuideTemplate::Tp_EquipEnhanceOpen - 1] = [](int32_t) { return MgrEquip::IsEquipEnhanceOpen(); };
+}
 
 void MgrGuide::_loadGuideConfig()
 {
@@ -96,6 +138,23 @@ const MgrGuide::SpecialFuncTemplate* MgrGuide::GetGuideSpecialFuncTmpl(SpecialFu
         group.pop_front();
     }
     return nullptr;
+}
+
+bool MgrGuide::IsConditionMatch(const std::optional<std::vector<GuideTemplate::GuideCondition>>& conditions) const
+{
+    if (!conditions) {
+        return true;
+    }
+    for (const GuideTemplate::GuideCondition& cond : *conditions) {
+        if (cond.type < 1 || static_cast<size_t>(cond.type) > _conditionCheckFuncs.size()) {
+            Engine::Debug::LogError("wrong condition type " + std::to_string(cond.type));
+            return false;
+        }
+        if (!_conditionCheckFuncs[static_cast<size_t>(cond.type) - 1](cond.paramA)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 MgrGuide::DataGuide& MgrGuide::_data()

@@ -4,9 +4,12 @@
 #include "engine/Json.h"
 #include "engine/TypeName.h"
 #include "framework/core/Singleton.h"
+#include "guide/GuideTarget.h"
 
 #include <cstdint>
+#include <array>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -41,13 +44,14 @@ public:
         std::optional<std::vector<GuideCondition>> showConditions;
         std::optional<std::vector<GuideCondition>> closeConditions;
         std::optional<std::vector<int32_t>> targetKeys;
+        std::optional<GuideTarget::ActiveCondition> targetActiveCondition;
         std::string name;
         int32_t prevId = 0;
         // Linked at load.
         const GuideTemplate* prevTmpl = nullptr;
         const GuideTemplate* nextTmpl = nullptr;
 
-        QV_JSON(GuideTemplate, id, showConditions, closeConditions, targetKeys, name, prevId)
+        QV_JSON(GuideTemplate, id, showConditions, closeConditions, targetKeys, targetActiveCondition, name, prevId)
     };
 
     class SpecialFuncTemplate {
@@ -88,11 +92,15 @@ public:
         QV_JSON(DataGuide, closedGuide)
     };
 
+    MgrGuide();
+
     std::map<int32_t, GuideSequence>& guideSequences();
     const GuideTemplate* GetGuideTemplate(int32_t guideId);
     // The first entry of the type whose guide is still open; entries of closed guides are
     // dropped for the rest of the process.
     const SpecialFuncTemplate* GetGuideSpecialFuncTmpl(SpecialFuncTemplate::TypeDef type);
+    // Every condition holds; none (or an empty list) holds too. An unknown type fails the list.
+    bool IsConditionMatch(const std::optional<std::vector<GuideTemplate::GuideCondition>>& conditions) const;
     bool IsGuideClosed(int32_t guideId);
     void DoGuideClosed(int32_t guideId);
 
@@ -104,6 +112,8 @@ private:
     // Present once the configuration is loaded.
     std::optional<std::map<int32_t, GuideTemplate>> _guideTmpls;
     std::map<int32_t, GuideSequence> _guideSequenceMap;
+    // Index: condition type - 1.
+    std::array<std::function<bool(int32_t paramA)>, 4> _conditionCheckFuncs;
     DataGuide* _dataGuide = nullptr;
 };
 

@@ -26,6 +26,7 @@ def rect(size, pos=(0, 0), anchor=None, pivot=None, stretch=False):
 
 
 def node(name, size=(100, 100), pos=(0, 0), comps=(), children=(), active=True, **kw):
+    comps = [c for c in comps if c is not None]
     n = {"name": name}
     if not active:
         n["active"] = False
@@ -57,6 +58,12 @@ def call(target, comp, method, arg=None):
     if arg is not None:
         c["arg"] = arg
     return c
+
+
+def with_target(n, target):
+    if target is not None:
+        n["components"].append(target)
+    return n
 
 
 def button(target, comp, method, arg=None):
@@ -113,6 +120,20 @@ def root(name, comps, children, size=None, stretch=True):
     return n
 
 
+# The first guide (key 1) leads from the hero tab to a hero, a piece in its bag and the equip
+# button: of the targets shown, the one of the highest priority gets the hand.
+GUIDE_EQUIP_FIRST = 1
+
+
+def guide_target(priority, conditions=None):
+    if not os.path.exists("guide/GuideTarget.cpp"):
+        return None
+    t = {"type": "Game.GuideTarget", "targetKeyId": GUIDE_EQUIP_FIRST, "priority": priority}
+    if conditions:
+        t["activeConditions"] = conditions
+    return t
+
+
 def dot(name, dot_type, pos, path):
     """A dot effect widget; `path` leads from the template root to its parent ("" or ending in "/")."""
     return node(name, (30, 30), pos, [{"type": "Game.UIDotEffect", "dotType": dot_type,
@@ -153,7 +174,8 @@ def bag_cell():
     comp = dict({"type": "Game.BagEquipComp", "imgCantEquip": ref("ImgCantEquip"), "dotParam": dot_param("Dot"),
                  "openPrefab": "MainScene/Equip/EquipDetail"}, **refs)
     return {"name": "BagEquipCell", "transform": rect((150, 170), anchor=(0, 1)),
-            "components": [image(), button("", "Game.BagEquipComp", "DoEquipClick"), comp], "children": kids}
+            "components": [c for c in (image(), button("", "Game.BagEquipComp", "DoEquipClick"), comp, guide_target(3)) if c],
+            "children": kids}
 
 
 def fuse_cell():
@@ -188,7 +210,7 @@ def equip_detail():
         btn("BtnUpgrade", (220, 80), (-220, -300), ".", c, "DoUpgrade", "EquipUpgrade",
             children=[txt("TxtCost", "EquipUpgradeCost", (200, 30), (0, -50), 20)]),
         node("BtnUpgradeMaxLv", (220, 80), (-220, -300), [text("EquipMaxLevel")], active=False),
-        btn("BtnEquip", (220, 80), (220, -300), ".", c, "DoEquip", "EquipEquip"),
+        with_target(btn("BtnEquip", (220, 80), (220, -300), ".", c, "DoEquip", "EquipEquip"), guide_target(4)),
         btn("BtnUnequip", (220, 80), (220, -300), ".", c, "DoUnequip", "EquipUnequip", active=False),
         btn("BtnDismantle", (220, 80), (0, -420), ".", c, "DoDismantle", "EquipDismantle"),
         btn("BtnClose", (120, 80), (270, 440), ".", c, "DoClose", "CommonClose"),
@@ -388,6 +410,7 @@ def stars(path):
 def opend_tile(i, path):
     p = path + "Tile%d/" % i
     return node("Tile%d" % i, (300, 320), (-320 + 320 * i, 20), [image(), button(p[:-1], "Game.HeroOpendNode", "OnClick"),
+        guide_target(2, [ref(p[:-1], "Game.HeroOpendNode")]),
         {"type": "Game.HeroOpendNode", "imgQuality": ref(p + "ImgQuality"), "imgIcon": ref(p + "ImgQuality/ImgIcon"),
          "heroStar": ref(p + "ImgQuality/Stars", "Game.HeroStar"), "pgSoul": ref(p + "PgSoul", "Engine.Slider"),
          "txtSoul": ref(p + "PgSoul/TxtSoul"), "openView": "MainScene/Hero/HeroMain",
@@ -633,6 +656,11 @@ def place_hero_page():
     content = next(c for c in pages["children"] if c["name"] == "Content")
     hero_page = next(c for c in content["children"] if c["name"] == "HeroPage")
     hero_page["children"] = [hero_list_page("Pages/Content/HeroPage/HeroList/")]
+    bar = next(c for c in view["children"] if c["name"] == "TabBar")
+    tab = next(c for c in bar["children"] if c["name"] == "TabHero")
+    tab["components"] = [c for c in tab["components"] if c["type"] != "Game.GuideTarget"]
+    if guide_target(1) is not None:
+        tab["components"].append(guide_target(1))
     with open(path, "w") as f:
         json.dump(view, f, indent=1)
         f.write("\n")

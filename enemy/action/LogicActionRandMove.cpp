@@ -1,6 +1,7 @@
 #include "enemy/action/LogicActionRandMove.h"
 
 #include "enemy/registry/EnemyController.h"
+#include "enemy/registry/WalkableSearch.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "enemy/move/EnemyRun.h"
@@ -71,20 +72,11 @@ bool LogicActionRandMove::_tryPick()
         target = hit.point - dn * a;
     } else {
         const EnemyController* registry = EnemyController::getInstance();
-        bool found = false;
-        const float step = std::max(a, kMinRadiusStep);
-        for (float r = R; r > 0.0f && registry != nullptr; r -= step) {
-            float groundY = 0.0f;
-            const Engine::Vector3 point = o + dn * r;
-            if (registry->IsPositionWalkable(point, a, groundY)) {
-                target = point;
-                found = true;
-                break;
-            }
-        }
-        if (!found) {
+        const WalkableSearch back = WalkableSearch::StepBack(registry, o, dn, R, a, std::max(a, kMinRadiusStep));
+        if (!back.found) {
             return false;
         }
+        target = back.point;
     }
     target.y = p.y;
     const float distance = Engine::Math::Distance(target, p);

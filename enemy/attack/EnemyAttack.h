@@ -9,7 +9,7 @@
 #include "enemy/action/LogicActionContainer.h"
 #include "enemy/effect/EnemyDeadEffect.h"
 #include "enemy/effect/EnemyHurtEffect.h"
-#include "enemy/effect/HurtEffect.h"
+#include "framework/effect/HurtEffect.h"
 #include "enemy/registry/EnemyInfo.h"
 #include "engine/Resources.h"
 #include "engine/Component.h"

@@ -2,6 +2,7 @@
 
 #include "enemy/anim/EnemyAnimator.h"
 #include "enemy/registry/EnemyController.h"
+#include "enemy/registry/WalkableSearch.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
@@ -29,15 +30,8 @@ Engine::Vector3 EnemyAttackJump::WalkableToward(
     flat.y = 0.0f;
     const Engine::Vector3 dir = Engine::Math::Normalize(flat);
     const EnemyController* registry = EnemyController::getInstance();
-    const float step = std::max(radius, kMinSearchStep);
-    for (; g > 0.0f && registry != nullptr; g -= step) {
-        const Engine::Vector3 point = root + dir * g;
-        float groundY = 0.0f;
-        if (registry->IsPositionWalkable(point, radius, groundY)) {
-            return Engine::Vector3(point.x, groundY, point.z);
-        }
-    }
-    return root;
+    const WalkableSearch back = WalkableSearch::StepBack(registry, root, dir, g, radius, std::max(radius, kMinSearchStep));
+    return back.found ? Engine::Vector3(back.point.x, back.groundY, back.point.z) : root;
 }
 
 bool EnemyAttackJump::FlyStep(Engine::Transform* root, const Engine::Vector3& landing, float step)

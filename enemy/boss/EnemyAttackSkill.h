@@ -7,7 +7,7 @@
 #include "battle/drop/DropInfoArray.h"
 #include "enemy/effect/EnemyDeadEffect.h"
 #include "enemy/effect/EnemyHurtEffect.h"
-#include "enemy/effect/HurtEffect.h"
+#include "framework/effect/HurtEffect.h"
 #include "enemy/registry/EnemyInfo.h"
 #include "engine/Component.h"
 #include "engine/Event.h"

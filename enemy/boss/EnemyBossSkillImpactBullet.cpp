@@ -4,6 +4,7 @@
 #include "enemy/attack/EnemyAttackBullet.h"
 #include "enemy/attack/EnemyAttackImpact.h"
 #include "enemy/registry/EnemyController.h"
+#include "enemy/registry/WalkableSearch.h"
 #include "enemy/warning/EnemyRushWarn.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -68,17 +69,9 @@ void EnemyBossSkillImpactBullet::_caculateImpactTarget()
         e.y = r.y;
     }
     const EnemyController* registry = EnemyController::getInstance();
-    const float step = std::max(_agentRadius(), kMinSearchStep);
-    Engine::Vector3 end = r;
-    for (float g = Engine::Math::Distance(e, r); g > 0.0f && registry != nullptr; g -= step) {
-        const Engine::Vector3 c = raised + n * g;
-        float groundY = 0.0f;
-        if (registry->IsPositionWalkable(c, _agentRadius(), groundY)) {
-            end = Engine::Vector3(c.x, r.y, c.z);
-            break;
-        }
-    }
-    _impactTargetPosition = end;
+    const WalkableSearch back = WalkableSearch::StepBack(
+        registry, raised, n, Engine::Math::Distance(e, r), _agentRadius(), std::max(_agentRadius(), kMinSearchStep));
+    _impactTargetPosition = back.found ? Engine::Vector3(back.point.x, r.y, back.point.z) : r;
 }
 
 void EnemyBossSkillImpactBullet::_caculateAttackWarnTransform()

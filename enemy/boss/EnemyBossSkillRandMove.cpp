@@ -2,6 +2,7 @@
 
 #include "enemy/anim/EnemyAnimator.h"
 #include "enemy/registry/EnemyController.h"
+#include "enemy/registry/WalkableSearch.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
@@ -64,20 +65,12 @@ bool EnemyBossSkillRandMove::_tryPlanMove()
         m.y = r.y;
     } else {
         const EnemyController* registry = EnemyController::getInstance();
-        bool found = false;
-        const float step = std::max(radius, kMinSearchStep);
-        for (float g = randRadius; g > 0.0f && registry != nullptr; g -= step) {
-            const Engine::Vector3 point = o + n * g;
-            float groundY = 0.0f;
-            if (registry->IsPositionWalkable(point, radius, groundY)) {
-                m = Engine::Vector3(point.x, r.y, point.z);
-                found = true;
-                break;
-            }
-        }
-        if (!found) {
+        const WalkableSearch back =
+            WalkableSearch::StepBack(registry, o, n, randRadius, radius, std::max(radius, kMinSearchStep));
+        if (!back.found) {
             return false;
         }
+        m = Engine::Vector3(back.point.x, r.y, back.point.z);
     }
     if (Engine::Math::Distance(m, r) <= radius) {
         return false;

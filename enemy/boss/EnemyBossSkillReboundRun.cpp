@@ -4,6 +4,7 @@
 #include "enemy/attack/EnemyAttackImpact.h"
 #include "enemy/boss/EnemyBossSkillImpactBullet.h"
 #include "enemy/registry/EnemyController.h"
+#include "enemy/registry/WalkableSearch.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -62,16 +63,12 @@ void EnemyBossSkillReboundRun::_caculateImpactTarget()
             e = hit.point - n * radius;
             _impactTargetDirection = Flat(Engine::Math::Reflect(d, hit.normal));
         }
-        float g = Engine::Math::Distance(e, s);
-        for (; g > 0.0f && g >= impactDistanceMin && registry != nullptr; g -= step) {
-            const Engine::Vector3 c = s + n * g;
-            float groundY = 0.0f;
-            if (registry->IsPositionWalkable(c, radius, groundY)) {
-                e = c;
-                break;
-            }
+        const WalkableSearch back =
+            WalkableSearch::StepBack(registry, s, n, Engine::Math::Distance(e, s), radius, step, impactDistanceMin);
+        if (back.found) {
+            e = back.point;
         }
-        if (g > impactDistanceMin) {
+        if (back.distance > impactDistanceMin) {
             break;
         }
         if (!wall) {

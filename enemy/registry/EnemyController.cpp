@@ -168,6 +168,48 @@ float ScaleDamage(Skill::BuffOwner* owner, float damage)
     return damage;
 }
 
+// One registered brain's share of a hit, monster or boss alike: its reduction and global effect
+// (unless `scaled` is off), health, hurt, critical and super-critical shows, knock-back, and death.
+// A monster knocked back at its death falls with the knocked-down clip when `knockDownDeath`.
+template <class Brain, class Records>
+void DamageBrain(EnemyController& registry, Brain& brain, Records& records, Engine::GameObject* enemy, float& damage,
+    int style, Engine::GameObject* killer, bool scaled, bool knockDownDeath)
+{
+    if (scaled) {
+        damage = ScaleDamage(brain.buffOwner.get(), damage);
+    }
+    EnemyInfo& info = brain.info;
+    // A negative damage never heals.
+    info.health -= std::max(0.0f, damage);
+    // Its hurt handler ends the buffs that end when hurt.
+    brain.OnEnemyHurt();
+    if ((style & 1) != 0) {
+        brain.OnEnemyBeCritical(Utility::SaturateToInt32(damage));
+    }
+    if ((style & 2) != 0 && brain.superCriticalEffect.has_value() && brain.superCriticalEffect->prefab) {
+        brain.OnEnemyBeSuperCritical(Utility::SaturateToInt32(info.health));
+        info.health = 0.0f;
+    }
+    const GameGlobalParam* global = GameGlobalParam::getInstance();
+    EnemyRun* run = brain.run();
+    if (global->beatBack && run != nullptr) {
+        run->SetBeatBack(global->beatBackSpeed, global->beatBackForce);
+    }
+    if (info.health > 0.0f) {
+        return;
+    }
+    records.erase(info.enemyId);
+    registry.UnregisterEnemy(info.enemy.get() != nullptr ? info.enemy.get() : enemy);
+    if (brain.buffOwner != nullptr) {
+        brain.buffOwner->Clear();
+    }
+    if (knockDownDeath && global->beatBack && run != nullptr && run->canBeatBack && brain.animator() != nullptr) {
+        brain.animator()->deadStyle = 2;
+    }
+    registry.enemyAmountLeft = Utility::SaturatingAdd(registry.enemyAmountLeft, -1);
+    brain.OnEnemyDead(killer, damage);
+}
+
 } // namespace
 
 void EnemyController::OnEnemyDamage(
@@ -197,77 +239,21 @@ void EnemyController::_onEnemyDamage(
 {
     // Keep the object alive in our hands: a death below may destroy it.
     const Engine::Ref<Engine::GameObject> target(enemy);
-    EnemyAttack* brain = enemy->GetComponentInChildren<EnemyAttack>(true);
-    if (brain != nullptr) {
+    if (EnemyAttack* brain = enemy->GetComponentInChildren<EnemyAttack>(true)) {
         if (!_isRegistered(brain)) {
             return;
         }
-        if (scaled) {
-            damage = ScaleDamage(brain->buffOwner.get(), damage);
-        }
-        EnemyInfo& info = brain->info;
-        // A negative damage never heals.
-        info.health -= std::max(0.0f, damage);
-        // Its hurt handler ends the buffs that end when hurt.
-        brain->OnEnemyHurt();
-        if ((style & 1) != 0) {
-            brain->OnEnemyBeCritical(Utility::SaturateToInt32(damage));
-        }
-        if ((style & 2) != 0 && brain->superCriticalEffect.has_value() && brain->superCriticalEffect->prefab) {
-            brain->OnEnemyBeSuperCritical(Utility::SaturateToInt32(info.health));
-            info.health = 0.0f;
-        }
-        const GameGlobalParam* global = GameGlobalParam::getInstance();
-        EnemyRun* run = brain->run();
-        if (global->beatBack && run != nullptr) {
-            run->SetBeatBack(global->beatBackSpeed, global->beatBackForce);
-        }
-        if (info.health <= 0.0f) {
-            _enemyInfoMap.erase(info.enemyId);
-            UnregisterEnemy(info.enemy.get() != nullptr ? info.enemy.get() : enemy);
-            if (brain->buffOwner != nullptr) {
-                brain->buffOwner->Clear();
-            }
-            if (global->beatBack && run != nullptr && run->canBeatBack && brain->animator() != nullptr) {
-                brain->animator()->deadStyle = 2;
-            }
-            enemyAmountLeft = Utility::SaturatingAdd(enemyAmountLeft, -1);
-            brain->OnEnemyDead(killer, damage);
-        }
+        DamageBrain(*this, *brain, _enemyInfoMap, enemy, damage, style, killer, scaled, true);
     }
     if (!target) {
         return;
     }
+    // The boss brain starts from the damage as the monster brain left it.
     EnemyAttackSkill* boss = target->GetComponentInChildren<EnemyAttackSkill>(true);
     if (!_isRegistered(boss)) {
         return;
     }
-    if (scaled) {
-        damage = ScaleDamage(boss->buffOwner.get(), damage);
-    }
-    EnemyInfo& info = boss->info;
-    info.health -= std::max(0.0f, damage);
-    boss->OnEnemyHurt();
-    if ((style & 1) != 0) {
-        boss->OnEnemyBeCritical(Utility::SaturateToInt32(damage));
-    }
-    if ((style & 2) != 0 && boss->superCriticalEffect.has_value() && boss->superCriticalEffect->prefab) {
-        boss->OnEnemyBeSuperCritical(Utility::SaturateToInt32(info.health));
-        info.health = 0.0f;
-    }
-    const GameGlobalParam* global = GameGlobalParam::getInstance();
-    if (EnemyRun* run = boss->run(); global->beatBack && run != nullptr) {
-        run->SetBeatBack(global->beatBackSpeed, global->beatBackForce);
-    }
-    if (info.health <= 0.0f) {
-        _bossInfoMap.erase(info.enemyId);
-        UnregisterEnemy(info.enemy.get() != nullptr ? info.enemy.get() : enemy);
-        if (boss->buffOwner != nullptr) {
-            boss->buffOwner->Clear();
-        }
-        enemyAmountLeft = Utility::SaturatingAdd(enemyAmountLeft, -1);
-        boss->OnEnemyDead(killer, damage);
-    }
+    DamageBrain(*this, *boss, _bossInfoMap, enemy, damage, style, killer, scaled, false);
 }
 
 void EnemyController::OnEnemyDisappear(Engine::GameObject* enemy)

@@ -2,7 +2,7 @@
 
 #include "engine/Time.h"
 #include "framework/ui/GameUI.h"
-#include "framework/ui/ViewStack.h"
+#include "guide/MainViewRoot.h"
 
 namespace Game {
 
@@ -16,9 +16,7 @@ bool UIDot::IsDotVisible() const
 
 void UIDot::_checkDoted(const Engine::RectTransform* targetView, MgrRedDot::DotType type)
 {
-    const ViewStack* stack = ViewStack::getInstance();
-    const Engine::RectTransform* main = stack != nullptr ? stack->mainView.get() : nullptr;
-    const auto* root = main != nullptr ? dynamic_cast<const Engine::RectTransform*>(main->parent()) : nullptr;
+    const Engine::RectTransform* root = MainViewRoot();
     if (targetView == nullptr || root == nullptr) {
         return;
     }

@@ -101,7 +101,7 @@ int Damage::CaculateRealDamage(const Engine::GameObject* dmgTarget, int dmgOther
 }
 
 void Damage::OnHit(PlayerBuffs* buffs, int actionIndex, Engine::GameObject* hero, Engine::GameObject* target,
-    float realDmg, int accuracy, int style)
+    float realDmg, int accuracy, int style, Time time)
 {
     if (CaculateIsCritical()) {
         style = BulletExtraInfo::SetCritical(style);
@@ -117,13 +117,13 @@ void Damage::OnHit(PlayerBuffs* buffs, int actionIndex, Engine::GameObject* hero
         return;
     }
     if (const EnemyAttack* brain = hit->GetComponentInChildren<EnemyAttack>(true)) {
-        buffs->CaculateTriggerTime(Time::Time_Damage, brain->buffOwner.get(), actionIndex);
+        buffs->CaculateTriggerTime(time, brain->buffOwner.get(), actionIndex);
     }
     if (!hit) {
         return;
     }
     if (const EnemyAttackSkill* boss = hit->GetComponentInChildren<EnemyAttackSkill>(true)) {
-        buffs->CaculateTriggerTime(Time::Time_Damage, boss->buffOwner.get(), actionIndex);
+        buffs->CaculateTriggerTime(time, boss->buffOwner.get(), actionIndex);
     }
 }
 

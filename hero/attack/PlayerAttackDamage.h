@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "hero/attack/LogicPlayerAttack.h"
 #include "hero/gun/ShootTarget.h"
+#include "skill/owner/BuffOwner.h"
 
 namespace Game {
 
@@ -35,9 +36,9 @@ public:
 
     // One hit of a shooting action: both rolls, the damage entry of enemies credited to the
     // hero, and the damage triggers against each enemy brain the target carries.
-    // hero: the killer credited, may be null.
+    // hero: the killer credited, may be null. time: the trigger fired against the enemy's brains.
     void OnHit(PlayerBuffs* buffs, int actionIndex, Engine::GameObject* hero, Engine::GameObject* target, float realDmg,
-        int accuracy, int style);
+        int accuracy, int style, Skill::BuffOwner::TriggerBuffTime time = Skill::BuffOwner::TriggerBuffTime::Time_Damage);
     // The callback an action hands its gun, bound to a copy of this snapshot.
     Gun::ShootTarget HitCallback(const AttackAction& action) const;
 };

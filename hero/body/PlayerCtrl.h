@@ -3,7 +3,7 @@
 // prepares its buffs the first time it fights, starts its attack scheduler, drives the attack,
 // facing and death animation, and deals the contact check with enemies every logic frame.
 #include "engine/Component.h"
-#include "enemy/effect/HurtEffect.h"
+#include "framework/effect/HurtEffect.h"
 #include "engine/Event.h"
 #include "engine/TypeRegistry.h"
 #include "engine/anim/Animator.h"

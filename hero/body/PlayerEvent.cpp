@@ -17,4 +17,10 @@ void PlayerEvent::InvokeEvent(EventType type, Engine::Object* param)
     }
 }
 
+size_t PlayerEvent::ListenerCount(EventType type) const
+{
+    const auto it = _eventListenerMap.find(type);
+    return it != _eventListenerMap.end() ? it->second.Count() : 0;
+}
+
 } // namespace Game

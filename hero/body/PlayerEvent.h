@@ -20,6 +20,7 @@ public:
     // The type stays known, possibly with nothing.
     void RemoveListener(EventType type, Listener::Id id);
     void InvokeEvent(EventType type, Engine::Object* param);
+    size_t ListenerCount(EventType type) const;
 
 private:
     std::map<EventType, Listener> _eventListenerMap;

@@ -11,6 +11,7 @@
 #include "framework/pool/GameObjectRuleSingle.h"
 #include "framework/runtime/GameTransform.h"
 #include "framework/runtime/GameUnscaledCallback.h"
+#include "hero/bullet/BulletRules.h"
 #include "hero/squad/PlayerController.h"
 #include "skill/global/BuffGlobalValueMgr.h"
 
@@ -20,16 +21,6 @@ namespace {
 
 using Engine::Vector3;
 namespace M = Engine::Math;
-
-// Overlap results when no squad is in the scene (tests, enemy-only scenes).
-std::array<Engine::Collider*, 256>& SharedColliders()
-{
-    if (PlayerController* squad = PlayerController::getInstance()) {
-        return squad->colliderTemp;
-    }
-    static std::array<Engine::Collider*, 256> fallback{};
-    return fallback;
-}
 
 IBullet* FetchBullet(const Engine::GameObject* prefab)
 {
@@ -174,14 +165,7 @@ float Bullet::RealDamage() const
     if (step != nullptr) {
         damage = damage + damage * static_cast<float>(step->damageAdd) / 10000.0f;
     }
-    if (const BulletExtraInfo* extra = _extra.get()) {
-        if (_damageReduction == Reduction_Throw && extra->throwDamageReductionId >= 1) {
-            BulletExtraInfo::ApplyDamageReduction(extra->throwDamageReductionId, extra->throwTickCount, damage);
-        } else if (_damageReduction == Reduction_Redirect && extra->redirectDamageReductionId >= 1) {
-            BulletExtraInfo::ApplyDamageReduction(extra->redirectDamageReductionId, extra->redirectTickCount, damage);
-        }
-    }
-    return damage;
+    return Game::BulletRules::ReducedDamage(damage, _damageReduction, _extra.get());
 }
 
 void Bullet::OnTriggerEnter(Engine::Collider* other)
@@ -226,7 +210,8 @@ void Bullet::_onTarget(Engine::GameObject* target)
     }
     if (extra && extra->redirectTickCount < extra->redirectAmount) {
         _flyStartPos = Vector3(targetPos.x, transform()->position().y, targetPos.z);
-        if (Engine::Transform* next = _searchRedirectTarget()) {
+        if (Engine::Transform* next = Game::BulletRules::SearchRedirectTarget(
+                _flyStartPos, extra->redirectRadius, obstacleLayer, _lastDamageObject.get(), _checkFunc)) {
             transform()->SetPosition(_flyStartPos);
             Vector3 v = next->position() - _flyStartPos;
             v.y = 0.0f;
@@ -243,35 +228,6 @@ void Bullet::_onTarget(Engine::GameObject* target)
         return;
     }
     ReturnToPool();
-}
-
-Engine::Transform* Bullet::_searchRedirectTarget()
-{
-    const Vector3 c = _flyStartPos;
-    auto& buffer = SharedColliders();
-    const int count = Engine::Physics::OverlapSphereNonAlloc(c, _extra->redirectRadius, buffer, Engine::Physics::kAllLayers);
-    Engine::Transform* best = nullptr;
-    float bestSqr = 0.0f;
-    for (int i = 0; i < count; ++i) {
-        Engine::Collider* col = buffer[static_cast<size_t>(i)];
-        Engine::GameObject* obj = col->gameObject();
-        if (Engine::LayerMask::Contains(obstacleLayer, obj->layer()) || obj == _lastDamageObject.get() ||
-            (_checkFunc && !_checkFunc(obj))) {
-            continue;
-        }
-        Vector3 v = col->transform()->position() - c;
-        v.y = 0.0f;
-        const float length = M::Magnitude(v);
-        if (Engine::Physics::Raycast(c, v, length, obstacleLayer)) {
-            continue;
-        }
-        const float sqr = M::SqrMagnitude(v);
-        if (best == nullptr || sqr < bestSqr) {
-            best = col->transform();
-            bestSqr = sqr;
-        }
-    }
-    return best;
 }
 
 void Bullet::_onObstacle(Engine::Collider* obstacle)
@@ -291,7 +247,7 @@ void Bullet::_onObstacle(Engine::Collider* obstacle)
             return;
         }
     }
-    _obstacleBursts();
+    Game::BulletRules::ObstacleBursts(obstacleBombPrefabs, transform()->position());
     for (const ThrowBullet::GroundCreateBullet& entry : obstacleBoomCreateBullet) {
         Engine::Transform* fire = entry.fireTransform.get();
         IBullet* created = fire != nullptr ? FetchBullet(entry.bulletPrefab.get()) : nullptr;
@@ -303,24 +259,4 @@ void Bullet::_onObstacle(Engine::Collider* obstacle)
             _checkFunc, _damageFunc, _extra);
     }
     ReturnToPool();
-}
-
-void Bullet::_obstacleBursts() const
-{
-    const Vector3 at = transform()->position();
-    for (const auto& prefab : obstacleBombPrefabs) {
-        if (!prefab) {
-            continue;
-        }
-        Engine::GameObject* burst = Utility::GameObjectPool::Fetch(prefab.get());
-        if (burst == nullptr) {
-            continue;
-        }
-        burst->transform()->SetPosition(at);
-        const Engine::ParticleSystem* ps = burst->GetComponent<Engine::ParticleSystem>();
-        // The callback runs from a component of the burst itself, so the object is still there
-        // (being destroyed at worst) whenever it is called.
-        Utility::GameUnscaledCallback::DelayCallback(burst, ps != nullptr ? ps->duration : 0.0f,
-            [burst](bool destroyed) { Utility::GameObjectPool::Return(burst, destroyed); });
-    }
 }

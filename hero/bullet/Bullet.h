@@ -96,9 +96,7 @@ protected:
 private:
     void _onTarget(Engine::GameObject* target);
     void _onObstacle(Engine::Collider* obstacle);
-    Engine::Transform* _searchRedirectTarget();
     void _shootSubBullet();
-    void _obstacleBursts() const;
 
     bool _flying = false;
 };

@@ -46,11 +46,12 @@ public:
 
     Engine::GameObject* gameObject() const { return _gameObject.get(); }
 
-protected:
     // Spreads evenly over `width` centred on the aim; a count of 1 stays on the aim (the even
-    // spread would divide by zero).
+    // spread would divide by zero). Pets spread their shots the same way.
     static float FanYaw(float yaw, float width, int count, int i);
     static float RowOffset(float width, int count, int i);
+
+protected:
 
     // The hero's transform, handed to bullets as their shooter.
     Engine::Transform* _shooter() const;

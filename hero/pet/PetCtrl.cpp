@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "framework/container/Int32.h"
+#include "framework/run/GameGlobalParam.h"
 #include "framework/run/GameLogicGlobal.h"
 #include "framework/runtime/GameCustomEvent.h"
 #include "hero/body/LogicPlayer.h"
@@ -64,6 +65,12 @@ void PetCtrl::Initialize(LogicPlayer* owner)
     if (info.hp >= 1 && squad != nullptr) {
         squad->activePets.push_back(&logic);
     }
+    attackCtrl.Init(owner);
+    attackCtrl.onAttack.Add([this] {
+        if (PetRun* run = runCtrl.get()) {
+            run->isOnAttack = true;
+        }
+    });
 
     _animator = gameObject()->GetComponentInChildren<Engine::Animator>();
     if (Engine::Animator* anim = _animator.get()) {
@@ -96,7 +103,7 @@ void PetCtrl::Initialize(LogicPlayer* owner)
     }
 
     if (owner != nullptr) {
-        owner->events.AddListener(PlayerEvent::EventType::EvtTp_PetDead, [pet = Engine::Ref<PetCtrl>(this)](Engine::Object*) {
+        _petDeadListener = owner->events.AddListener(PlayerEvent::EventType::EvtTp_PetDead, [pet = Engine::Ref<PetCtrl>(this)](Engine::Object*) {
             if (PetCtrl* self = pet.get()) {
                 self->OnPetDead();
             }
@@ -180,17 +187,32 @@ void PetCtrl::DoDead()
         _deadTimer = nullptr;
     }
     if (const float v = OwnerValue(info, BT::TypePet_DeadEffectOpen); v != 0.0f && TruncToInt(v) >= 1) {
+        _setPetDamageFunc();
         deadEffects.Play();
     }
     const PlayerBuffs* buffs = OwnerBuffs(info);
     const int bits = buffs != nullptr ? TruncToInt(buffs->GetBuffParam(BT::TypePet_DeadEffectOpen, 0.0f)) : 0;
     for (size_t i = 0; i < exDeadEffects.size(); ++i) {
         if ((static_cast<uint32_t>(bits) & (1u << (i % 32))) != 0) {
+            _setPetDamageFunc();
             exDeadEffects[i].Play();
         }
     }
     _leaveSquad();
     Engine::Destroy(gameObject());
+}
+
+void PetCtrl::_setPetDamageFunc()
+{
+    if (attackCtrl.attackActions.empty() || !attackCtrl.attackActions.front()) {
+        return;
+    }
+    // The function outlives the pet and the scene: once the action is gone it keeps the last value.
+    const Engine::Ref<LogicPetAttack::AttackAction> action = attackCtrl.attackActions.front();
+    GameGlobalParam::getInstance()->petDamageFunc = [action, last = action->CaculatePetAttackDamage()] {
+        LogicPetAttack::AttackAction* act = action.get();
+        return act != nullptr ? act->CaculatePetAttackDamage() : last;
+    };
 }
 
 void PetCtrl::_leaveSquad()
@@ -209,12 +231,20 @@ void PetCtrl::Update()
         marker != nullptr && marker->activeSelf() && GameLogicGlobal::getInstance()->timeCount >= logic.info.bornDamageResistTimeCount) {
         marker->SetActive(false);
     }
+    if (PetRun* run = runCtrl.get()) {
+        run->isOnAttack = static_cast<bool>(attackCtrl.currentAction);
+    }
 }
 
 void PetCtrl::OnDestroy()
 {
     // The squad's list holds this record by address.
     _leaveSquad();
+    attackCtrl.Stop();
+    if (LogicPlayer* owner = Owner(); owner != nullptr && _petDeadListener != 0) {
+        owner->events.RemoveListener(PlayerEvent::EventType::EvtTp_PetDead, _petDeadListener);
+    }
+    _petDeadListener = 0;
     GameLogicGlobal& g = *GameLogicGlobal::getInstance();
     if (_decayTimer != nullptr) {
         g.timer.RemoveTimer(_decayTimer);

@@ -9,6 +9,7 @@
 #include "framework/effect/GameShootEffect.h"
 #include "framework/timer/TimerBase.h"
 #include "hero/pet/LogicPet.h"
+#include "hero/pet/LogicPetAttack.h"
 #include "hero/pet/PetRun.h"
 
 #include <vector>
@@ -24,6 +25,7 @@ public:
     LogicPet logic;
     // Looked up on the same object when not set.
     Engine::Ref<PetRun> runCtrl;
+    LogicPetAttack attackCtrl;
     Engine::Ref<Engine::AudioSource> hurtAudio;
     // Switched on by the owner's pet-death buff: the main group by its value, the others by the
     // bits of its parameter.
@@ -33,7 +35,7 @@ public:
     bool isHasDeadAnima = true;
     // Shown while the birth protection lasts.
     Engine::Ref<Engine::GameObject> nodeBornDamageResist;
-    QV_FIELDS(logic, runCtrl, hurtAudio, deadEffects, exDeadEffects, dodgeEffects, isHasDeadAnima, nodeBornDamageResist)
+    QV_FIELDS(logic, runCtrl, attackCtrl, hurtAudio, deadEffects, exDeadEffects, dodgeEffects, isHasDeadAnima, nodeBornDamageResist)
 
     // Makes the pet live for its owner (right after it is created or has landed).
     void Initialize(LogicPlayer* owner);
@@ -53,12 +55,15 @@ public:
 private:
     bool _onDecay(int time);
     void _leaveSquad();
+    // The pet damage the death effects deal: the first attack action's while it exists.
+    void _setPetDamageFunc();
 
     Engine::Ref<Engine::Animator> _animator;
     Engine::Ref<Engine::GameObject> _ownerObject;
     Utility::TimerBase::TimerInfoPtr _decayTimer;
     Utility::TimerBase::TimerInfoPtr _deadTimer;
     int _nextDecayTime = 0;
+    PlayerEvent::Listener::Id _petDeadListener = 0;
 };
 
 } // namespace Game

@@ -35,6 +35,7 @@ bool HeroAlive(const PlayerCtrl* hero) { return hero != nullptr && hero->logic.i
 void PetFollow::Awake()
 {
     _playerCtrl = gameObject()->GetComponent<PlayerCtrl>();
+    _animator = gameObject()->GetComponentInChildren<Engine::Animator>();
     if (PlayerCtrl* hero = _playerCtrl.get()) {
         hero->onInit.Add([this] { _onHeroInit(); });
     }
@@ -160,8 +161,24 @@ void PetFollow::_keepSpace()
     }
 }
 
+void PetFollow::_showPetSkill()
+{
+    Engine::Animator* anim = _animator.get();
+    if (anim == nullptr) {
+        return;
+    }
+    const bool attacking = std::any_of(pets.begin(), pets.end(), [](const Engine::Ref<Engine::GameObject>& p) {
+        const PetCtrl* ctrl = p ? p->GetComponent<PetCtrl>() : nullptr;
+        return ctrl != nullptr && ctrl->attackCtrl.currentAction;
+    });
+    anim->SetInteger("SkillId", attacking ? petAttackSkillId : 0);
+}
+
 void PetFollow::Update()
 {
+    if (petAttackSkillId >= 1) {
+        _showPetSkill();
+    }
     if (keepSpaceDistance > 0.0f) {
         _keepSpaceTick -= Engine::Time::deltaTime();
         if (_keepSpaceTick <= 0.0f) {

@@ -6,6 +6,7 @@
 #include "engine/Json.h"
 #include "engine/TypeName.h"
 #include "engine/TypeRegistry.h"
+#include "engine/anim/Animator.h"
 #include "framework/timer/TimerBase.h"
 
 #include <vector>
@@ -54,8 +55,10 @@ private:
     void _createPets();
     bool _rotate();
     void _keepSpace();
+    void _showPetSkill();
 
     Engine::Ref<PlayerCtrl> _playerCtrl;
+    Engine::Ref<Engine::Animator> _animator;
     Utility::TimerBase::TimerInfoPtr _createTimer;
     Utility::TimerBase::TimerInfoPtr _rotateTimer;
     int _rotateIndex = 0;

@@ -5,6 +5,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "hero/body/PlayerCtrl.h"
+#include "hero/pet/PetCtrl.h"
 #include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +47,12 @@ TEST_F(BattlePictureTest, ShowsTheRoomAndItsUnitsFromAbove)
     info->hp = 100;
     hero->AddComponent<Game::PlayerCtrl>()->logic.info = info;
     Engine::MarkPersistent(hero); // objects kept across loads are seen too
+    Engine::GameObject* pet = Engine::GameObject::Create("Pet");
+    pet->transform()->SetPosition({-2.0f, 0.0f, 3.0f});
+    Game::PetData& petInfo = pet->AddComponent<Game::PetCtrl>()->logic.info;
+    petInfo.initialized = true;
+    petInfo.maxHp = 100;
+    petInfo.hp = 40;
     Engine::GameObject* shot = Engine::GameObject::Create("Shot");
     shot->SetLayer(12);
     shot->transform()->SetPosition({1.0f, 0.5f, 4.0f});
@@ -64,6 +71,8 @@ TEST_F(BattlePictureTest, ShowsTheRoomAndItsUnitsFromAbove)
     EXPECT_TRUE(Has(svg, "width=\"0.30\" height=\"0.18\" fill=\"#7bd15a\"")) << svg; // a quarter of its health
     EXPECT_TRUE(Has(svg, "<circle cx=\"-1.00\" cy=\"-3.00\" r=\"0.50\" fill=\"#2f6fd6\"><title>hero 3</title>")) << svg;
     EXPECT_TRUE(Has(svg, "width=\"0.60\" height=\"0.18\" fill=\"#4fc3f7\"")) << svg;
+    EXPECT_TRUE(Has(svg, "<circle cx=\"-2.00\" cy=\"-3.00\" r=\"0.30\" fill=\"#a05cd6\"><title>pet Pet</title>")) << svg;
+    EXPECT_TRUE(Has(svg, "width=\"0.48\" height=\"0.18\" fill=\"#4fc3f7\"")) << svg; // 40 % of its health
     EXPECT_TRUE(Has(svg, "<circle cx=\"1.00\" cy=\"-4.00\" r=\"0.15\"")) << svg;
     EXPECT_EQ(svg.find("<title>Shell</title>"), std::string::npos);
     // The camera's view of the ground, near edge first.

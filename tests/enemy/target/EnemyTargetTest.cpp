@@ -1,5 +1,7 @@
 #include "enemy/target/EnemyTarget.h"
 #include "engine/Engine.h"
+#include "hero/body/PlayerCtrl.h"
+#include "hero/pet/PetCtrl.h"
 #include "hero/squad/PlayerController.h"
 #include "support/BuffTest.h"
 
@@ -45,6 +47,50 @@ TEST_F(EnemyTargetTest, NearestHeroWithinTheVigilanceRadius)
         for (Engine::GameObject* hero : heroes) {
             Engine::Destroy(hero);
         }
+        PlayerController::getInstance()->activePlayers.clear();
+        Engine::Destroy(root);
+        Frames(1);
+    }
+}
+
+TEST_F(EnemyTargetTest, PetsAreTargetsTooAndATauntingPetDrawsTheEnemy)
+{
+    struct Case {
+        std::string what;
+        float taunt; // the owner's taunt radius, 0 = none
+        float petAt;
+        float heroAt;
+        bool petChosen;
+    };
+    const std::vector<Case> cases = {
+        {"nearest: the pet", 0, 2, 3, true},
+        {"equal distances: heroes first", 0, 3, 3, false},
+        {"taunt 3: a pet at 2 ranks before a hero at 1", 3, 2, 1, true},
+        {"taunt 3: a pet at 4 ranks by its distance", 3, 4, 1, false},
+        {"taunt 10 reaches beyond the vigilance radius", 10, 8, 20, true},
+    };
+    Engine::GameObject* petTmpl = Engine::GameObject::Create("PetTemplate");
+    petTmpl->AddComponent<Game::PetCtrl>();
+    petTmpl->SetActive(false);
+    for (const Case& c : cases) {
+        heroes.clear();
+        AddHero(1, 100, 100);
+        heroes[0]->transform()->SetPosition(Engine::Vector3(0, 0, c.heroAt));
+        Skill::BuffOwner::BuffPtr taunt;
+        if (c.taunt > 0) {
+            taunt = HeroOwner(0).CreateBuff(Keep(Make(T::TypePet_Taunt, 0, c.taunt)));
+        }
+        Engine::GameObject* pet = Engine::Instantiate(petTmpl, Engine::Vector3(c.petAt, 0, 0), Engine::Math::Identity());
+        pet->SetActive(true);
+        pet->GetComponent<Game::PetCtrl>()->Initialize(&heroes[0]->GetComponent<Game::PlayerCtrl>()->logic);
+        Engine::GameObject* root = Engine::GameObject::Create("Enemy");
+        Engine::GameObject* body = Engine::GameObject::Create("Body");
+        body->transform()->SetParent(root->transform());
+        EnemyTarget* chooser = body->AddComponent<EnemyTarget>();
+        chooser->CalculateTarget();
+        EXPECT_EQ(chooser->target.get(), c.petChosen ? pet : heroes[0]) << c.what;
+        Engine::Destroy(pet);
+        Engine::Destroy(heroes[0]);
         PlayerController::getInstance()->activePlayers.clear();
         Engine::Destroy(root);
         Frames(1);

@@ -13,10 +13,15 @@ TEST_F(DemoPetTest, TheShotgunHerosPetKeepsUpWithTheSquad)
 {
     Build(3);
     ASSERT_EQ(squad->activePets.size(), 1u);
-    const Engine::GameObject* pet = squad->activePets[0]->gameObject.get();
+    ASSERT_EQ(Hero(2).logic.info->tmplId, 3);
+    const Engine::GameObject* pet = nullptr;
+    for (const Game::LogicPet* p : squad->activePets) {
+        if (p->info.player == &Hero(2).logic) {
+            pet = p->gameObject.get();
+        }
+    }
     ASSERT_NE(pet, nullptr);
     const Engine::Transform* owner = Hero(2).transform();
-    ASSERT_EQ(Hero(2).logic.info->tmplId, 3);
     Engine::Input::TouchDown(0, {540, 960});
     Frames(1);
     Engine::Input::TouchMove(0, {840, 960});

@@ -101,6 +101,25 @@ TEST_F(EquipEnhanceTest, FusingTwoMatchingPiecesRaisesTheMainOneAndConsumesTheOt
     EXPECT_EQ(Popup(FuseResult::ViewName), nullptr);
 }
 
+TEST_F(EquipEnhanceTest, AResultWithOneConsumedPieceLeavesTheSecondNodeAndItsLineOut)
+{
+    const int main = Piece(101, 2);
+    const int cost = Piece(101, 1);
+    EnterMainScene();
+    Engine::GameObject* popup = ViewStack::getInstance()->CreatePopupView(
+        FuseResult::ViewName, Engine::Resources::LoadTemplate("MainScene/Equip/FuseResult"), false);
+    auto* result = popup->GetComponent<FuseResult>();
+    result->ShowResult(main, {Data(cost)});
+    EXPECT_TRUE(result->equipNodes[1]->gameObject()->activeSelf());
+    EXPECT_FALSE(result->equipNodes[2]->gameObject()->activeSelf());
+    EXPECT_TRUE(result->lightingEffect->gameObject()->activeSelf());
+    EXPECT_FALSE(result->lightingEffect2->gameObject()->activeSelf());
+    // Left alone it plays to its end by itself.
+    Seconds(4);
+    EXPECT_TRUE(result->canClose());
+    EXPECT_FALSE(result->skipTween());
+}
+
 TEST_F(EquipEnhanceTest, AWornPieceMayBeTheMainPieceButNeverACostPiece)
 {
     const int worn = Piece(101);

@@ -123,8 +123,9 @@ TEST_F(HeroMainTest, TheBagListsUnwornPiecesAndTheFilterKeepsOtherHeroesPiecesOu
     EXPECT_EQ(std::set<int>(ids.begin(), ids.end()), (std::set<int>{common, own}));
     main->OnClickEquipFilter();
     EXPECT_EQ(main->equipFilter(), "equipType_all");
-    // The worn piece shows in its wearer's slot; hero 1 greys nothing.
-    main->DoSwitchLeft();
+    // The worn piece shows in its wearer's slot; hero 1 greys nothing. (With a piece worn the
+    // first guide has closed, so the hero order no longer puts hero 1 first: go to it by id.)
+    main->ShowHero(1);
     Frames(2);
     EXPECT_EQ(main->heroId(), 1);
     EXPECT_EQ(main->equipComps[1]->equipId(), worn);

@@ -1,0 +1,53 @@
+#include "guide/GuideView.h"
+
+#include "engine/GameObject.h"
+#include "guide/GuideCtrl.h"
+#include "guide/GuideMask.h"
+
+namespace Game {
+
+QV_REGISTER_TYPE(GuideView)
+
+void GuideView::ShowGuide(const MgrGuide::GuideTemplate& guideTmpl)
+{
+    const GuideCtrl* ctrl = GuideCtrl::existing();
+    const GuideTarget::ActiveCondition* cond = guideTmpl.targetActiveCondition ? &*guideTmpl.targetActiveCondition : nullptr;
+    GuideTarget* best = ctrl != nullptr ? ctrl->GetGuideTarget(0, cond) : nullptr;
+    if (ctrl != nullptr && guideTmpl.targetKeys) {
+        for (const int32_t key : *guideTmpl.targetKeys) {
+            GuideTarget* c = ctrl->GetGuideTarget(key, cond);
+            // Ties keep the earlier.
+            if (c != nullptr && (best == nullptr || c->priority > best->priority)) {
+                best = c;
+            }
+        }
+    }
+    // A key-0 target no target of the guide beats hides the hand.
+    if (best != nullptr && best->targetKeyId == 0) {
+        best = nullptr;
+    }
+    _guideShowTarget.Reset(best);
+    GuideMask::ShowGuideMask(best);
+    if (Engine::RectTransform* hand = ndTarget.get()) {
+        hand->gameObject()->SetActive(best != nullptr);
+    }
+    _place();
+}
+
+void GuideView::Update() { _place(); }
+
+void GuideView::_place()
+{
+    const GuideTarget* target = _guideShowTarget.get();
+    if (target == nullptr) {
+        return;
+    }
+    transform()->SetPosition(target->GetTargetPosition());
+    if (Engine::RectTransform* hand = ndTarget.get()) {
+        // Above the turning line the hand points down at the target.
+        const bool above = target->transform()->position().y > 0.0f;
+        hand->SetLocalRotation(above ? Engine::Math::Euler(0.0f, 0.0f, 180.0f) : Engine::Math::Identity());
+    }
+}
+
+} // namespace Game
