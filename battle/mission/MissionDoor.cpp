@@ -1,11 +1,8 @@
 #include "battle/mission/MissionDoor.h"
 
+#include "battle/mission/SlideStep.h"
 #include "engine/GameObject.h"
-#include "engine/Time.h"
 #include "engine/Transform.h"
-#include "engine/pathfinding/PathFinder.h"
-
-#include <cmath>
 
 namespace Game {
 
@@ -43,19 +40,9 @@ void MissionDoor::Update()
         audio->Play();
     }
     const Engine::Vector3 target = _openSpeed > 0.0f ? _openWorldPosition : _originalWorldPosition;
-    const float t = Engine::Time::deltaTime() * std::fabs(_openSpeed);
-    const Engine::Vector3 position = transform()->position();
-    if (t > Engine::Math::Distance(position, target)) {
-        transform()->SetPosition(target);
+    if (SlideStep(*transform(), target, _openSpeed, coll.get() != nullptr, _colliderBounds)) {
         _openSpeed = 0.0f;
-        if (coll && _colliderBounds) {
-            if (Engine::PathFinder* finder = Engine::PathFinder::active()) {
-                finder->UpdateGraphs(*_colliderBounds);
-            }
-        }
-        return;
     }
-    transform()->SetPosition(Engine::Math::Slerp(position, target, t));
 }
 
 } // namespace Game

@@ -33,7 +33,17 @@ TEST_F(NewPlayerRoadTest, TheTutorialIsWonAndChapter1IsLaunchedFromTheMainPageAn
              "--- click Canvas/ViewRoot/MainRoot/MainView/Pages/Content/ChapterPage/BtnPlay: pressed ---",
              "RoomScene stage 1 config Stages/Chapter1/Stage1", "StageCtrl win at stage 2",
              "CommitAction Chapter_Complete 1\n", "--- click Canvas/StageWin(Clone)/BtnClose: pressed ---",
-             "Scene MainScene loaded"}) {
+             "Scene MainScene loaded",
+             // The shop: a pack from the local store, a chest for hero souls, the daily reward.
+             "--- click Canvas/ViewRoot/MainRoot/MainView/TabBar/TabShop: pressed ---",
+             "Store purchase quarnel.80gems.new confirmed LOCAL.1",
+             "--- click Canvas/ViewRoot/PopupRoot/ShopBaoxiangResult/HeroSoul/BtnNext: pressed ---",
+             "--- click Canvas/ViewRoot/MainRoot/MainView/Pages/Content/ShopPage/Shop/ShopList/Content/DailyReward/Row0/BtnFree: pressed ---",
+             // Chapter 1 picked again on the chapter page and lost: the revive declined, the lose view closed.
+             "--- click Canvas/ViewRoot/SecondaryRoot/ChapterSelect/BtnSelect: pressed ---",
+             "RoomScene stage 1 config Stages/Chapter1/Stage1", "StageCtrl squad down, revive offered",
+             "--- click Canvas/StageRevive(Clone)/BtnClose: pressed ---", "StageCtrl lose at stage 1 room 1",
+             "--- click Canvas/StageLose(Clone)/BtnClose: pressed ---", "Scene MainScene loaded"}) {
         at = log.find(line, at);
         ASSERT_NE(at, std::string::npos) << "missing, or out of order: " << line;
     }
