@@ -7,7 +7,10 @@
 #include "battle/ui/GlobalMp.h"
 #include "enemy/registry/EnemyController.h"
 #include "framework/run/GameGlobalParam.h"
+#include "engine/Log.h"
 #include "framework/run/GameLogicGlobal.h"
+
+#include <string>
 
 namespace Game {
 
@@ -15,6 +18,10 @@ void TriggerCondition::DoAwake()
 {
     if (conditionType == Type_RoomParam) {
         _runTimeParam = MissionAwakeParam::getInstance()->GetParam(MissionAwakeParam::RoomSeqId);
+    }
+    // It never holds; said once here rather than at every check.
+    if (conditionType < Type_ActiveEnemy || conditionType > Type_ActiveStageRoom) {
+        Engine::Debug::LogError("TriggerCondition unknown type " + std::to_string(conditionType) + " never holds");
     }
 }
 

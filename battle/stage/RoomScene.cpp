@@ -16,6 +16,7 @@
 #include "framework/config/GameDate.h"
 #include "framework/config/ResLoader.h"
 #include "framework/container/Int32.h"
+#include "framework/container/OrderedSet.h"
 #include "framework/core/QvMain.h"
 #include "framework/run/GameGlobalParam.h"
 #include "framework/run/GameLogicGlobal.h"
@@ -24,6 +25,7 @@
 #include "progression/ForceStageDropMgr.h"
 #include "progression/MgrChapter.h"
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 
@@ -51,6 +53,60 @@ int EnhanceOf(const std::optional<std::vector<RoomScene::RoomEnhanceInfo>>& tabl
         }
     }
     return 0;
+}
+
+// The next stages a stage configuration names, over all its alternatives.
+std::vector<std::string> NextStagesOf(const Engine::Json& doc)
+{
+    std::vector<std::string> next;
+    const auto collect = [&next](const Engine::Json& config) {
+        if (!config.is_object() || !config.contains("customConfigs") || !config["customConfigs"].is_array()) {
+            return;
+        }
+        for (const Engine::Json& entry : config["customConfigs"]) {
+            if (entry.is_object() && entry.contains("configValue") && entry["configValue"].is_string()) {
+                next.push_back(entry["configValue"].get<std::string>());
+            }
+        }
+    };
+    if (doc.is_object() && doc.contains("rand") && doc["rand"].is_array()) {
+        for (const Engine::Json& alternative : doc["rand"]) {
+            collect(alternative);
+        }
+    } else {
+        collect(doc);
+    }
+    return next;
+}
+
+// A chain of next stages that comes back to a stage already in it replays its stages for ever.
+// Returns the stage the chain comes back to, or empty; unreadable stages are refused when they load.
+std::string FindStageCycle(const std::string& path, const Engine::Json& doc)
+{
+    std::vector<std::string> chain{path};
+    Utility::OrderedSet<std::string> finished;
+    std::vector<std::vector<std::string>> pending{NextStagesOf(doc)};
+    while (!pending.empty()) {
+        if (pending.back().empty()) {
+            finished.Add(chain.back());
+            chain.pop_back();
+            pending.pop_back();
+            continue;
+        }
+        const std::string next = pending.back().back();
+        pending.back().pop_back();
+        if (std::find(chain.begin(), chain.end(), next) != chain.end()) {
+            return next;
+        }
+        if (finished.Contains(next)) {
+            continue;
+        }
+        const std::optional<std::string> text = ResLoader::TryLoadJsonTemplate(next);
+        const Engine::Json nextDoc = text ? Engine::ParseJson(*text) : Engine::Json();
+        chain.push_back(next);
+        pending.push_back(nextDoc.is_discarded() ? std::vector<std::string>{} : NextStagesOf(nextDoc));
+    }
+    return std::string();
 }
 
 } // namespace
@@ -282,6 +338,9 @@ bool RoomScene::_loadConfig(const std::string& path)
     const Engine::Json doc = Engine::ParseJson(ResLoader::LoadJsonTemplate(path));
     if (doc.is_discarded() || !doc.is_object()) {
         return _fatal("RoomScene stage configuration " + path + " unreadable");
+    }
+    if (const std::string cycle = FindStageCycle(path, doc); !cycle.empty()) {
+        return _fatal("RoomScene stage configuration " + path + " broken: next stages come back to " + cycle);
     }
     try {
         if (doc.contains("rand")) {

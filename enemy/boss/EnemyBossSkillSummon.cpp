@@ -6,7 +6,11 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
+#include "framework/core/QvMain.h"
 #include "framework/runtime/GameTransform.h"
+
+#include <algorithm>
+#include <vector>
 
 QV_REGISTER_TYPE(EnemyBossSkillSummon)
 QV_REGISTER_TYPE(EnemyBossSkillSummon::EnemySummonAppear)
@@ -26,7 +30,39 @@ Engine::GameObject* EnemyBossSkillSummon::EnemySummonInfo::DoSummon(const Engine
     return enemy;
 }
 
-void EnemyBossSkillSummon::Awake() { _animator = Engine::Ref<EnemyAnimator>(GetComponent<EnemyAnimator>()); }
+namespace {
+
+// The template a chain of summons comes back to, or null: such a boss summons for ever.
+const Engine::GameObject* FindSummonCycle(const Engine::GameObject* tmpl, std::vector<const Engine::GameObject*>& chain)
+{
+    if (tmpl == nullptr) {
+        return nullptr;
+    }
+    if (std::find(chain.begin(), chain.end(), tmpl) != chain.end()) {
+        return tmpl;
+    }
+    chain.push_back(tmpl);
+    std::vector<EnemyBossSkillSummon*> summons;
+    tmpl->GetComponentsInChildren(summons, true);
+    for (const EnemyBossSkillSummon* summon : summons) {
+        if (const Engine::GameObject* cycle = FindSummonCycle(summon->summonInfo.prefab.get(), chain)) {
+            return cycle;
+        }
+    }
+    chain.pop_back();
+    return nullptr;
+}
+
+} // namespace
+
+void EnemyBossSkillSummon::Awake()
+{
+    _animator = Engine::Ref<EnemyAnimator>(GetComponent<EnemyAnimator>());
+    std::vector<const Engine::GameObject*> chain;
+    if (const Engine::GameObject* cycle = FindSummonCycle(summonInfo.prefab.get(), chain)) {
+        QV::QvMain::QuitGame("EnemyBossSkillSummon " + gameObject()->name() + " summons come back to " + cycle->name());
+    }
+}
 
 void EnemyBossSkillSummon::OnAttackBegan()
 {

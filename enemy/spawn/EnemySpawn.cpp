@@ -16,6 +16,7 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/pathfinding/AvoidanceAgent.h"
 #include "framework/container/Int32.h"
+#include "framework/core/QvMain.h"
 #include "framework/run/GameLogicGlobal.h"
 #include "framework/run/GameRandom.h"
 #include "hero/squad/PlayerController.h"
@@ -40,6 +41,16 @@ std::string PositionText(const Engine::Vector3& p)
 
 void EnemySpawn::Awake()
 {
+    // Without an enemy template its enemies never come and its room never clears.
+    if (enemyAmount > 0) {
+        const Engine::GameObject* tmpl = enemyPrefab.get();
+        if (tmpl == nullptr) {
+            QV::QvMain::QuitGame("EnemySpawn " + gameObject()->name() + " has no enemy template");
+        } else if (tmpl->GetComponentInChildren<EnemyAttack>(true) == nullptr &&
+            tmpl->GetComponentInChildren<EnemyAttackSkill>(true) == nullptr) {
+            QV::QvMain::QuitGame("EnemySpawn " + gameObject()->name() + " template " + tmpl->name() + " is no enemy");
+        }
+    }
     for (EnemySpawnCondition& condition : activeConditions) {
         condition.DoAwake();
     }

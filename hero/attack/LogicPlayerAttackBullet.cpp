@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "enemy/registry/EnemyController.h"
+#include "framework/core/QvMain.h"
 #include "framework/run/GameLogicGlobal.h"
 #include "framework/runtime/GameCustomEvent.h"
 #include "hero/body/LogicPlayer.h"
@@ -62,6 +63,10 @@ PlayerBuffs* LogicPlayerAttackBullet::_buffs() const
 
 void LogicPlayerAttackBullet::Init()
 {
+    // A gun with no bullet never fires: its hero could never clear a room.
+    if (!gun.bullet) {
+        QV::QvMain::QuitGame("LogicPlayerAttackBullet " + gameObject()->name() + " gun has no bullet");
+    }
     gun.Initialize(gameObject());
     _animator = gameObject()->GetComponentInChildren<Engine::Animator>(true);
 }

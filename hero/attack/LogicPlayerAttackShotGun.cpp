@@ -1,6 +1,7 @@
 #include "hero/attack/LogicPlayerAttackShotGun.h"
 
 #include "engine/GameObject.h"
+#include "framework/core/QvMain.h"
 #include "framework/run/GameLogicGlobal.h"
 #include "hero/body/LogicPlayer.h"
 #include "hero/buff/PlayerBuffs.h"
@@ -22,6 +23,10 @@ PlayerBuffs* LogicPlayerAttackShotGun::_buffs() const
 
 void LogicPlayerAttackShotGun::Init()
 {
+    // A gun with no bullet never fires: its hero could never clear a room.
+    if (!gun.bullet) {
+        QV::QvMain::QuitGame("LogicPlayerAttackShotGun " + gameObject()->name() + " gun has no bullet");
+    }
     gun.Initialize(gameObject());
     _animator = gameObject()->GetComponentInChildren<Engine::Animator>(true);
 }

@@ -12,6 +12,14 @@ class StubSpawn : public ::EnemySpawn {
     QV_COMPONENT(StubSpawn, ::EnemySpawn, "Test.StubSpawn")
 
 public:
+    // It releases enemies of its own making: it needs no enemy template.
+    void Awake() override
+    {
+        const int amount = enemyAmount;
+        enemyAmount = 0;
+        ::EnemySpawn::Awake();
+        enemyAmount = amount;
+    }
     bool TryRelease();
     void KillAll();
 

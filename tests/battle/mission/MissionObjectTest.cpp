@@ -151,6 +151,9 @@ TEST_F(MissionObjectTest, ConditionsReadBattleState)
         EXPECT_EQ(condition.IsConditionMatch(), c.holds)
             << "type " << condition.conditionType << " param " << condition.param << " value " << condition.value;
     }
+    // The unknown type is told when read; the known ones are not.
+    EXPECT_TRUE(log.ContainsAt(Engine::LogLevel::Error, "TriggerCondition unknown type 99 never holds"));
+    EXPECT_FALSE(log.Contains("TriggerCondition unknown type 6"));
 }
 
 TEST_F(MissionObjectTest, OneShotObjectRunsItsOperationOnceAndStopsAtTheNextCheck)

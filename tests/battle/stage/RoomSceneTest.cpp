@@ -368,6 +368,42 @@ TEST_F(RoomSceneFatalTest, BrokenConfigurationsQuitAndBuildNothing)
     }
 }
 
+TEST_F(RoomSceneFatalTest, NextStagesThatComeBackRefuseTheStage)
+{
+    const auto stage = [](const std::string& next) {
+        return R"({"roomList":[],"customConfigs":[{"configKey":"NextStage","configValue":")" + next + R"("}]})";
+    };
+    WriteTable("Stages/Self", stage("Stages/Self"));
+    WriteTable("Stages/PingA", stage("Stages/PingB"));
+    WriteTable("Stages/PingB", stage("Stages/PingA"));
+    // The loop lies further along, behind an alternative of a sound stage.
+    WriteTable("Stages/Lead", R"({"rand":[{"customConfigs":[]},{"customConfigs":[{"configKey":"NextStage",)"
+                              R"("configValue":"Stages/PingA"}]}]})");
+    struct Case {
+        const char* path;
+        const char* comesBackTo;
+    };
+    const Case cases[] = {
+        {"Stages/Self", "Stages/Self"},
+        {"Stages/PingA", "Stages/PingA"},
+        {"Stages/Lead", "Stages/PingA"},
+    };
+    GameLogicGlobal& run = *GameLogicGlobal::getInstance();
+    for (const Case& c : cases) {
+        run.ResetRunState(1, 0);
+        run.initEnd = nullptr;
+        RoomScene::RoomSceneConfigPath = c.path;
+        log.Clear();
+        Engine::GameObject* obj = Engine::GameObject::Create("RoomScene");
+        obj->AddComponent<RoomScene>();
+        EXPECT_TRUE(log.ContainsAt(Engine::LogLevel::Error,
+            std::string("next stages come back to ") + c.comesBackTo)) << c.path;
+        EXPECT_EQ(Engine::Application::exitCode(), 1) << c.path;
+        Engine::Destroy(obj);
+        Frames(1);
+    }
+}
+
 // Stage bits of a chapter whose stages carry bit styles.
 class RoomSceneBitsTest : public TestSupport::ContentTest {
 protected:

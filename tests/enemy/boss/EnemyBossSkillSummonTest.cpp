@@ -145,4 +145,48 @@ TEST_F(EnemyBossSkillSummonTest, RandomMovesGoTheirRadiusWithPausesBetween)
     EXPECT_EQ(brain->animator()->customAnima(), "");
 }
 
+TEST_F(EnemyBossSkillSummonTest, SummonsThatComeBackToTheirBossQuitWhenRead)
+{
+    // Boss templates summoning each other as the case lays out; the boss shown summons the first.
+    const auto bossTemplate = [](const char* name) {
+        GameObject* tmpl = GameObject::Create(name);
+        tmpl->SetActive(false);
+        GameObject* body = GameObject::Create(std::string(name) + "Body");
+        body->transform()->SetParent(tmpl->transform());
+        return body->AddComponent<EnemyBossSkillSummon>();
+    };
+    EnemyBossSkillSummon* self = bossTemplate("Self");
+    self->summonInfo.prefab = self->gameObject()->transform()->parent()->gameObject();
+    EnemyBossSkillSummon* ping = bossTemplate("Ping");
+    EnemyBossSkillSummon* pong = bossTemplate("Pong");
+    ping->summonInfo.prefab = pong->gameObject()->transform()->parent()->gameObject();
+    pong->summonInfo.prefab = ping->gameObject()->transform()->parent()->gameObject();
+    EnemyBossSkillSummon* lead = bossTemplate("Lead");
+    lead->summonInfo.prefab = minion;
+    struct Case {
+        GameObject* summoned;
+        const char* error; // empty: refused nothing
+    };
+    const Case cases[] = {
+        {self->summonInfo.prefab.get(), "summons come back to Self"},
+        {ping->summonInfo.prefab.get(), "summons come back to Pong"},
+        {lead->gameObject()->transform()->parent()->gameObject(), ""},
+        {minion, ""},
+    };
+    for (const Case& c : cases) {
+        log.Clear();
+        GameObject* boss = GameObject::Create("Shown");
+        boss->SetActive(false);
+        boss->AddComponent<EnemyBossSkillSummon>()->summonInfo.prefab = c.summoned;
+        boss->SetActive(true);
+        if (*c.error != '\0') {
+            EXPECT_TRUE(log.ContainsAt(LogLevel::Error, c.error)) << c.error;
+            EXPECT_EQ(Application::exitCode(), 1);
+        } else {
+            EXPECT_FALSE(log.Contains("summons come back")) << c.summoned->name();
+        }
+        Destroy(boss);
+    }
+}
+
 } // namespace

@@ -238,4 +238,35 @@ TEST_F(EnemySpawnTest, AppearMovesBuildTheEnemyWhereTheyEnd)
     }
 }
 
+TEST_F(EnemySpawnTest, ASpawnerWithoutAnEnemyTemplateQuitsWhenRead)
+{
+    Engine::GameObject* scenery = Engine::GameObject::Create("Scenery");
+    scenery->SetActive(false);
+    struct Case {
+        Engine::GameObject* tmpl;
+        const char* error; // empty: refused nothing
+    };
+    const Case cases[] = {
+        {nullptr, "EnemySpawn Spawn has no enemy template"},
+        {scenery, "EnemySpawn Spawn template Scenery is no enemy"},
+        {walker, ""},
+    };
+    for (const Case& c : cases) {
+        log.Clear();
+        Engine::GameObject* holder = Engine::GameObject::Create("Spawn");
+        holder->SetActive(false);
+        EnemySpawn* spawn = holder->AddComponent<EnemySpawn>();
+        spawn->enemyAmount = 2;
+        spawn->enemyPrefab = c.tmpl;
+        holder->SetActive(true);
+        if (*c.error != '\0') {
+            EXPECT_TRUE(log.ContainsAt(Engine::LogLevel::Error, c.error)) << c.error;
+            EXPECT_EQ(Engine::Application::exitCode(), 1);
+        } else {
+            EXPECT_FALSE(log.Contains("EnemySpawn Spawn"));
+        }
+        Engine::Destroy(holder);
+    }
+}
+
 } // namespace

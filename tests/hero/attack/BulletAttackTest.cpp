@@ -301,3 +301,25 @@ TEST_F(BulletAttackTest, ShotgunVolleysRaiseOnAttackEachAndShareOneSnapshot)
 }
 
 } // namespace
+
+TEST_F(BulletAttackTest, AGunWithoutItsBulletQuitsWhenItsHeroIsSetUp)
+{
+    struct Case {
+        Game::LogicPlayerAttack::AttackAction* action;
+        const char* error;
+    };
+    const Case cases[] = {
+        {arm->AddComponent<Game::LogicPlayerAttackBullet>(), "LogicPlayerAttackBullet Arm gun has no bullet"},
+        {arm->AddComponent<Game::LogicPlayerAttackShotGun>(), "LogicPlayerAttackShotGun Arm gun has no bullet"},
+    };
+    for (const Case& c : cases) {
+        log.Clear();
+        c.action->Init();
+        EXPECT_TRUE(log.ContainsAt(Engine::LogLevel::Error, c.error)) << c.error;
+        EXPECT_EQ(Engine::Application::exitCode(), 1);
+    }
+    // With its bullet the same gun is set up without a word.
+    log.Clear();
+    AddAction<Game::LogicPlayerAttackBullet>(RecordingTemplate()).Init();
+    EXPECT_FALSE(log.Contains("gun has no bullet"));
+}

@@ -172,11 +172,11 @@ TEST_F(PlayerManagerSkillTest, SkillGroupsKeepTheirHighestLevelInPlace)
     ASSERT_EQ(squad->skills().size(), 2u);
     EXPECT_EQ(squad->skills()[0]->skillName(), "G3L2"); // took the old one's place
     EXPECT_EQ(squad->skills()[1]->skillName(), "Plain");
+    const std::vector<PlayerManager::SkillPtr> before = squad->skills();
     squad->AddSkill(Game::ResLoader::LoadSkill("Skills/G3L1"));
     EXPECT_TRUE(log.Contains("duplicate AddSkill Skills/G3L1@0 on old group 3 lv 2"));
-    EXPECT_EQ(squad->skills().size(), 2u);
-    squad->caculateRealSkillGrp();
-    EXPECT_EQ(squad->skills()[0]->skillName(), "G3L2");
+    // A lower level of a held group changes nothing: the same skills, in the same places.
+    EXPECT_EQ(squad->skills(), before);
 }
 
 TEST_F(PlayerManagerSkillTest, TemporarySkillsEndTogetherOnThePhysicsStepAfterTheirPause)

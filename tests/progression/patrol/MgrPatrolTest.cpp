@@ -102,6 +102,8 @@ TEST_F(MgrPatrolTest, IntervalsThatDeliveredNothingAreNotRolledAgain)
 
 TEST_F(MgrPatrolTest, HeroStarsAddBonusesAndDropsForTheirRow)
 {
+    // A tier that drops nothing: all the iron is the star row's.
+    TestSupport::WriteAsset(root, "Config/PatrolReward.json", PatrolTable(4));
     MgrPlayer& roster = *MgrPlayer::getInstance();
     roster.GetPlayerData(1)->star = 3;
     roster.OpenPlayer(MgrPlayer::CreatePlayerData(2));
@@ -109,8 +111,8 @@ TEST_F(MgrPatrolTest, HeroStarsAddBonusesAndDropsForTheirRow)
     EXPECT_EQ(patrol.ApplyHeroStarExpAdd(1000), 1010);
     After(3600);
     patrol.CaculatePatrolReward();
-    // Two bonus rolls of the star row's certain iron, besides the tier's random iron.
-    EXPECT_GE(AmountOf(List(), Drop::Tp_Iron), 14);
+    // One roll of the star row's certain 7 iron per 1800 s.
+    EXPECT_EQ(AmountOf(List(), Drop::Tp_Iron), 14);
     // More stars than the table has rows: no row.
     roster.GetPlayerData(1)->star = 4;
     EXPECT_EQ(patrol.ApplyHeroStarCoinAdd(1000), 1025);
