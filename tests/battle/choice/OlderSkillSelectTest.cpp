@@ -113,7 +113,7 @@ TEST_F(OlderSkillSelectTest, AHeroFilterKeepsItShutAndDrawsOnlyThatHero)
     EXPECT_FALSE(picker->isShown());
     picker->ShowSkillSelect();
     ASSERT_NE(picker->skillComps[0]->showSkill, nullptr);
-    EXPECT_EQ(picker->skillComps[0]->showSkill->skillPath, "Skills/H2");
+    EXPECT_EQ(picker->skillComps[0]->showSkill->playerTmplId, 2);
     EXPECT_EQ(picker->skillComps[1]->showSkill, nullptr);
 }
 
