@@ -6,6 +6,7 @@
 #include "enemy/attack/EnemyAttackContinuous.h"
 #include "enemy/attack/EnemyAttackExplode.h"
 #include "enemy/attack/EnemyAttackImpact.h"
+#include "enemy/attack/EnemyAttackJump.h"
 #include "enemy/attack/EnemyAttackPrick.h"
 #include "enemy/move/EnemyRun.h"
 #include "enemy/registry/EnemyController.h"
@@ -21,8 +22,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "framework/pool/GameObjectPool.h"
+#include "framework/run/GameGlobalParam.h"
 #include "framework/runtime/GameTransform.h"
 #include "hero/bullet/IBullet.h"
+#include "hero/move/PlayerRun.h"
 #include "hero/roster/PlayerInfo.h"
 #include "hero/squad/PlayerController.h"
 #include "support/BuffTest.h"
@@ -269,6 +272,148 @@ TEST_F(MonsterAttacksTest, ChargeHitsEachHeroInItsLaneOnceAndEndsWhereItArrives)
     EXPECT_EQ(laneHp - inLane.hp, 20); // once, although the lane swept it over many steps
     EXPECT_EQ(aside.hp, asideHp);
     EXPECT_NEAR(brain->rootObj()->transform()->position().z, 6.0f, 0.6f);
+}
+
+TEST_F(MonsterAttacksTest, AJumpLandsOnATargetInReachOrAsFarTowardAFarOneAsTheGroundAllows)
+{
+    constexpr int blocking = 9;
+    registry->collisionMask = 1 << blocking;
+    // A strip of ground along z whose top is at 0.2, and a wall across it behind the monster.
+    Box({0.0f, -0.3f, 0.0f}, {0.6f, 1.0f, 24.0f}, 0);
+    Box({0.0f, 0.3f, -10.0f}, {2.0f, 0.6f, 0.2f}, blocking);
+    Hero(Vector3(0.0f));
+    EnemyAttackJump* brain = Monster<EnemyAttackJump>(Vector3(0.0f), [](GameObject* body, EnemyAttackJump& b) {
+        b.rvoController = Ref<AvoidanceAgent>(body->transform()->parent()->gameObject()->GetComponent<AvoidanceAgent>());
+        b.rvoController->radius = 0.5f;
+        b.jumpDistanceMax = 10.0f;
+    });
+    struct Case {
+        const char* what;
+        bool target;
+        Vector3 hero;
+        Vector3 landing;
+    };
+    const Case cases[] = {
+        {"no target: in place", false, {0.0f, 0.0f, 6.0f}, {0.0f, 0.0f, 0.0f}},
+        {"in reach", true, {0.0f, 0.0f, 6.0f}, {0.0f, 0.0f, 6.0f}},
+        {"in reach on the ground plane, though 12 away", true, {0.0f, 8.0f, 9.0f}, {0.0f, 8.0f, 9.0f}},
+        {"15 away: the full reach, at the ground's height", true, {0.0f, 0.0f, 15.0f}, {0.0f, 0.2f, 10.0f}},
+        {"15 away past a wall: short of it by whole radii", true, {0.0f, 0.0f, -15.0f}, {0.0f, 0.2f, -9.0f}},
+        {"15 away over no ground: in place", true, {15.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}},
+    };
+    for (const Case& c : cases) {
+        heroes[0]->transform()->SetPosition(c.hero);
+        brain->currentTarget = c.target ? Ref<GameObject>(heroes[0]) : Ref<GameObject>();
+        brain->OnJumpStart();
+        EXPECT_TRUE(brain->jumpMoving()) << c.what;
+        const Vector3 at = brain->targetPosition();
+        EXPECT_NEAR(at.x, c.landing.x, 1e-4f) << c.what;
+        EXPECT_NEAR(at.y, c.landing.y, 1e-4f) << c.what;
+        EXPECT_NEAR(at.z, c.landing.z, 1e-4f) << c.what;
+    }
+}
+
+TEST_F(MonsterAttacksTest, AJumpClosesAThirdOfTheGapEachFrameLandsExactlyAndSettlesWhenTheAttackEnds)
+{
+    Hero({0.0f, 0.0f, 4.0f});
+    EnemyAttackJump* brain = Monster<EnemyAttackJump>(Vector3(0.0f), [](GameObject*, EnemyAttackJump& b) {
+        b.attackRadis = 20.0f;
+        b.jumpMoveSpeed = 20.0f;
+        b.attackWait = 5.0f;
+    });
+    Transform* root = brain->rootObj()->transform();
+    EnemyAnimator* anim = brain->animator();
+    for (int i = 0; i < 180 && !anim->isAttack(); ++i) {
+        Frames(1);
+    }
+    ASSERT_TRUE(anim->isAttack());
+    ASSERT_EQ(root->position(), Vector3(0.0f));
+    brain->OnJumpStart();
+    // 20 units a second at 60 frames a second: a third of what is left (the path lies on one ray
+    // from the origin, where the spherical step is a straight one).
+    Frames(1);
+    EXPECT_NEAR(root->position().z, 4.0f / 3.0f, 1e-3f);
+    Frames(1);
+    EXPECT_NEAR(root->position().z, 4.0f / 3.0f + 8.0f / 9.0f, 1e-3f);
+    int frames = 2;
+    for (; frames < 30 && brain->jumpMoving(); ++frames) {
+        Frames(1);
+    }
+    EXPECT_FALSE(brain->jumpMoving());
+    EXPECT_EQ(frames, 8); // the eighth frame's step reaches the point and is taken whole
+    EXPECT_EQ(root->position(), Vector3(0.0f, 0.0f, 4.0f));
+
+    // A jump up onto a raised target that the attack's end interrupts: the flight stops and the
+    // body comes down to the ground.
+    heroes[0]->transform()->SetPosition({0.0f, 3.0f, 7.0f});
+    brain->OnJumpStart();
+    Frames(2);
+    const Vector3 midway = root->position();
+    ASSERT_GT(midway.y, 0.0f);
+    anim->isAttack(false);
+    Frames(1);
+    EXPECT_FALSE(brain->jumpMoving());
+    EXPECT_EQ(root->position().y, 0.0f);
+}
+
+TEST_F(MonsterAttacksTest, AJumpsLandingHitsAndPushesTheLivingHeroesInItsRadiusShortOfWalls)
+{
+    constexpr int walls = 10;
+    PlayerController::getInstance()->obstacleLayer = 1 << walls;
+    Box({0.0f, 0.0f, 6.5f}, {2.0f, 2.0f, 0.2f}, walls);
+    struct Case {
+        const char* what;
+        Vector3 at;
+        int hp;
+        bool hit;
+        Vector3 push; // zero: a random horizontal push of the full distance
+    };
+    const Case cases[] = {
+        {"on the landing point", {0.0f, 0.0f, 4.0f}, 1000, true, {0.0f, 0.0f, 0.0f}},
+        {"inside", {1.5f, 0.0f, 4.0f}, 1000, true, {3.0f, 0.0f, 0.0f}},
+        {"on the rim", {-2.0f, 0.0f, 4.0f}, 1000, true, {-3.0f, 0.0f, 0.0f}},
+        {"before a wall", {0.0f, 0.0f, 5.5f}, 1000, true, {0.0f, 0.0f, 0.9f}},
+        {"outside", {2.5f, 0.0f, 4.0f}, 1000, false, {}},
+        {"dead", {0.0f, 0.0f, 3.0f}, 0, false, {}},
+    };
+    std::vector<PlayerRun*> runs;
+    std::vector<Game::PlayerInfo*> infos;
+    for (const Case& c : cases) {
+        Game::PlayerInfo& info = Hero(c.at);
+        info.hp = c.hp;
+        infos.push_back(&info);
+        PlayerRun* run = heroes.back()->AddComponent<PlayerRun>();
+        run->SetEnabled(false); // the push stays where the hit left it
+        runs.push_back(run);
+    }
+    EnemyAttackJump* brain = Monster<EnemyAttackJump>(Vector3(0.0f), [](GameObject*, EnemyAttackJump& b) {
+        b.attackRadius = 2.0f;
+        b.beatBackDistance = 3.0f;
+        b.beatBackSpeed = 12.0f;
+        b.info.hitDamage = 30.0f;
+    });
+    brain->currentTarget = Ref<GameObject>(heroes[0]);
+    brain->OnJumpStart();
+    ASSERT_EQ(brain->targetPosition(), Vector3(0.0f, 0.0f, 4.0f));
+    brain->OnJumpAttackTime();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        EXPECT_EQ(c.hp - infos[i]->hp, c.hit ? 30 : 0) << c.what;
+        EXPECT_FLOAT_EQ(runs[i]->_beatBackSpeed, c.hit ? 12.0f : 0.0f) << c.what;
+        const Vector3 force = runs[i]->_beatBackForce;
+        if (!c.hit) {
+            EXPECT_EQ(force, Vector3(0.0f)) << c.what;
+        } else if (c.push == Vector3(0.0f)) {
+            EXPECT_EQ(force.y, 0.0f) << c.what;
+            EXPECT_NEAR(Math::Magnitude(force), 3.0f, 1e-4f) << c.what;
+        } else {
+            EXPECT_NEAR(force.x, c.push.x, 1e-4f) << c.what;
+            EXPECT_NEAR(force.y, c.push.y, 1e-4f) << c.what;
+            EXPECT_NEAR(force.z, c.push.z, 1e-4f) << c.what;
+        }
+    }
+    EXPECT_FALSE(GameGlobalParam::getInstance()->beatBack);
+    EXPECT_EQ(GameGlobalParam::getInstance()->beatBackForce, Vector3(0.0f));
 }
 
 TEST_F(MonsterAttacksTest, FlameReachesTheAttackRadiusBurnsOnItsIntervalAndWallsShield)
