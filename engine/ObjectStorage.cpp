@@ -84,4 +84,18 @@ std::size_t ObjectStorage::KeptCount()
     return s.count;
 }
 
+void ObjectStorage::Release() noexcept
+{
+    Storage& s = S();
+    const std::lock_guard lock(s.mutex);
+    for (std::size_t c = 0; c < kClasses; ++c) {
+        for (void* memory : s.kept[c]) {
+            QV_UNPOISON(memory, c * kStep);
+            ::operator delete(memory);
+        }
+        s.kept[c].clear();
+    }
+    s.count = 0;
+}
+
 } // namespace Engine

@@ -15,6 +15,8 @@ public:
     static void Keep(void* memory, std::size_t size) noexcept;
     // Blocks kept now, of every size (tests and benchmarks).
     static std::size_t KeptCount();
+    // Frees every kept block (the runtime's shutdown).
+    static void Release() noexcept;
 };
 
 } // namespace Engine

@@ -3,8 +3,10 @@
 #include "engine/Application.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/ObjectStorage.h"
 #include "engine/Resources.h"
 #include "engine/RuntimeInternal.h"
+#include "engine/RuntimeShutdown.h"
 #include "engine/Serializer.h"
 #include "engine/Task.h"
 #include "engine/Time.h"
@@ -184,6 +186,9 @@ void Runtime::LogCaughtException(const char*)
 void Runtime::Initialize(const Settings& settings)
 {
     auto& s = State();
+    // A runtime starts from the engine's defaults, whatever an earlier one in this process left.
+    Time::Reset();
+    Application::Reset();
     s.settings = settings;
     s.initialized = true;
     Internal::EnsureScenes();
@@ -617,10 +622,27 @@ void Runtime::Shutdown()
     Teardown();
     RoutineScheduler::Shutdown();
     TaskScheduler::Shutdown();
+    while (!s.atShutdown.empty()) {
+        const std::function<void()> callback = std::move(s.atShutdown.back());
+        s.atShutdown.pop_back();
+        callback();
+    }
+    // The runtime's events go with it, and so do the handlers of whoever forgot to leave.
+    s.sceneLoaded.Clear();
+    s.sceneUnloaded.Clear();
     s.delayed.clear();
     s.endOfFrame.clear();
     s.loads.clear();
+    s.queuedLoads.clear();
+    s.sceneLoadBusy = false;
+    // The next runtime starts with fresh scenes; handles keep counting, so an old one resolves to nothing.
+    s.scenes.clear();
+    s.activeScene = 0;
+    // What the objects were kept in goes back to the heap with them.
+    ObjectStorage::Release();
 }
+
+void AtRuntimeShutdown(std::function<void()> callback) { State().atShutdown.push_back(std::move(callback)); }
 
 int Runtime::AddHook(HookPhase phase, std::function<void()> hook)
 {

@@ -60,6 +60,7 @@ struct RuntimeState {
     int hookPasses = 0;
     bool hooksRemoved = false;
     int nextHookId = 1;
+    std::vector<std::function<void()>> atShutdown;
     Event<Scene, LoadSceneMode> sceneLoaded;
     Event<Scene> sceneUnloaded;
     std::deque<PendingLoad> loads;

@@ -1,5 +1,7 @@
 #include "framework/core/GameSingleton.h"
 
+#include "engine/RuntimeShutdown.h"
+
 #include <utility>
 
 namespace {
@@ -13,6 +15,8 @@ std::vector<Entry>& InstanceMap()
     static std::vector<Entry>* map = new std::vector<Entry>();
     return *map;
 }
+// A battle may end without its scene unloading (the runtime shuts down): the family goes then.
+bool g_clearAtShutdown = false;
 } // namespace
 
 void GameSingleton::Register(std::string_view simpleName, ISingleton* singleton, Engine::ObjectId object)
@@ -27,6 +31,13 @@ void GameSingleton::Register(std::string_view simpleName, ISingleton* singleton,
         }
     }
     map.push_back({std::string(simpleName), singleton, object});
+    if (!g_clearAtShutdown) {
+        g_clearAtShutdown = true;
+        Engine::AtRuntimeShutdown([] {
+            g_clearAtShutdown = false;
+            Clear();
+        });
+    }
 }
 
 void GameSingleton::Clear()

@@ -1,6 +1,7 @@
 #include "framework/core/SingletonApplicationQuit.h"
 
 #include "engine/Runtime.h"
+#include "engine/RuntimeShutdown.h"
 
 namespace Utility {
 
@@ -14,6 +15,7 @@ void SingletonApplicationQuit::DoApplicationQuitClear()
         return;
     }
     g_isApplicationQuitCleared = true;
+    Engine::AtRuntimeShutdown([] { g_isApplicationQuitCleared = false; });
     const std::vector<Engine::GameObject*> objects = Engine::AllActiveObjects();
     std::vector<Engine::Ref<Engine::GameObject>> handles(objects.begin(), objects.end());
     for (const auto& handle : handles) {

@@ -4,6 +4,7 @@
 // forgotten, and the one-shot actions registered for that unload run.
 #include "engine/Event.h"
 #include "engine/GameObject.h"
+#include "engine/RuntimeShutdown.h"
 #include "engine/Scene.h"
 #include "framework/core/SingletonObject.h"
 
@@ -22,6 +23,16 @@ public:
         T* made = Detail::CreateSingletonObject<T>("(SceneSingleton) ", [](T* t) { _instance = t; });
         if (_subscription == 0) {
             _subscription = Engine::SceneManager::sceneUnloaded().Add([](Engine::Scene s) { OnSceneUnloaded(s); });
+            if (!_forgetAtShutdown) {
+                // The runtime's events end with it: the next one starts unsubscribed.
+                _forgetAtShutdown = true;
+                Engine::AtRuntimeShutdown([] {
+                    _instance = nullptr;
+                    _onSceneUnLoad.Clear();
+                    _subscription = 0;
+                    _forgetAtShutdown = false;
+                });
+            }
         }
         return made;
     }
@@ -50,6 +61,7 @@ private:
     static inline Engine::Ref<T> _instance;
     static inline Engine::Event<> _onSceneUnLoad;
     static inline Engine::Event<Engine::Scene>::Id _subscription = 0;
+    static inline bool _forgetAtShutdown = false;
 };
 
 } // namespace Utility

@@ -2,6 +2,7 @@
 // Scene-component singleton found in the loaded scenes on first access; at the next scene
 // unload it is deactivated and forgotten.
 #include "engine/GameObject.h"
+#include "engine/RuntimeShutdown.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 
@@ -18,6 +19,15 @@ public:
         _instance = Engine::FindObjectOfType<T>();
         if (_instance && _subscription == 0) {
             _subscription = Engine::SceneManager::sceneUnloaded().Add([](Engine::Scene s) { OnSceneUnloaded(s); });
+            if (!_forgetAtShutdown) {
+                // The runtime's events end with it: the next one starts unsubscribed.
+                _forgetAtShutdown = true;
+                Engine::AtRuntimeShutdown([] {
+                    _instance = nullptr;
+                    _subscription = 0;
+                    _forgetAtShutdown = false;
+                });
+            }
         }
         return _instance.get();
     }
@@ -35,6 +45,7 @@ private:
 
     static inline Engine::Ref<T> _instance;
     static inline Engine::Event<Engine::Scene>::Id _subscription = 0;
+    static inline bool _forgetAtShutdown = false;
 };
 
 } // namespace Utility
