@@ -6,6 +6,7 @@
 #include "battle/mission/script/MissionDialog.h"
 #include "battle/mission/script/MissionLight.h"
 #include "battle/mission/script/MissionObject.h"
+#include "battle/mission/script/MissionTrigger.h"
 #include "battle/mission/script/MissionResult.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
@@ -175,27 +176,49 @@ TEST_F(OlderScriptsTest, TheLampSwitchesOnlyTheSlotItFilledOnceItsParameterComes
 }
 
 // The zone needs parameter 11, no enemy left and every living hero inside its radius of 4.
-TEST_F(OlderScriptsTest, TheZoneFiresOnceItsConditionsHoldAndEveryHeroIsInside)
+TEST_F(OlderScriptsTest, TheZoneFiresOnceItsConditionsHoldAndItsHeroesAreInside)
 {
-    LoadWithSquad(2);
-    Seconds(1.0);
-    EXPECT_EQ(Mission::MissionManager::getInstance()->GetMissionParam(12), 0); // no parameter yet
+    using Zone = Mission::MissionTrigger;
+    struct Case {
+        const char* name;
+        int rangeType;
+        float rangeA, rangeB;
+        bool needAll;
+        bool firesWithOneAway;
+    };
+    const Case cases[] = {
+        {"sphere, every hero", Zone::Type_Sphere, 4.0f, 0.0f, true, false},
+        {"box, every hero", Zone::Type_Box, 8.0f, 8.0f, true, false},
+        {"sphere, one hero", Zone::Type_Sphere, 4.0f, 0.0f, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Mission::MissionManager::getInstance()->Clear();
+        LoadWithSquad(2);
+        Zone* zone = Find<Zone>("Zone");
+        zone->rangeType = c.rangeType;
+        zone->rangeA = c.rangeA;
+        zone->rangeB = c.rangeB;
+        zone->isTriggerNeedAllPlayer = c.needAll;
+        Seconds(1.0);
+        EXPECT_EQ(Mission::MissionManager::getInstance()->GetMissionParam(12), 0); // no parameter yet
 
-    // One of the living heroes stands away (held there: its run would bring it back).
-    ASSERT_EQ(PlayerController::getInstance()->activePlayers.size(), 2u);
-    Engine::GameObject* away = PlayerController::getInstance()->activePlayers[1].get();
-    away->GetComponent<PlayerRun>()->SetEnabled(false);
-    away->transform()->SetPosition(Engine::Vector3(20.0f, 0.0f, 0.0f));
-    SetParam(11, 1);
-    Seconds(1.1);
-    EXPECT_EQ(Mission::MissionManager::getInstance()->GetMissionParam(12), 0);
+        // One of the living heroes stands away (held there: its run would bring it back).
+        ASSERT_EQ(PlayerController::getInstance()->activePlayers.size(), 2u);
+        Engine::GameObject* away = PlayerController::getInstance()->activePlayers[1].get();
+        away->GetComponent<PlayerRun>()->SetEnabled(false);
+        away->transform()->SetPosition(Engine::Vector3(20.0f, 0.0f, 0.0f));
+        SetParam(11, 1);
+        Seconds(1.1);
+        EXPECT_EQ(Mission::MissionManager::getInstance()->GetMissionParam(12), c.firesWithOneAway ? 1 : 0);
 
-    away->transform()->SetPosition(Engine::Vector3(0.0f, 0.0f, 0.0f));
-    Seconds(0.55);
-    EXPECT_EQ(Mission::MissionManager::getInstance()->GetMissionParam(12), 1);
-    SetParam(12, 0);
-    Seconds(1.1);
-    EXPECT_EQ(Mission::MissionManager::getInstance()->GetMissionParam(12), 0); // fires once only
+        away->transform()->SetPosition(Engine::Vector3(0.0f, 0.0f, 0.0f));
+        Seconds(0.55);
+        EXPECT_EQ(Mission::MissionManager::getInstance()->GetMissionParam(12), 1);
+        SetParam(12, 0);
+        Seconds(1.1);
+        EXPECT_EQ(Mission::MissionManager::getInstance()->GetMissionParam(12), 0); // fires once only
+    }
 }
 
 TEST_F(OlderScriptsTest, TheAlertOpensThePickerWhosePickGrantsTheSkillAndStartsTheUnlock)
