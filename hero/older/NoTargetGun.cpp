@@ -1,5 +1,6 @@
 #include "hero/older/NoTargetGun.h"
 
+#include "engine/Resources.h"
 #include "framework/pool/GameObjectPool.h"
 #include "hero/bullet/IBullet.h"
 #include "hero/older/OldGunShot.h"

@@ -1,6 +1,7 @@
 #include "hero/older/PlayerAttack.h"
 
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/physics/Physics.h"
 #include "hero/older/BaseGun.h"

@@ -1,6 +1,7 @@
 #include "hero/older/PlayerLogic.h"
 
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/Time.h"
 #include "hero/older/BaseGun.h"
 

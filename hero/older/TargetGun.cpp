@@ -1,6 +1,7 @@
 #include "hero/older/TargetGun.h"
 
 #include "enemy/registry/EnemyController.h"
+#include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"

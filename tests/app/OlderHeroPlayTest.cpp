@@ -20,7 +20,7 @@ std::string ReadFile(const std::filesystem::path& file)
 // The hero's mark in a picture: "cx cy" in ground units (cy is -z), or empty.
 std::string HeroAt(const std::string& svg)
 {
-    const size_t mark = svg.find("<title>hero 1</title>");
+    const size_t mark = svg.find("<title>hero 9</title>");
     const size_t start = mark == std::string::npos ? mark : svg.rfind("<circle cx=\"", mark);
     if (start == std::string::npos) {
         return "";

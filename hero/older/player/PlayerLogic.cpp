@@ -1,6 +1,7 @@
 #include "hero/older/player/PlayerLogic.h"
 
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/Time.h"
 #include "framework/run/GameScriptable.h"
 #include "hero/gun/IGunBase.h"

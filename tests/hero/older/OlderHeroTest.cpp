@@ -1,6 +1,7 @@
 #include "enemy/attack/EnemyAttack.h"
 #include "enemy/registry/EnemyController.h"
 #include "engine/Engine.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/ui/CanvasGroup.h"
@@ -50,13 +51,21 @@ class OlderHeroTest : public TestSupport::ShotTest {
 protected:
     PlayerController& squad() const { return *PlayerController::getInstance(); }
 
+    // An animator with the demo hero's parameters ("IsDead", "IsAttack").
+    static Engine::Animator* Animated(Engine::GameObject* obj)
+    {
+        auto* anim = obj->AddComponent<Engine::Animator>();
+        anim->SetController(Engine::Resources::Load<Engine::AnimatorController>("Heroes/Hero"));
+        return anim;
+    }
+
     // A squad member carrying the older hero logic, with an animator below it.
     Player::PlayerLogic& OldHero(int tmplId, float maxHealth, bool initialized = true)
     {
         Engine::GameObject* obj = Engine::GameObject::Create("old" + std::to_string(tmplId));
         Engine::GameObject* model = Engine::GameObject::Create("Model");
         model->transform()->SetParent(obj->transform());
-        model->AddComponent<Engine::Animator>();
+        Animated(model);
         auto* logic = obj->AddComponent<Player::PlayerLogic>();
         logic->info.tmplId = tmplId;
         logic->info.maxHealth = maxHealth;
@@ -177,7 +186,7 @@ TEST_F(OlderHeroTest, HitsAndHealsMoveTheOlderHealthUntilItFalls)
 
     // The oldest logic: plain health, no buffs, and its death shows on its own animator.
     Engine::GameObject* oldest = Engine::GameObject::Create("oldest");
-    oldest->AddComponent<Engine::Animator>();
+    Animated(oldest);
     auto* logic = oldest->AddComponent<PlayerLogic>();
     squad().activePlayers.emplace_back(oldest);
     PlayerController::OnPlayerDamageTrap(oldest, 30.0f, 0, 0);
@@ -210,7 +219,7 @@ TEST_F(OlderHeroTest, SquadSkillsReachTheOlderBuffOwnerAndLeaveIt)
         EXPECT_EQ(hero->info.skills.front(), skill);
     }
     EXPECT_FLOAT_EQ(first.info.health, 120.0f);
-    EXPECT_FLOAT_EQ(second.info.health, 90.0f);
+    EXPECT_FLOAT_EQ(second.info.health, 105.0f); // the skill's own reduction halves the bound hit
     EXPECT_EQ(first.info.skills.size(), 1u); // the bound skill is hero 2's alone
 
     PlayerManager::DoSkillAdd(skill); // held already: no second set of buffs
@@ -266,7 +275,7 @@ TEST_F(OlderHeroTest, WalkAndBarFollowTheOlderLogicAndNoGunAssetStartsShooting)
 TEST_F(OlderHeroTest, TheOlderAttackShootsWhileAnEnemyIsNearAndStopsWhenDead)
 {
     Engine::GameObject* obj = Engine::GameObject::Create("hero");
-    auto* anim = obj->AddComponent<Engine::Animator>();
+    Engine::Animator* anim = Animated(obj);
     auto* gun = obj->AddComponent<CountingGun>();
     gun->shootInterval = 0.1f;
     auto* attack = obj->AddComponent<PlayerAttack>();
