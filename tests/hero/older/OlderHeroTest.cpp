@@ -198,6 +198,24 @@ TEST_F(OlderHeroTest, HitsAndHealsMoveTheOlderHealthUntilItFalls)
     EXPECT_EQ(Game::GameLogicGlobal::getInstance()->heroDeadCount, deaths + 1);
 }
 
+TEST_F(OlderHeroTest, AtItsDeadTimeTheHeroSinksFromTheGroundAndGoes)
+{
+    Player::PlayerLogic& hero = OldHero(1, 100.0f);
+    Engine::GameObject* obj = hero.gameObject();
+    obj->transform()->SetPosition(Vector3(0.0f, 1.0f, 0.0f));
+    Steps(5);
+    EXPECT_EQ(obj->transform()->position().y, 1.0f); // a day to go before it would sink
+    const Engine::Ref<Engine::GameObject> ref(obj);
+    hero.OnDeadTime();
+    EXPECT_FLOAT_EQ(hero.deadDownTime(), 0.8f);
+    Steps(40); // 0.8 s: not yet
+    EXPECT_NEAR(obj->transform()->position().y, 1.0f, 0.005f);
+    Steps(50); // 1 s of sinking at 0.2 a second
+    EXPECT_NEAR(obj->transform()->position().y, 0.8f, 0.01f);
+    Steps(20);
+    EXPECT_FALSE(ref); // gone 2 s after its dead time
+}
+
 TEST_F(OlderHeroTest, SquadSkillsReachTheOlderBuffOwnerAndLeaveIt)
 {
     Player::PlayerLogic& first = OldHero(1, 100.0f);
