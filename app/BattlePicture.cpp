@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "framework/runtime/GameViewArea.h"
 #include "hero/body/PlayerCtrl.h"
+#include "hero/older/player/PlayerLogic.h"
 #include "hero/pet/PetCtrl.h"
 
 #include <algorithm>
@@ -86,6 +87,13 @@ std::optional<Unit> UnitOf(const Engine::GameObject& object)
             unit.label = "hero " + std::to_string(info->tmplId);
             unit.health = info->maxHp > 0 ? static_cast<float>(info->hp) / static_cast<float>(info->maxHp) : 0.0f;
         }
+        return unit;
+    }
+    if (const auto* old = object.GetComponent<Player::PlayerLogic>()) {
+        unit.mark = Mark::Hero;
+        unit.label = "hero " + std::to_string(old->info.tmplId);
+        const PlayerOldInfo& info = old->info;
+        unit.health = info.maxHealth > 0.0f ? std::clamp(info.health / info.maxHealth, 0.0f, 1.0f) : 0.0f;
         return unit;
     }
     if (const auto* pet = object.GetComponent<Game::PetCtrl>()) {

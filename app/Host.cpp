@@ -72,6 +72,7 @@ std::string Usage()
            "                   README); repeatable: each script plays once the one before is done\n"
            "  --calendar-start UNIX  the device calendar starts at these Unix seconds and runs with\n"
            "                   the simulated clock (default: the system clock)\n"
+           "  --scene NAME     start in this scene instead of the boot scene\n"
            "  --help           show this text\n";
 }
 
@@ -149,6 +150,14 @@ std::optional<HostOptions> ParseArguments(const std::vector<std::string>& args, 
             o.calendarStart = n;
         } else if (a == "--assets") {
             if (!value(o.assets)) {
+                return std::nullopt;
+            }
+        } else if (a == "--scene") {
+            if (!value(o.scene)) {
+                return std::nullopt;
+            }
+            if (o.scene.empty()) {
+                error = "--scene needs a scene name";
                 return std::nullopt;
             }
         } else if (a == "--save-dir") {
@@ -313,7 +322,8 @@ int RunHost(const HostOptions& options)
     }
 
     const Json boot = Application::Setting("bootScene");
-    const std::string bootScene = boot.is_string() ? boot.get<std::string>() : "Launch";
+    const std::string bootScene =
+        !options.scene.empty() ? options.scene : (boot.is_string() ? boot.get<std::string>() : "Launch");
     bool booted = false;
     const auto bootWatch = SceneManager::sceneLoaded().Add([&booted, &bootScene](Scene scene, LoadSceneMode) {
         booted = booted || scene.name() == bootScene;

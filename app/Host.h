@@ -29,6 +29,8 @@ struct HostOptions {
     std::optional<InputScript> input;
     // The device calendar starts here (Unix seconds) and runs with the simulated clock.
     std::optional<long long> calendarStart;
+    // Starts in this scene instead of the settings' boot scene (the demo scenes off the road).
+    std::string scene;
 };
 
 // Returns the options, or an error text for a bad command line.

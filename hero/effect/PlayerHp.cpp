@@ -4,6 +4,7 @@
 #include "engine/Time.h"
 #include "framework/ui/GameUI.h"
 #include "hero/body/PlayerCtrl.h"
+#include "hero/older/player/PlayerLogic.h"
 
 QV_REGISTER_TYPE(PlayerHp)
 
@@ -32,8 +33,25 @@ void PlayerHp::_show(bool shown)
     }
 }
 
+void PlayerHp::_showOld(const Player::PlayerLogic& old)
+{
+    if (old.info.health >= old.info.maxHealth) {
+        _show(false);
+        return;
+    }
+    _show(true);
+    if (Engine::Slider* slider = _slider.get()) {
+        slider->SetMaxValue(old.info.maxHealth);
+        slider->SetValue(old.info.health);
+    }
+}
+
 void PlayerHp::Update()
 {
+    if (const Player::PlayerLogic* old = pLogic.get()) {
+        _showOld(*old);
+        return;
+    }
     const Game::PlayerCtrl* ctrl = playerCtrl.get();
     const Game::PlayerInfo* info = ctrl != nullptr ? ctrl->logic.info.get() : nullptr;
     if (info == nullptr) {

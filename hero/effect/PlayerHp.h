@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Slider.h"
+#include "hero/older/player/PlayerLogic.h"
 
 #include <cstdint>
 #include <optional>
@@ -18,13 +19,15 @@ class PlayerHp : public Engine::Component {
     QV_COMPONENT(PlayerHp, Engine::Component, "PlayerHp")
 
 public:
+    // An older hero's logic; its bar shows while it is hurt.
+    Engine::Ref<Player::PlayerLogic> pLogic;
     Engine::Ref<Game::PlayerCtrl> playerCtrl;
     // The trailing bar (optional).
     Engine::Ref<Engine::Slider> whiteSlider;
     float whiteSpeed = 1.0f;
     Engine::Ref<Engine::Graphic> textHp;
     bool alwaysShow = false;
-    QV_FIELDS(playerCtrl, whiteSlider, whiteSpeed, textHp, alwaysShow)
+    QV_FIELDS(pLogic, playerCtrl, whiteSlider, whiteSpeed, textHp, alwaysShow)
 
     void Awake() override;
     void Update() override;
@@ -34,6 +37,7 @@ public:
 
 private:
     void _show(bool shown);
+    void _showOld(const Player::PlayerLogic& old);
 
     Engine::Ref<Engine::Slider> _slider;
     Engine::Ref<Engine::CanvasGroup> _canvasGroup;

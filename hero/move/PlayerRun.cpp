@@ -8,6 +8,7 @@
 #include "framework/container/Int32.h"
 #include "skill/owner/BuffOwner.h"
 #include "hero/body/PlayerCtrl.h"
+#include "hero/older/player/PlayerLogic.h"
 #include "hero/squad/PlayerController.h"
 
 #include <algorithm>
@@ -22,6 +23,7 @@ void PlayerRun::Awake()
     _controller = gameObject()->GetComponent<Engine::CharacterController>();
     _playerController = PlayerController::getInstance();
     _animator = gameObject()->GetComponentInChildren<Engine::Animator>();
+    _pLogic = gameObject()->GetComponent<Player::PlayerLogic>();
     _playerCtrl = gameObject()->GetComponent<Game::PlayerCtrl>();
 }
 
@@ -52,7 +54,11 @@ float PlayerRun::SpeedRatio() const
 int PlayerRun::_templateId() const
 {
     const Game::PlayerCtrl* ctrl = _playerCtrl.get();
-    return ctrl != nullptr && ctrl->logic.info != nullptr ? ctrl->logic.info->tmplId : 0;
+    if (ctrl != nullptr && ctrl->logic.info != nullptr) {
+        return ctrl->logic.info->tmplId;
+    }
+    const Player::PlayerLogic* old = _pLogic.get();
+    return old != nullptr ? old->info.tmplId : 0;
 }
 
 void PlayerRun::_setRun(bool run)
@@ -88,8 +94,11 @@ void PlayerRun::Update()
         }
     }
 
+    // Either hero logic holds the walk until it is initialised; an object with neither never walks.
     const Game::PlayerCtrl* ctrl = _playerCtrl.get();
-    if (ctrl == nullptr || ctrl->logic.info == nullptr || !ctrl->logic.info->initialized) {
+    const Player::PlayerLogic* old = _pLogic.get();
+    const bool ctrlReady = ctrl != nullptr && ctrl->logic.info != nullptr && ctrl->logic.info->initialized;
+    if ((old != nullptr && !old->isInitialized) || (ctrl != nullptr && !ctrlReady) || (old == nullptr && ctrl == nullptr)) {
         return;
     }
     Engine::Animator* anim = _animator.get();

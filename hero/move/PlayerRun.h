@@ -18,6 +18,10 @@ namespace Game {
 class PlayerCtrl;
 } // namespace Game
 
+namespace Player {
+class PlayerLogic;
+} // namespace Player
+
 namespace Skill {
 class BuffOwner;
 } // namespace Skill
@@ -79,6 +83,8 @@ private:
     Engine::Ref<Engine::CharacterController> _controller;
     Engine::Ref<PlayerController> _playerController;
     Engine::Ref<Engine::Animator> _animator;
+    // The older hero logic, when the template carries it.
+    Engine::Ref<Player::PlayerLogic> _pLogic;
     Engine::Ref<Game::PlayerCtrl> _playerCtrl;
     float _checkGroundTimeTick = 0.0f;
     float _pathEffectTimeTick = 0.0f;

@@ -7,6 +7,7 @@
 #include "framework/run/GameGlobalParam.h"
 #include "hero/body/PlayerCtrl.h"
 #include "hero/buff/PlayerBuffs.h"
+#include "hero/older/player/PlayerLogic.h"
 #include "hero/squad/PlayerController.h"
 #include "progression/MgrHero.h"
 #include "skill/skill/Skill.h"
@@ -160,9 +161,9 @@ void PlayerManager::caculateRealSkillGrp()
 
 namespace {
 
-// Each active hero the skill applies to.
-template <class F>
-void ForSkillHeroes(const PlayerManager::SkillPtr& skill, F&& f)
+// Each active hero the skill applies to: an older hero's logic, a hero body's buffs.
+template <class FOld, class F>
+void ForSkillHeroes(const PlayerManager::SkillPtr& skill, FOld&& fOld, F&& f)
 {
     PlayerController* squad = PlayerController::getInstance();
     if (skill == nullptr || squad == nullptr) {
@@ -175,9 +176,13 @@ void ForSkillHeroes(const PlayerManager::SkillPtr& skill, F&& f)
         if (hero == nullptr || std::find(squad->activePlayers.begin(), squad->activePlayers.end(), p) == squad->activePlayers.end()) {
             continue;
         }
-        const Game::PlayerCtrl* ctrl = hero != nullptr ? hero->GetComponent<Game::PlayerCtrl>() : nullptr;
+        const auto bound = [&skill](int tmplId) { return skill->playerTmplId == 0 || skill->playerTmplId == tmplId; };
+        if (Player::PlayerLogic* old = hero->GetComponent<Player::PlayerLogic>(); old != nullptr && bound(old->info.tmplId)) {
+            fOld(*old);
+        }
+        const Game::PlayerCtrl* ctrl = hero->GetComponent<Game::PlayerCtrl>();
         const Game::PlayerInfo* info = ctrl != nullptr ? ctrl->logic.info.get() : nullptr;
-        if (info != nullptr && info->buffs != nullptr && (skill->playerTmplId == 0 || skill->playerTmplId == info->tmplId)) {
+        if (info != nullptr && info->buffs != nullptr && bound(info->tmplId)) {
             f(*info->buffs);
         }
     }
@@ -192,13 +197,15 @@ void PlayerManager::DoSkillAdd(const SkillPtr& skill)
     }
     GameGlobalParam& param = *GameGlobalParam::getInstance();
     param.buffEffectStyle = GameGlobalParam::BuffEffectStyle::Style_SkillCreate;
-    ForSkillHeroes(skill, [&](Game::PlayerBuffs& buffs) { buffs.AddSkill(skill); });
+    ForSkillHeroes(
+        skill, [&](Player::PlayerLogic& old) { old.AddSkill(skill); }, [&](Game::PlayerBuffs& buffs) { buffs.AddSkill(skill); });
     param.buffEffectStyle = 0;
 }
 
 void PlayerManager::DoSkillRemove(const SkillPtr& skill)
 {
-    ForSkillHeroes(skill, [&](Game::PlayerBuffs& buffs) { buffs.RemoveSkill(skill); });
+    ForSkillHeroes(skill, [&](Player::PlayerLogic& old) { old.RemoveSkill(skill); },
+        [&](Game::PlayerBuffs& buffs) { buffs.RemoveSkill(skill); });
 }
 
 void PlayerManager::AddTempSkill(SkillPtr skill)

@@ -1,4 +1,5 @@
 #include "hero/squad/PlayerController.h"
+
 #include "hero/squad/SquadLookup.h"
 
 #include "battle/logic/LogicMgr.h"
@@ -23,6 +24,8 @@
 #include "hero/pet/PetCtrl.h"
 #include "hero/buff/PlayerBuffs.h"
 #include "hero/move/PlayerRun.h"
+#include "hero/older/PlayerLogic.h"
+#include "hero/older/player/PlayerLogic.h"
 #include "hero/roster/PlayerManager.h"
 #include "progression/MgrChapter.h"
 #include "progression/MgrHero.h"
@@ -195,11 +198,20 @@ float PlayerController::GetPlayerMinDistance(const Vector3& pos)
 
 bool PlayerController::IsPlayerCanAttack(const Engine::GameObject* obj)
 {
+    if (obj == nullptr) {
+        return false;
+    }
+    if (Player::PlayerLogic* old = obj->GetComponent<Player::PlayerLogic>()) {
+        return old->isInitialized && old->info.IsAlive();
+    }
     if (const Game::PlayerInfo* info = InfoOf(obj)) {
         return info->hp > 0;
     }
-    if (const Game::PetCtrl* pet = obj != nullptr ? obj->GetComponent<Game::PetCtrl>() : nullptr) {
+    if (const Game::PetCtrl* pet = obj->GetComponent<Game::PetCtrl>()) {
         return pet->logic.info.hp > 0;
+    }
+    if (PlayerLogic* oldest = obj->GetComponent<PlayerLogic>()) {
+        return oldest->info.IsAlive();
     }
     return false;
 }

@@ -33,6 +33,11 @@ namespace Skill {
 class BuffOwner;
 } // namespace Skill
 
+namespace Player {
+class PlayerLogic;
+} // namespace Player
+class PlayerLogic;
+
 class PlayerController : public GameSingleton::SingletonBehaviour<PlayerController> {
     QV_COMPONENT(PlayerController, GameSingleton::SingletonBehaviour<PlayerController>, "PlayerController")
 
@@ -144,8 +149,13 @@ private:
     void _reCaculateAssemblePlayer(bool needMoving = true);
     void _caculatePlayerMoveParam();
     void _onPetDamage(Game::PetCtrl& pet, float damage, int accuracy);
+    // The older hero components: a float health, no dodge, resistance or sharing.
+    void _onOldPlayerDamage(Engine::GameObject* player, Player::PlayerLogic& old, float damage);
+    void _onOldestPlayerDamage(Engine::GameObject* player, PlayerLogic& old, float damage);
     void _onPlayerDamage(Engine::GameObject* player, float damage, int accuracy, int isNear, bool isDmgLink);
     void _onHeroDead(Engine::GameObject* player);
+    // The run's hero death count and the small run snapshot.
+    static void _countHeroDeath();
 
     float _caculateAssembleTimeTick = 0.0f;
     // Stick base in canvas units.

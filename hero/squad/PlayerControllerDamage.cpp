@@ -24,6 +24,8 @@
 #include "hero/pet/PetCtrl.h"
 #include "hero/buff/PlayerBuffs.h"
 #include "hero/move/PlayerRun.h"
+#include "hero/older/PlayerLogic.h"
+#include "hero/older/player/PlayerLogic.h"
 #include "hero/roster/PlayerManager.h"
 #include "progression/MgrChapter.h"
 #include "progression/MgrHero.h"
@@ -151,10 +153,77 @@ void PlayerController::_onPetDamage(Game::PetCtrl& pet, float damage, int accura
     }
 }
 
+void PlayerController::_countHeroDeath()
+{
+    Game::GameLogicGlobal& g = *Game::GameLogicGlobal::getInstance();
+    g.heroDeadCount = g.heroDeadCount < INT32_MAX ? g.heroDeadCount + 1 : g.heroDeadCount;
+    Game::MgrChapter::SaveChapterPauseTinyData();
+}
+
+void PlayerController::_onOldPlayerDamage(Engine::GameObject* player, Player::PlayerLogic& old, float damage)
+{
+    if (!old.info.IsAlive()) {
+        return;
+    }
+    Skill::BuffOwner& buffs = *old.buffOwner;
+    float dmg = damage * buffs.GetBuffValue(BT::Type_DamageReduce, 1.0f);
+    const float shield = buffs.GetBuffParam(BT::Type_Protect, 0.0f);
+    if (shield > 0.0f) {
+        if (shield > dmg) {
+            buffs.SetBuffParam(BT::Type_Protect, shield - dmg);
+            dmg = 0.0f;
+        } else {
+            buffs.SetBuffParam(BT::Type_Protect, 0.0f);
+            dmg = dmg - shield;
+        }
+    }
+    const GameGlobalParam& param = *GameGlobalParam::getInstance();
+    if (param.beatBack) {
+        if (PlayerRun* run = player->GetComponent<PlayerRun>()) {
+            run->_beatBackSpeed = param.beatBackSpeed;
+            run->_beatBackForce = param.beatBackForce;
+        }
+    }
+    old.info.health -= std::max(0.0f, dmg);
+    if (dmg > 0.0f) {
+        old.OnHurt();
+    }
+    if (old.info.health <= 0.0f) {
+        Engine::Debug::Log("PlayerController older player" + std::to_string(old.info.tmplId) + " fell");
+        _onHeroDead(player);
+        old.OnPlayerDead();
+        _countHeroDeath();
+    }
+}
+
+void PlayerController::_onOldestPlayerDamage(Engine::GameObject* player, PlayerLogic& old, float damage)
+{
+    if (!old.info.IsAlive()) {
+        return;
+    }
+    old.info.health -= std::max(0.0f, damage);
+    if (old.info.health <= 0.0f) {
+        _onHeroDead(player);
+        old.OnPlayerDead();
+    }
+}
+
 void PlayerController::_onPlayerDamage(Engine::GameObject* player, float damage, int accuracy, int isNear, bool isDmgLink)
 {
-    if (Game::PetCtrl* pet = player != nullptr ? player->GetComponent<Game::PetCtrl>() : nullptr) {
+    if (player == nullptr) {
+        return;
+    }
+    // A real object carries one of these; the first found decides.
+    if (Player::PlayerLogic* old = player->GetComponent<Player::PlayerLogic>()) {
+        _onOldPlayerDamage(player, *old, damage);
+        return;
+    }
+    if (Game::PetCtrl* pet = player->GetComponent<Game::PetCtrl>()) {
         _onPetDamage(*pet, damage, accuracy);
+        return;
+    }
+    if (PlayerLogic* oldest = player->GetComponent<PlayerLogic>()) {
+        _onOldestPlayerDamage(player, *oldest, damage);
         return;
     }
     Game::PlayerCtrl* ctrl = CtrlOf(player);
@@ -239,9 +308,7 @@ void PlayerController::_onPlayerDamage(Engine::GameObject* player, float damage,
         _onHeroDead(player);
         ctrl->OnPlayerDead();
         buffs.OnTriggerTime(Skill::BuffOwner::TriggerBuffTime::Time_Dead, &buffs);
-        Game::GameLogicGlobal& g = *Game::GameLogicGlobal::getInstance();
-        g.heroDeadCount = g.heroDeadCount < INT32_MAX ? g.heroDeadCount + 1 : g.heroDeadCount;
-        Game::MgrChapter::SaveChapterPauseTinyData();
+        _countHeroDeath();
     }
 }
 
@@ -268,6 +335,21 @@ void PlayerController::_onHeroDead(Engine::GameObject* player)
 
 void PlayerController::OnPlayerRecover(Engine::GameObject* player, float recover)
 {
+    // An older hero's health has no cap.
+    PlayerOldInfo* old = nullptr;
+    if (player != nullptr) {
+        if (Player::PlayerLogic* logic = player->GetComponent<Player::PlayerLogic>()) {
+            old = &logic->info;
+        } else if (PlayerLogic* oldest = player->GetComponent<PlayerLogic>()) {
+            old = &oldest->info;
+        }
+    }
+    if (old != nullptr) {
+        if (old->IsAlive()) {
+            old->health += recover;
+        }
+        return;
+    }
     Game::PlayerInfo* info = InfoOf(player);
     if (info == nullptr || info->hp <= 0) {
         return;

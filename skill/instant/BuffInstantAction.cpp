@@ -7,6 +7,7 @@
 #include "hero/body/PlayerCtrl.h"
 #include "hero/roster/PlayerInfo.h"
 #include "hero/bomb/BombEffect.h"
+#include "hero/older/player/PlayerLogic.h"
 #include "skill/buff/BuffEffectPool.h"
 #include "skill/buff/TruncInt.h"
 #include "skill/creator/BuffCreateSub.h"
@@ -53,6 +54,14 @@ void BuffInstantAction::_health(BuffOwner& owner, const BuffTmpl& tmpl)
 {
     Engine::GameObject* obj = owner.gameObject.get();
     if (obj == nullptr) {
+        return;
+    }
+    if (obj->GetComponent<Player::PlayerLogic>() != nullptr) {
+        if (tmpl.value > 0.0f) {
+            PlayerController::OnPlayerRecover(obj, tmpl.value);
+        } else {
+            PlayerController::OnPlayerDamage(obj, -tmpl.value, 0, 0);
+        }
         return;
     }
     if (const Game::PlayerCtrl* ctrl = obj->GetComponent<Game::PlayerCtrl>(); ctrl != nullptr && ctrl->logic.info) {

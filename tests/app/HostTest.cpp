@@ -82,6 +82,7 @@ TEST(HostArgumentsTest, BadCommandLinesAreRefusedWithAReason)
         {{"--seconds", "nan"}, "--seconds takes a number"},
         {{"--seconds", "inf"}, "--seconds takes a number"},
         {{"--save-dir", ""}, "--save-dir needs a folder"},
+        {{"--scene", ""}, "--scene needs a scene name"},
         {{"--click", "Canvas/Ok@0"}, "--click takes PATH or PATH@FRAME"},
         {{"--picture", "view.svg"}, "--picture takes FILE@FRAME"},
         {{"--picture", "view.svg@0"}, "--picture takes FILE@FRAME"},
