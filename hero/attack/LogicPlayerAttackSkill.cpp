@@ -1,9 +1,12 @@
 #include "hero/attack/LogicPlayerAttackSkill.h"
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/anim/Animator.h"
 #include "hero/body/LogicPlayer.h"
 #include "hero/buff/PlayerBuffs.h"
+
+#include <string>
 
 namespace Game {
 
@@ -41,11 +44,15 @@ bool LogicPlayerAttackSkill::TryAttack(int attackWaitTime, Engine::Transform*& t
 void LogicPlayerAttackSkill::_attackStep()
 {
     if (self != nullptr && self->info != nullptr && self->info->buffs != nullptr) {
+        int given = 0;
         for (const auto& held : _held) {
             if (Skill::BuffOwner::BuffPtr bf = self->info->buffs->CreateBuff(*held, {}, nullptr)) {
                 bf->HoldTmpl(held);
+                ++given;
             }
         }
+        Engine::Debug::Log("LogicPlayerAttackSkill hero " + std::to_string(self->info->tmplId) + " gives itself " +
+            std::to_string(given) + " buffs");
     }
     shootEffects.Play();
     OnAttacked(false);

@@ -1,6 +1,7 @@
 #include "hero/pet/LogicPetAttackBullet.h"
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "framework/container/Int32.h"
@@ -158,6 +159,7 @@ void LogicPetAttackBullet::_onOwnerShot()
     }
     _shootTarget = *target;
     _isForceAttack = false;
+    _logJoinedAttack("rides along its owner's shot");
     _startAttack();
 }
 
@@ -172,7 +174,15 @@ void LogicPetAttackBullet::_onForceAttack(Engine::Object* param)
     }
     _shootTarget.emplace(target);
     _isForceAttack = true;
+    _logJoinedAttack("attacks on its owner's order");
     _startAttack();
+}
+
+void LogicPetAttackBullet::_logJoinedAttack(const char* how) const
+{
+    if (Engine::Debug::IsHeard()) {
+        Engine::Debug::Log("LogicPetAttackBullet " + transform()->root()->gameObject()->name() + " " + how);
+    }
 }
 
 void LogicPetAttackBullet::_startAttack()

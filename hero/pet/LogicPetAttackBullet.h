@@ -74,6 +74,7 @@ private:
     bool _onTick(int time);
     void _onOwnerShot();
     void _onForceAttack(Engine::Object* param);
+    void _logJoinedAttack(const char* how) const;
     void _onAnimaEvent(bool doAttack);
     void _startAttack();
     bool _search(std::optional<GameTransform>& found);

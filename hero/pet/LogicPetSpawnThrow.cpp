@@ -1,6 +1,7 @@
 #include "hero/pet/LogicPetSpawnThrow.h"
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Time.h"
 #include "enemy/registry/EnemyController.h"
 #include "framework/run/GameLogicGlobal.h"
@@ -9,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 namespace Game {
 
@@ -91,6 +94,12 @@ void LogicPetSpawnThrow::_land(Flight& f)
     }
     if (PetCtrl* ctrl = pet->GetComponent<PetCtrl>(); ctrl != nullptr && f.owner) {
         ctrl->Initialize(self);
+    }
+    if (Engine::Debug::IsHeard()) {
+        char at[64];
+        std::snprintf(at, sizeof at, " lands at (%.2f, %.2f)", static_cast<double>(f.targetPosition.x),
+            static_cast<double>(f.targetPosition.z));
+        Engine::Debug::Log("LogicPetSpawnThrow " + pet->name() + at);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "hero/pet/PetCtrl.h"
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "framework/container/Int32.h"
 #include "framework/run/GameGlobalParam.h"
@@ -181,6 +182,7 @@ void PetCtrl::DoDead()
     }
     info.hp = 0;
     info.initialized = false;
+    Engine::Debug::Log("PetCtrl " + gameObject()->name() + " down");
     Owner();
     if (_deadTimer != nullptr) {
         GameLogicGlobal::getInstance()->timer.RemoveTimer(_deadTimer);

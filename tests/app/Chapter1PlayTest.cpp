@@ -40,13 +40,25 @@ TEST_F(Chapter1PlayTest, TheWalkedSquadClearsBothStagesBeatsTheBossAndTheAccount
     ASSERT_EQ(run.code, 0) << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
     EXPECT_EQ(log.find("input script stopped"), std::string::npos);
 
-    // Both stages, every room in turn, the choice, the chest and the way on, the boss.
+    // Both stages, every room in turn, the choice, the chest and the way on, the boss (whose last
+    // hit may come from a hero or a pet).
     for (const char* line : {"CommitAction Chapter_Progress 1,1,3", "CommitAction Chapter_Progress 1,2,3",
              "SkillSelect picked ", "Chest DropChest(Clone) opened", "Pickup WayOn(Clone)",
-             "EnemyController boss BossDemo(Clone) appears", "EnemyAttackSkill boss BossDemo(Clone) down by player1",
+             "EnemyController boss BossDemo(Clone) appears", "EnemyAttackSkill boss BossDemo(Clone) down by ",
              "StageCtrl win at stage 2", "CommitAction Chapter_Complete 1", "Scene MainScene loaded"}) {
         EXPECT_NE(log.find(line), std::string::npos) << line;
     }
+    // Hero 4 joins once the stage's chest is taken and fights with its pets from then on.
+    size_t step = 0;
+    for (const char* line : {"GBLReward taken", "MissionRandJoin hero 4 joins", "NewHero shows hero 4",
+             "--- click Canvas/NewHero/BtnClose: pressed ---", "LogicPetSpawnThrow ThrownPet(Clone) lands at ",
+             "LogicPetAttackBullet ThrownPet(Clone) attacks on its owner's order", "LogicPlayerAttackSkill hero 4 gives itself",
+             "StageCtrl win at stage 2"}) {
+        step = log.find(line, step);
+        ASSERT_NE(step, std::string::npos) << "missing, or out of order: " << line;
+    }
+    // Orders reach only the pets without a shooting interval of their own.
+    EXPECT_EQ(log.find("DemoPet(Clone) attacks on its owner's order"), std::string::npos);
     EXPECT_EQ(Count(log, "Room 1 active"), 2u);
     EXPECT_EQ(log.find("fell"), std::string::npos);
     EXPECT_GE(Count(log, "EnemyAttack kill "), 20u);

@@ -39,11 +39,11 @@ protected:
         return Engine::ParseJson(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
     }
     // Chapter 1 launched from the chapter page and walked by its win script until the host stops,
-    // 75 seconds in: the snapshot stands in the second stage.
+    // 115 seconds in: the snapshot stands in the second stage.
     std::string Interrupt() const
     {
         const HostProcess::Result run =
-            Play("75", {(TestSupport::DemoAssetsPath() / "Input" / "NewPlayer.json").string(),
+            Play("115", {(TestSupport::DemoAssetsPath() / "Input" / "NewPlayer.json").string(),
                            (TestSupport::DemoAssetsPath() / "Input" / "Chapter1Win.json").string()});
         EXPECT_EQ(run.code, 0);
         const size_t at = run.log.rfind("CommitAction Chapter_Progress ");
@@ -88,13 +88,15 @@ TEST_F(InterruptedRunTest, ContinuingResumesTheSecondStageAndPlaysToTheWin)
     const Engine::Json win = Chapter1Win();
     Engine::Json rest = Engine::Json::array({{{"wait", "scene:ChapterBattle"}, {"timeout", 600}}});
     bool picked = false;
-    // Stage 1's card draw and chest screens are behind it too.
+    // Stage 1's card draw, chest and new-hero screens are behind it too.
     const auto stageOneScreen = [](const Engine::Json& e) {
         for (const char* key : {"wait", "click"}) {
             if (e.contains(key) && e[key].is_string()) {
                 const std::string path = e[key].get<std::string>();
-                if (path.rfind("Canvas/CardRand/", 0) == 0 || path.rfind("Canvas/GBLReward/", 0) == 0) {
-                    return true;
+                for (const char* screen : {"Canvas/CardRand/", "Canvas/GBLReward/", "Canvas/NewHero/"}) {
+                    if (path.rfind(screen, 0) == 0) {
+                        return true;
+                    }
                 }
             }
         }

@@ -31,8 +31,10 @@ TEST_F(NewPlayerRoadTest, TheTutorialIsWonAndChapter1IsLaunchedFromTheMainPageAn
     for (const char* line : {"RoomScene stage 1 config Stages/Chapter10000/Stage1", "SkillSelect picked ",
              "Room 3 active", "CommitAction Chapter_Complete 10000", "Scene MainScene loaded",
              "--- click Canvas/ViewRoot/MainRoot/MainView/Pages/Content/ChapterPage/BtnPlay: pressed ---",
-             "RoomScene stage 1 config Stages/Chapter1/Stage1", "StageCtrl win at stage 2",
-             "CommitAction Chapter_Complete 1\n", "--- click Canvas/StageWin(Clone)/BtnClose: pressed ---",
+             "RoomScene stage 1 config Stages/Chapter1/Stage1",
+             // Chapter 1: the card draw, the chest screen, hero 4 joining, the gate's room script and trap.
+             "CardRand deals 3 cards", "GBLReward taken", "MissionRandJoin hero 4 joins", "NewHero shows hero 4",
+             "SetMissionParam 3903=1", "TrapMgr hero ", "StageCtrl win at stage 2", "CommitAction Chapter_Complete 1\n", "--- click Canvas/StageWin(Clone)/BtnClose: pressed ---",
              "Scene MainScene loaded",
              // The shop: a pack from the local store, a chest for hero souls, the daily reward.
              "--- click Canvas/ViewRoot/MainRoot/MainView/TabBar/TabShop: pressed ---",
@@ -46,6 +48,13 @@ TEST_F(NewPlayerRoadTest, TheTutorialIsWonAndChapter1IsLaunchedFromTheMainPageAn
              "--- click Canvas/StageLose(Clone)/BtnClose: pressed ---", "Scene MainScene loaded"}) {
         at = log.find(line, at);
         ASSERT_NE(at, std::string::npos) << "missing, or out of order: " << line;
+    }
+    // Hero 4's pets fight in chapter 1, from its join to the chapter's end.
+    const size_t joined = log.find("MissionRandJoin hero 4 joins");
+    const size_t complete = log.find("CommitAction Chapter_Complete 1\n");
+    for (const char* line : {"LogicPetSpawnThrow ThrownPet(Clone) lands at ", "ThrownPet(Clone) attacks on its owner's order",
+             "ThrownPet(Clone) rides along its owner's shot"}) {
+        EXPECT_LT(log.find(line, joined), complete) << line;
     }
     // The squad fought its way through the tutorial: walkers fell before its win.
     const size_t tutorialWon = log.find("CommitAction Chapter_Complete 10000");

@@ -144,7 +144,12 @@ TEST(TouchOnlyTutorialTest, TouchesAndWaitsPlayTheTutorialToItsWin)
     EXPECT_EQ(run.code, 0) << run.log.substr(run.log.size() > 3000 ? run.log.size() - 3000 : 0);
     EXPECT_EQ(run.log.find("\"click\""), std::string::npos);
     EXPECT_EQ(run.log.find("--- click"), std::string::npos);
-    EXPECT_NE(run.log.find("SkillSelect picked Skills/DemoRampage@0"), std::string::npos) << "the first card";
+    // The first card holds the first skill offered.
+    const std::string offers = "SkillSelect offers ";
+    const size_t first = run.log.find(offers);
+    ASSERT_NE(first, std::string::npos) << run.log;
+    const std::string skill = run.log.substr(first + offers.size(), run.log.find('\n', first) - first - offers.size());
+    EXPECT_NE(run.log.find("SkillSelect picked " + skill + "\n"), std::string::npos) << "the first card, " << skill;
     EXPECT_NE(run.log.find("StageCtrl win at stage 1"), std::string::npos) << run.log;
     EXPECT_NE(run.log.find("Scene MainScene loaded"), std::string::npos);
     EXPECT_EQ(run.log.find("input script stopped"), std::string::npos);

@@ -1,13 +1,42 @@
+#include "enemy/anim/EnemyAnimator.h"
+#include "enemy/attack/EnemyAttack.h"
+#include "enemy/registry/EnemyController.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
+#include "engine/physics/SphereCollider.h"
 #include "hero/body/PlayerCtrl.h"
+#include "hero/buff/PlayerBuffs.h"
 #include "hero/pet/LogicPet.h"
+#include "hero/pet/PetCtrl.h"
+#include "hero/roster/PlayerInfo.h"
 #include "hero/squad/PlayerController.h"
 #include "support/SquadScene.h"
 
 namespace {
 
-class DemoPetTest : public TestSupport::SquadScene {};
+class DemoPetTest : public TestSupport::SquadScene {
+protected:
+    // A registered enemy past its appear phase, on the heroes' target layer, that does not fall.
+    Engine::GameObject* Enemy(const Engine::Vector3& at)
+    {
+        Engine::GameObject* obj = Engine::GameObject::Create("Dummy");
+        obj->SetActive(false);
+        auto* brain = obj->AddComponent<EnemyAttack>();
+        brain->info.maxHealth = 1.0e9f;
+        brain->info.health = 1.0e9f;
+        obj->SetActive(true);
+        obj->SetLayer(11);
+        obj->transform()->SetPosition(at);
+        obj->AddComponent<Engine::SphereCollider>()->SetRadius(0.5f);
+        obj->AddComponent<EnemyAnimator>()->isAppear = false;
+        EnemyController* registry = EnemyController::getInstance();
+        if (registry == nullptr) {
+            registry = Engine::GameObject::Create("EnemyController")->AddComponent<EnemyController>();
+        }
+        registry->OnEnemyAppear(obj, 0);
+        return obj;
+    }
+};
 
 TEST_F(DemoPetTest, TheShotgunHerosPetKeepsUpWithTheSquad)
 {
@@ -31,6 +60,40 @@ TEST_F(DemoPetTest, TheShotgunHerosPetKeepsUpWithTheSquad)
     Engine::Input::TouchUp(0);
     Seconds(2.0);
     EXPECT_LT(Engine::Math::Distance(pet->transform()->position(), owner->position()), 2.0f);
+}
+
+// The fourth hero's actions take turns after each shot: its event orders the pets to attack,
+// it throws a pet at the target and buffs itself. Orders and ride-alongs reach only the thrown
+// pets (no interval of their own), never its follower, which shoots on its own interval.
+TEST_F(DemoPetTest, TheFourthHeroThrowsPetsThatObeyItsOrdersAndBuffsItself)
+{
+    Build(4);
+    Game::PlayerCtrl& thrower = Hero(3);
+    ASSERT_EQ(thrower.logic.info->tmplId, 4);
+    // The battle scene's layers: enemies on 11, obstacles on 9.
+    squad->enemyLayer = 1 << 11;
+    squad->obstacleLayer = 1 << 9;
+    Enemy(thrower.transform()->position() + Engine::Vector3(0.0f, 0.0f, 5.0f));
+    Seconds(12.0);
+
+    EXPECT_GE(log.Count("LogicPetSpawnThrow ThrownPet(Clone) lands at"), 2);
+    EXPECT_GE(log.Count("LogicPetAttackBullet ThrownPet(Clone) attacks on its owner's order"), 1);
+    EXPECT_GE(log.Count("LogicPetAttackBullet ThrownPet(Clone) rides along its owner's shot"), 1);
+    EXPECT_EQ(log.Count("DemoPet(Clone) attacks on"), 0);
+    EXPECT_EQ(log.Count("DemoPet(Clone) rides along"), 0);
+    EXPECT_GE(log.Count("LogicPlayerAttackSkill hero 4 gives itself 1 buffs"), 2);
+    // The condition of the event is asked only right after a shot, never on every idle tick.
+    EXPECT_LE(log.Count("Attack Event condition failed"), 1);
+
+    size_t thrown = 0;
+    for (const Game::PetCtrl* pet : Engine::FindObjectsOfType<Game::PetCtrl>()) {
+        if (pet->gameObject()->name() == "ThrownPet(Clone)") {
+            ++thrown;
+            EXPECT_TRUE(pet->logic.info.initialized);
+            EXPECT_EQ(pet->logic.info.player, &thrower.logic);
+        }
+    }
+    EXPECT_GE(thrown, 2u);
 }
 
 } // namespace
