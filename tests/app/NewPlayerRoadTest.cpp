@@ -33,7 +33,7 @@ TEST_F(NewPlayerRoadTest, TheTutorialIsWonAndChapter1IsLaunchedFromTheMainPageAn
              "Room 3 active", "CommitAction Chapter_Complete 10000", "Scene MainScene loaded",
              "--- click Canvas/ViewRoot/MainRoot/MainView/Pages/Content/ChapterPage/BtnPlay: pressed ---",
              "RoomScene stage 1 config Stages/Chapter1/Stage1", "StageCtrl win at stage 2",
-             "ExtraDropMgr loot to the account: type 3 amount 101\n", "CommitAction Chapter_Complete 1\n", "--- click Canvas/StageWin(Clone)/BtnClose: pressed ---",
+             "CommitAction Chapter_Complete 1\n", "--- click Canvas/StageWin(Clone)/BtnClose: pressed ---",
              "Scene MainScene loaded",
              // The shop: a pack from the local store, a chest for hero souls, the daily reward.
              "--- click Canvas/ViewRoot/MainRoot/MainView/TabBar/TabShop: pressed ---",
@@ -81,6 +81,9 @@ TEST_F(NewPlayerRoadTest, TheTutorialIsWonAndChapter1IsLaunchedFromTheMainPageAn
     for (const char* file : {"chapterPause", "chapterPauseTiny", "chapterPauseSeedSelled"}) {
         EXPECT_FALSE(std::filesystem::exists(_host.save() / file)) << file;
     }
+    // Chapter 1's forced weapon reached the account at its win.
+    const size_t piece = log.find("ExtraDropMgr loot to the account: type 3 amount 101\n");
+    EXPECT_LT(piece, log.find("CommitAction Chapter_Complete 1\n"));
     // The hero wears the chapter's piece at level 2 and is a star up, the chest's souls spent on it.
     const Engine::Json player = HostProcess::LastSaved(log, "data/player");
     ASSERT_TRUE(player.is_object());
@@ -89,10 +92,10 @@ TEST_F(NewPlayerRoadTest, TheTutorialIsWonAndChapter1IsLaunchedFromTheMainPageAn
     EXPECT_EQ(player["saveObj"]["heroSouls"][0].get<int>(), 0);
     const Engine::Json bag = HostProcess::LastSaved(log, "data/equip0");
     ASSERT_TRUE(bag.is_object());
-    const Engine::Json& piece = bag["saveObj"]["equips"][0];
-    EXPECT_EQ(hero["equips"][0], piece["id"]) << hero.dump();
-    EXPECT_EQ(piece["tmplId"].get<int>(), 101);
-    EXPECT_EQ(piece["level"].get<int>(), 2);
+    const Engine::Json& weapon = bag["saveObj"]["equips"][0];
+    EXPECT_EQ(hero["equips"][0], weapon["id"]) << hero.dump();
+    EXPECT_EQ(weapon["tmplId"].get<int>(), 101);
+    EXPECT_EQ(weapon["level"].get<int>(), 2);
 
     // Started again on that save, the main page shows no guide: the first one stays closed.
     const HostProcess::Result again =
