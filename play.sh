@@ -2,8 +2,8 @@
 # Builds the game (optimized) and plays it headless on the demo content.
 # Extra arguments go to the host (see ./build/qvsquad --help). Without any, it plays what a new
 # player sees on a fresh save folder (build/newplayer): the tutorial chapter, back to the main
-# page, chapter 1 launched from the chapter page and won, the shop, and chapter 1 again lost, each
-# with its input script.
+# page, chapter 1 launched from the chapter page and won, the shop, the hero screen, and chapter 1
+# again lost, each with its input script.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh
@@ -21,4 +21,5 @@ fi
 rm -rf build/newplayer
 exec ./build/qvsquad --assets assets --save-dir build/newplayer --seed 1 --calendar-start 1767225600 \
   --seconds 600 --input assets/Input/Tutorial.json --input assets/Input/NewPlayer.json \
-  --input assets/Input/Chapter1Win.json --input assets/Input/RoadShop.json --input assets/Input/RoadLoss.json
+  --input assets/Input/Chapter1Win.json --input assets/Input/RoadShop.json \
+  --input assets/Input/RoadHero.json --input assets/Input/RoadLoss.json

@@ -260,6 +260,17 @@ def dismantle_result():
     return root("EquipDismantleViewResult", [{"type": c, "styles": styles("Dialog/")}], [dialog])
 
 
+def dismantle_solo_result():
+    c = "Game.EquipDismantleSoloResult"
+    dialog = node("Dialog", (600, 500), comps=[image()], children=[
+        txt("TxtCoin", "DismantleCoin", (300, 50), (0, 70)),
+        txt("TxtIron", "DismantleIron", (300, 50), (0, 10)),
+        txt("TxtTitle", "DismantleResultTitle", (400, 50), (0, 200), 30),
+        btn("BtnClose", (240, 80), (0, -180), ".", c, "DoClose", "CommonClose")])
+    return root("EquipDismantleSoloResult", [{"type": c, "txtCoin": ref("Dialog/TxtCoin"), "txtIron": ref("Dialog/TxtIron")}],
+                [dialog])
+
+
 def select_row():
     c = "Game.EquipDismantleSelectComp"
     return {"name": "DismantleSelectRow", "transform": rect((300, 70), anchor=(0.5, 1), pivot=(0.5, 0.5)),
@@ -627,6 +638,7 @@ def main():
     save("Equip/EquipDetail", equip_detail())
     save("Equip/EquipDismantleSolo", dismantle_solo())
     save("Equip/EquipDismantleViewResult", dismantle_result())
+    save("Equip/EquipDismantleSoloResult", dismantle_solo_result())
     save("Equip/DismantleSelectRow", select_row())
     save("Equip/EquipEnhanceView", enhance_view())
     save("Equip/FuseResult", fuse_result())

@@ -82,6 +82,12 @@ TEST_F(Chapter1PlayTest, TheWalkedSquadClearsBothStagesBeatsTheBossAndTheAccount
     ASSERT_TRUE(chapters.is_object());
     EXPECT_EQ(chapters["saveObj"]["chapters"][0]["missionCompleteAmount"].get<int>(), 2);
     EXPECT_FALSE(std::filesystem::exists(_host.save() / "chapterPause"));
+
+    // The second stage's forced drop: one weapon, whatever the seed, in the first bag file.
+    EXPECT_EQ(Count(log, "ExtraDropMgr loot to the account: type 3 amount 101\n"), 1u);
+    const Engine::Json bag = HostProcess::LastSaved(log, "data/equip0");
+    ASSERT_TRUE(bag.is_object()) << "no piece saved";
+    EXPECT_EQ(bag["saveObj"]["equips"][0]["tmplId"].get<int>(), 101);
 }
 
 TEST_F(Chapter1PlayTest, TheSquadThatStandsStillFallsToTheSnipersAndTheDeclinedReviveEndsInALoss)

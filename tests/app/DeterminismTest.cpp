@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <future>
 #include <unistd.h>
 
 namespace {
@@ -24,10 +25,12 @@ protected:
     void TearDown() override { std::filesystem::remove_all(_root); }
 
     // The road from a fresh save folder.
-    HostProcess::Result Road(const std::string& host, unsigned seed)
+    HostProcess::Result Road(const std::string& host, unsigned seed) { return RoadStarted(host, seed).get(); }
+    // The same, played in a process of its own while the caller goes on: the road is long.
+    std::future<HostProcess::Result> RoadStarted(const std::string& host, unsigned seed)
     {
-        const HostProcess process(_root / ("run" + std::to_string(_runs++)));
-        return process.Run(host, HostProcess::NewPlayerRoad(seed));
+        auto process = std::make_shared<HostProcess>(_root / ("run" + std::to_string(_runs++)));
+        return std::async(std::launch::async, [process, host, seed] { return process->Run(host, HostProcess::NewPlayerRoad(seed)); });
     }
 
     // The interrupted run of a save continued from the main page's offer and played by the win script.
@@ -71,8 +74,12 @@ protected:
 
 TEST_F(DeterminismTest, TheSameSeedCalendarAndInputReplayTheSameRoad)
 {
-    const HostProcess::Result first = Road(QV_HOST_BINARY, 1);
-    const HostProcess::Result second = Road(QV_HOST_BINARY, 1);
+    std::future<HostProcess::Result> firstRun = RoadStarted(QV_HOST_BINARY, 1);
+    std::future<HostProcess::Result> secondRun = RoadStarted(QV_HOST_BINARY, 1);
+    std::future<HostProcess::Result> otherRun = RoadStarted(QV_HOST_BINARY, 2);
+    const HostProcess::Result first = firstRun.get();
+    const HostProcess::Result second = secondRun.get();
+    const HostProcess::Result other = otherRun.get();
     ASSERT_EQ(first.code, 0) << first.log.substr(first.log.size() > 4000 ? first.log.size() - 4000 : 0);
     // Played to its end, with the fights in it.
     EXPECT_NE(first.log.find("StageCtrl win at stage 2"), std::string::npos);
@@ -80,7 +87,6 @@ TEST_F(DeterminismTest, TheSameSeedCalendarAndInputReplayTheSameRoad)
     EXPECT_GT(std::count(first.log.begin(), first.log.end(), '\n'), 300);
     EXPECT_EQ(second.code, 0);
     EXPECT_TRUE(first.log == second.log) << HostProcess::FirstDifference(first.log, second.log);
-    const HostProcess::Result other = Road(QV_HOST_BINARY, 2);
     EXPECT_FALSE(other.log == first.log) << "a second seed played the same road";
 }
 
@@ -121,8 +127,9 @@ TEST_F(DeterminismTest, TheOptimizedBuildReplaysTheSameLog)
     if (release == nullptr || *release == '\0') {
         GTEST_SKIP() << "QV_RELEASE_HOST is not set";
     }
-    const HostProcess::Result tested = Road(QV_HOST_BINARY, 1);
+    std::future<HostProcess::Result> testedRun = RoadStarted(QV_HOST_BINARY, 1);
     const HostProcess::Result optimized = Road(release, 1);
+    const HostProcess::Result tested = testedRun.get();
     ASSERT_EQ(optimized.code, 0);
     EXPECT_NE(tested.log.find("StageCtrl win at stage 2"), std::string::npos);
     EXPECT_TRUE(tested.log == optimized.log) << HostProcess::FirstDifference(tested.log, optimized.log);

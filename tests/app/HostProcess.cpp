@@ -56,7 +56,7 @@ HostProcess::Result HostProcess::Run(const std::string& host, const std::vector<
 
 std::vector<std::string> HostProcess::NewPlayerRoadScripts()
 {
-    return {"Tutorial", "NewPlayer", "Chapter1Win", "RoadShop", "RoadLoss"};
+    return {"Tutorial", "NewPlayer", "Chapter1Win", "RoadShop", "RoadHero", "RoadLoss"};
 }
 
 std::vector<std::string> HostProcess::NewPlayerRoad(unsigned seed)

@@ -1,6 +1,7 @@
 // What a new player sees, through the host program on a fresh save folder, with the scripts the
 // play command chains: the tutorial chapter won, back to the main page, chapter 1 launched from
-// its chapter page and won, back to the main page again.
+// its chapter page and won, the shop, the hero screen, chapter 1 lost; then the same save started
+// again.
 #include "HostProcess.h"
 #include "support/EngineTest.h"
 
@@ -41,6 +42,14 @@ TEST_F(NewPlayerRoadTest, TheTutorialIsWonAndChapter1IsLaunchedFromTheMainPageAn
              "Store purchase quarnel.80gems.new confirmed LOCAL.1",
              "--- click Canvas/ViewRoot/PopupRoot/ShopBaoxiangResult/HeroSoul/BtnNext: pressed ---",
              "--- click Canvas/ViewRoot/MainRoot/MainView/Pages/Content/ShopPage/Shop/ShopList/Content/DailyReward/Row0/BtnFree: pressed ---",
+             // The hero screen: the chapter's piece worn (the first guide closes), upgraded, a star, the trial.
+             "--- click Canvas/ViewRoot/MainRoot/MainView/TabBar/TabHero: pressed ---",
+             "--- click Canvas/ViewRoot/PopupRoot/EquipDetail/Dialog/BtnEquip: pressed ---",
+             "\"event\":\"CompletedTutorial\",\"parameters\":{\"ContentId\":\"Guide_EquipFirst\"",
+             "--- click Canvas/ViewRoot/PopupRoot/EquipDetail/Dialog/BtnUpgrade: pressed ---",
+             "--- click Canvas/ViewRoot/SecondaryRoot/HeroMain/PageStar/NodeUpgrade/BtnUpgrade: pressed ---",
+             "RoomSoloScene try hero 1", "Scene SoloScene loaded", "RoomSoloScene quit", "Scene MainScene loaded",
+             "--- click Canvas/ViewRoot/SecondaryRoot/HeroMain/BtnReturn: pressed ---",
              // Chapter 1 picked again on the chapter page and lost: the revive declined, the lose view closed.
              "--- click Canvas/ViewRoot/SecondaryRoot/ChapterSelect/BtnSelect: pressed ---",
              "RoomScene stage 1 config Stages/Chapter1/Stage1", "StageCtrl squad down, revive offered",
@@ -81,6 +90,31 @@ TEST_F(NewPlayerRoadTest, TheTutorialIsWonAndChapter1IsLaunchedFromTheMainPageAn
     for (const char* file : {"chapterPause", "chapterPauseTiny", "chapterPauseSeedSelled"}) {
         EXPECT_FALSE(std::filesystem::exists(_host.save() / file)) << file;
     }
+    // Chapter 1's forced weapon reached the account at its win.
+    const size_t piece = log.find("ExtraDropMgr loot to the account: type 3 amount 101\n");
+    EXPECT_LT(piece, log.find("CommitAction Chapter_Complete 1\n"));
+    // The hero wears the chapter's piece at level 2 and is a star up, the chest's souls spent on it.
+    const Engine::Json player = HostProcess::LastSaved(log, "data/player");
+    ASSERT_TRUE(player.is_object());
+    const Engine::Json& hero = player["saveObj"]["players"][0];
+    EXPECT_EQ(hero["star"].get<int>(), 2) << hero.dump();
+    EXPECT_EQ(player["saveObj"]["heroSouls"][0].get<int>(), 0);
+    const Engine::Json bag = HostProcess::LastSaved(log, "data/equip0");
+    ASSERT_TRUE(bag.is_object());
+    const Engine::Json& weapon = bag["saveObj"]["equips"][0];
+    EXPECT_EQ(hero["equips"][0], weapon["id"]) << hero.dump();
+    EXPECT_EQ(weapon["tmplId"].get<int>(), 101);
+    EXPECT_EQ(weapon["level"].get<int>(), 2);
+
+    // Started again on that save, the main page shows no guide: the first one stays closed.
+    const HostProcess::Result again =
+        _host.Run(QV_HOST_BINARY, {"--seed", "1", "--calendar-start", "1767226200", "--seconds", "3", "--show-ui"});
+    ASSERT_EQ(again.code, 0) << again.log.substr(again.log.size() > 4000 ? again.log.size() - 4000 : 0);
+    const size_t end = again.log.find("--- UI at the end");
+    ASSERT_NE(end, std::string::npos);
+    EXPECT_NE(again.log.find("TabHero", end), std::string::npos) << "the main page is not up";
+    EXPECT_EQ(again.log.find("GuideView", end), std::string::npos) << again.log.substr(end);
+    EXPECT_EQ(again.log.find("CompletedTutorial"), std::string::npos);
 }
 
 // The play command and the tests play one road.

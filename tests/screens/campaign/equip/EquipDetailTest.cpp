@@ -1,6 +1,7 @@
 #include "account/MgrPlayer.h"
 #include "screens/campaign/equip/EquipDetail.h"
 #include "screens/campaign/equip/EquipDismantleSolo.h"
+#include "screens/campaign/equip/EquipDismantleSoloResult.h"
 #include "support/HeroScreenTest.h"
 
 using namespace Game;
@@ -147,6 +148,32 @@ TEST_F(EquipDetailTest, DismantlingAWornPieceUnequipsItFirstAndClosesTheDetail)
     EXPECT_EQ(Popup(EquipDetail::ViewName), nullptr);
     EXPECT_EQ(Popup(EquipDismantleSolo::ViewName), nullptr);
     EXPECT_NE(Popup("DropRewardResult"), nullptr);
+}
+
+TEST_F(EquipDetailTest, TheOnePieceResultShowsThePiecesCoinAndIronUntilClosed)
+{
+    const Engine::GameObject* prefab = Engine::Resources::LoadTemplate("MainScene/Equip/EquipDismantleSoloResult");
+    // Level refund (100 + 150) plus the quality-2 base reward (120 coin, 3 iron); a piece with no
+    // dismantle entry for its quality yields its level refund only.
+    struct Case {
+        int quality;
+        int level;
+        const char* coin;
+        const char* iron;
+    };
+    for (const Case& c : {Case{2, 3, "370 coins", "3 iron"}, Case{9, 1, "0 coins", "0 iron"}}) {
+        const int weapon = Piece(101, c.quality, c.level);
+        ASSERT_NE(EquipDismantleSoloResult::Show(prefab, *Data(weapon)), nullptr);
+        Frames(1);
+        Engine::GameObject* popup = Popup(EquipDismantleSoloResult::ViewName);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(TextAt(popup, "Dialog/TxtCoin"), c.coin) << c.quality;
+        EXPECT_EQ(TextAt(popup, "Dialog/TxtIron"), c.iron) << c.quality;
+        // Showing changes nothing: the piece stays in the bag.
+        EXPECT_NE(Data(weapon), nullptr);
+        popup->GetComponent<EquipDismantleSoloResult>()->DoClose();
+        EXPECT_EQ(Popup(EquipDismantleSoloResult::ViewName), nullptr);
+    }
 }
 
 } // namespace

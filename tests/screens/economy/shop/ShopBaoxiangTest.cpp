@@ -13,7 +13,8 @@ using namespace Game;
 
 namespace {
 
-// Demo chests: 1 (key 1, two videos a day, 60 diamonds) gives 100 coin and 5 souls of hero 2;
+// Demo chests: 1 (key 1, two videos a day, 60 diamonds) gives 100 coin and 10 souls of hero 1
+// (owned from the start, enough for its next star);
 // 3 (no key, no video, 300 diamonds) also rolls diamonds and a chest key.
 class ShopBaoxiangTest : public TestSupport::ShopTestPage {
 protected:
@@ -46,7 +47,7 @@ TEST_F(ShopBaoxiangTest, KeysWinOverVideosAndTheCommitCarriesTheSeedFromBeforeTh
     EXPECT_EQ(MgrShop::getInstance()->GetBaoxiangKeyAmount(1), 0);
     EXPECT_EQ(root->dataRoot->diamond, 0);
     EXPECT_EQ(root->dataRoot->coin, 100);
-    EXPECT_EQ(MgrPlayer::getInstance()->GetHeroSoul(2), 5);
+    EXPECT_EQ(MgrPlayer::getInstance()->GetHeroSoul(1), 10);
     ASSERT_EQ(Commits("Shop_Baoxiang").size(), 1u);
     // The demo chest's rows are certain: the roll draws nothing, the seed is what the server replays.
     EXPECT_EQ(Commits("Shop_Baoxiang")[0].dump(), "[1," + std::to_string(seed) + "]");
@@ -103,10 +104,10 @@ TEST_F(ShopBaoxiangTest, TheOpeningShowsCardsOneByOneThenTheSummary)
     EXPECT_FALSE(Shown(result->ndChest.get()));
     EXPECT_TRUE(Shown(result->ndHeroSoul.get()));
     EXPECT_EQ(result->showIdx(), 0);
-    EXPECT_EQ(result->currentSoul(), 5);
+    EXPECT_EQ(result->currentSoul(), 10);
     EXPECT_FALSE(result->isFullStar());
     Seconds(1);
-    EXPECT_EQ(TextAt(result->gameObject(), "HeroSoul/TxtSoul"), "5/" + std::to_string(static_cast<int>(result->pgSoul->maxValue)));
+    EXPECT_EQ(TextAt(result->gameObject(), "HeroSoul/TxtSoul"), "10/" + std::to_string(static_cast<int>(result->pgSoul->maxValue)));
 
     result->DoNext();
     EXPECT_TRUE(Shown(result->ndResult.get()));
