@@ -38,7 +38,8 @@ protected:
         const std::filesystem::path assets = saveDir() / "assets";
         std::filesystem::copy(TestSupport::DemoAssetsPath(), assets, std::filesystem::copy_options::recursive);
         Engine::Json table = Engine::ParseJson(ReadFile(assets / "Config" / "Hero.json"));
-        for (const Engine::Json& row : Engine::ParseJson(ReadFile(assets / "Stages" / "Arena" / "Heroes.json"))["heros"]) {
+        const Engine::Json extra = Engine::ParseJson(ReadFile(assets / "Stages" / "Arena" / "Heroes.json"));
+        for (const Engine::Json& row : extra["heros"]) {
             table["heros"].push_back(row);
         }
         std::ofstream(assets / "Config" / "Hero.json") << table.dump();
