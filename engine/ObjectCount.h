@@ -5,7 +5,8 @@
 
 namespace Engine {
 
-// Objects made by Instantiate or GameObject::Create so far.
+// Objects made so far: one for each Instantiate (a whole copied hierarchy) and each
+// GameObject::Create.
 uint64_t ObjectsMade();
 
 } // namespace Engine
