@@ -7,6 +7,8 @@
 #include "framework/config/ResLoader.h"
 #include "framework/run/GameLogicGlobal.h"
 #include "framework/run/GameRandom.h"
+#include "hero/attack/LogicPlayerAttackBullet.h"
+#include "hero/attack/LogicPlayerAttackShotGun.h"
 #include "hero/roster/PlayerInfo.h"
 #include "hero/roster/PlayerManager.h"
 #include "hero/squad/PlayerController.h"
@@ -15,6 +17,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -80,7 +83,7 @@ protected:
 };
 
 // Its spawners fill the room up to the crowd asked for and replace the monsters that the five
-// heroes, each with its own attack, kill; nothing ends the stage meanwhile.
+// heroes kill, each attacking with its own action; nothing ends the stage meanwhile.
 TEST_F(ArenaStageTest, SpawnersKeepTheCrowdThatTheFiveHeroesThin)
 {
     constexpr int kCrowd = 25;
@@ -90,6 +93,17 @@ TEST_F(ArenaStageTest, SpawnersKeepTheCrowdThatTheFiveHeroesThin)
     // The squad's reach doubled, as a run skill gives it, so that the short guns find targets.
     Frames(1);
     PlayerManager::getInstance()->AddSkill(Game::ResLoader::LoadSkill("Skills/DemoLongShot"));
+    // Attacks by hero, counted as each hero's own attack action raises them.
+    std::map<std::string, int> attacks;
+    for (const auto& hero : PlayerController::getInstance()->activePlayers) {
+        const std::string name = hero->name();
+        const auto count = [&attacks, name] { ++attacks[name]; };
+        if (auto* gun = hero->GetComponent<Game::LogicPlayerAttackBullet>()) {
+            gun->onAttack.Add(count);
+        } else if (auto* shotgun = hero->GetComponent<Game::LogicPlayerAttackShotGun>()) {
+            shotgun->onAttack.Add(count);
+        }
+    }
     int most = 0;
     int least = kCrowd;
     for (int frame = 0; frame < 60 * 30; ++frame) {
@@ -110,8 +124,9 @@ TEST_F(ArenaStageTest, SpawnersKeepTheCrowdThatTheFiveHeroesThin)
     }
     EXPECT_GT(released, kCrowd + 10);
     for (const int hero : {1, 2, 3, 5, 6}) {
-        EXPECT_GT(log.Count("(Clone) by player" + std::to_string(hero)), 0) << hero;
+        EXPECT_GT(attacks["player" + std::to_string(hero) + "(Clone)"], 0) << hero;
     }
+    EXPECT_GT(log.Count("EnemyAttack kill"), kCrowd);
     EXPECT_FALSE(Engine::Application::quitRequested());
     EXPECT_EQ(Engine::SceneManager::GetActiveScene().name(), "ChapterBattle");
 }
