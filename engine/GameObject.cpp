@@ -81,6 +81,7 @@ void GameObject::AdoptChild(std::unique_ptr<GameObject> child)
 GameObject* GameObject::Create(std::string name)
 {
     Internal::EnsureScenes();
+    ++Internal::State().objectsMade;
     auto owned = std::unique_ptr<GameObject>(new GameObject());
     GameObject* go = owned.get();
     go->SetName(std::move(name));

@@ -1,4 +1,5 @@
 #include "engine/Runtime.h"
+#include "engine/ObjectCount.h"
 
 #include "engine/Application.h"
 #include "engine/Input.h"
@@ -199,6 +200,7 @@ void Runtime::Initialize(const Settings& settings)
 
 const Runtime::Settings& Runtime::settings() { return State().settings; }
 bool Runtime::IsInitialized() { return State().initialized; }
+uint64_t ObjectsMade() { return State().objectsMade; }
 
 const std::vector<Component*>& Runtime::components() { return State().dispatch; }
 
@@ -685,6 +687,7 @@ GameObject* Runtime::Instantiate(const GameObject* original, Transform* parent, 
     if (!copy) {
         return nullptr;
     }
+    ++State().objectsMade;
     GameObject* go = copy.get();
     go->_name.assign(original->name()).append("(Clone)"); // in the kept name's storage
     const Vector3 sourceWorldPos = original->transform()->position();

@@ -43,6 +43,7 @@ struct RuntimeState {
     std::vector<Component*> dispatch; // every registered component, in creation order
     size_t dispatchHoles = 0;
     uint64_t nextCreationOrder = 1;
+    uint64_t objectsMade = 0;
     // Enabled components of active objects waiting for Start, and the started ones by the frame
     // callback their class has (see Runtime::SyncDispatch).
     DispatchList starts;
