@@ -637,6 +637,8 @@ void Runtime::Shutdown()
     }
     // Whatever a callback made goes too, before its scene does.
     destroyAll();
+    // Loaded content belongs to the runtime's assets folder; the next runtime may read another.
+    Resources::UnloadAll();
     // The runtime's events go with it, and so do the handlers of whoever forgot to leave.
     s.sceneLoaded.Clear();
     s.sceneUnloaded.Clear();
