@@ -187,9 +187,12 @@ void Runtime::LogCaughtException(const char*)
 void Runtime::Initialize(const Settings& settings)
 {
     auto& s = State();
-    // A runtime starts from the engine's defaults, whatever an earlier one in this process left.
-    Time::Reset();
-    Application::Reset();
+    // A runtime starts from the engine's defaults, whatever an earlier one in this process left;
+    // initializing a running one again only changes its settings.
+    if (!s.initialized) {
+        Time::Reset();
+        Application::Reset();
+    }
     s.settings = settings;
     s.initialized = true;
     Internal::EnsureScenes();
@@ -610,18 +613,21 @@ void Runtime::SendApplicationQuit()
 void Runtime::Shutdown()
 {
     auto& s = State();
-    for (auto& scene : s.scenes) {
-        while (!scene->roots.empty()) {
-            GameObject* root = scene->roots.back().get();
-            if (root->IsDestroyed()) {
-                s.graveyard.push_back(std::move(scene->roots.back()));
-                scene->roots.pop_back();
-                continue;
+    const auto destroyAll = [&s] {
+        for (auto& scene : s.scenes) {
+            while (!scene->roots.empty()) {
+                GameObject* root = scene->roots.back().get();
+                if (root->IsDestroyed()) {
+                    s.graveyard.push_back(std::move(scene->roots.back()));
+                    scene->roots.pop_back();
+                    continue;
+                }
+                DestroyNow(root);
             }
-            DestroyNow(root);
         }
-    }
-    Teardown();
+        Teardown();
+    };
+    destroyAll();
     RoutineScheduler::Shutdown();
     TaskScheduler::Shutdown();
     while (!s.atShutdown.empty()) {
@@ -629,6 +635,10 @@ void Runtime::Shutdown()
         s.atShutdown.pop_back();
         callback();
     }
+    // Whatever a callback made goes too, before its scene does.
+    destroyAll();
+    // Loaded content belongs to the runtime's assets folder; the next runtime may read another.
+    Resources::UnloadAll();
     // The runtime's events go with it, and so do the handlers of whoever forgot to leave.
     s.sceneLoaded.Clear();
     s.sceneUnloaded.Clear();
@@ -637,6 +647,7 @@ void Runtime::Shutdown()
     s.loads.clear();
     s.queuedLoads.clear();
     s.sceneLoadBusy = false;
+    s.initialized = false;
     // The next runtime starts with fresh scenes; handles keep counting, so an old one resolves to nothing.
     s.scenes.clear();
     s.activeScene = 0;

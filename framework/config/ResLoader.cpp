@@ -3,6 +3,7 @@
 #include "account/MgrEdition.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/RuntimeShutdown.h"
 #include "framework/config/TextFormat.h"
 #include "skill/skill/Skill.h"
 
@@ -65,6 +66,10 @@ std::shared_ptr<Skill::Skill> ResLoader::_loadSkill(std::string_view resPath, in
         if (tmpl == nullptr) {
             Engine::Debug::LogError("skill " + std::string(resPath) + " config not exist");
             return nullptr;
+        }
+        if (skillTmplCache.empty()) {
+            // The templates go with the runtime's loaded content.
+            Engine::AtRuntimeShutdown([] { skillTmplCache.clear(); });
         }
         skillTmplCache.emplace(std::string(resPath), tmpl);
     }

@@ -2,6 +2,8 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/RuntimeShutdown.h"
 #include "engine/Time.h"
 #include "framework/pool/GoPoolService.h"
 #include "framework/core/QvView.h"
@@ -37,6 +39,11 @@ void QvMain::FirstUse()
         return;
     }
     s.used = true;
+    // The registry drives one runtime: it closes with it, and the next one starts it afresh.
+    Engine::AtRuntimeShutdown([] {
+        Engine::Runtime::RunGuarded("QvMain Close", [] { Close(); });
+        S().used = false;
+    });
     QvView::Create();
     Startup();
 }

@@ -2,8 +2,9 @@
 
 #include "engine/Log.h"
 #include "engine/Runtime.h"
-#include "framework/pool/GoPoolService.h"
+#include "engine/RuntimeShutdown.h"
 #include "framework/core/QvMain.h"
+#include "framework/pool/GoPoolService.h"
 
 namespace Utility {
 
@@ -11,7 +12,21 @@ using Engine::GameObject;
 
 namespace {
 constexpr int kRuleLimit = 1000;
+
+// Rules name the templates and copies of one runtime: they go when it shuts down.
+void ClearAtShutdown()
+{
+    static bool armed = false;
+    if (armed) {
+        return;
+    }
+    armed = true;
+    Engine::AtRuntimeShutdown([] {
+        armed = false;
+        GameObjectPool::Clear();
+    });
 }
+} // namespace
 
 GameObjectPool::GameObjectPoolRule::GameObjectPoolRule(const GameObject* prefab)
     : _prefab(const_cast<GameObject*>(prefab))
@@ -57,6 +72,7 @@ GameObject* GameObjectPool::Fetch(const GameObject* prefab, Engine::Object* para
         Engine::Debug::LogError("GameObjectPool Fetch null prefab");
         return nullptr;
     }
+    ClearAtShutdown();
     GameObjectPool& self = *getInstance();
     const int prefabId = prefab->GetInstanceID();
     auto it = self._objectRuleInfoMap.find(prefabId);
@@ -122,6 +138,7 @@ void GameObjectPool::AddEffectRule(const GameObject* prefab, const RuleCreater& 
         Engine::Debug::LogError("GameObjectPool AddEffectRule null prefab");
         return;
     }
+    ClearAtShutdown();
     GameObjectPool& self = *getInstance();
     const int prefabId = prefab->GetInstanceID();
     const auto it = self._objectRuleInfoMap.find(prefabId);

@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/RuntimeShutdown.h"
 #include "engine/Task.h"
 #include "framework/sdk/SdkSettings.h"
 
@@ -45,6 +46,10 @@ void LocalAdMediationSdk::ValidateIntegration() { Engine::Debug::Log("AdMediatio
 void LocalAdMediationSdk::Init(std::string_view appKey, const std::vector<std::string>& adUnits)
 {
     AdState& s = S();
+    if (!s.initialized) {
+        // The service serves one runtime.
+        Engine::AtRuntimeShutdown([] { S() = AdState{}; });
+    }
     s.initialized = true;
     s.appKey = std::string(appKey);
     s.rewardedUnit = std::find(adUnits.begin(), adUnits.end(), kRewardedVideo) != adUnits.end();

@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/Calendar.h"
 #include "engine/Log.h"
+#include "engine/RuntimeShutdown.h"
 
 #include <cmath>
 #include <fstream>
@@ -13,6 +14,10 @@ bool LocalAnalyticsSdk::IsInitialized() { return _initialized; }
 
 void LocalAnalyticsSdk::Init(const std::function<void()>& onInitComplete)
 {
+    if (!_initialized) {
+        // The service serves one runtime.
+        Engine::AtRuntimeShutdown([] { _initialized = false; });
+    }
     _initialized = true;
     if (onInitComplete) {
         onInitComplete();

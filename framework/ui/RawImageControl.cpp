@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
+#include "engine/RuntimeShutdown.h"
 #include "engine/Scene.h"
 
 #include <string>
@@ -13,6 +14,15 @@ void RawImageControl::Init()
     if (tmpl == nullptr) {
         Engine::Debug::LogError("Load RawImageEnvironment Failed");
         return;
+    }
+    if (!_hasInit) {
+        // The preview lives in one runtime: the next one builds its own.
+        Engine::AtRuntimeShutdown([] {
+            _hasInit = false;
+            _environment = nullptr;
+            _playerAnchor = nullptr;
+            _currentPlayer = nullptr;
+        });
     }
     Engine::GameObject* env = Engine::Instantiate(tmpl);
     Engine::MarkPersistent(env);

@@ -1,5 +1,6 @@
 #include "skill/cell/BuffCaculate.h"
 
+#include "engine/RuntimeShutdown.h"
 #include "framework/config/ConfigTable.h"
 
 #include <algorithm>
@@ -43,6 +44,11 @@ bool BuffCaculate::LoadBuffCaculate()
     }
     _config = std::move(config);
     _cellsArray = std::move(cells);
+    // Read from the runtime's content: the next runtime reads its own.
+    Engine::AtRuntimeShutdown([] {
+        _cellsArray.reset();
+        _config = BuffCellConfig();
+    });
     return true;
 }
 
