@@ -39,11 +39,11 @@ protected:
         return Engine::ParseJson(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
     }
     // Chapter 1 launched from the chapter page and walked by its win script until the host stops,
-    // 115 seconds in: the snapshot stands in the second stage.
+    // 75 seconds in: the snapshot stands in the second stage.
     std::string Interrupt() const
     {
         const HostProcess::Result run =
-            Play("115", {(TestSupport::DemoAssetsPath() / "Input" / "NewPlayer.json").string(),
+            Play("75", {(TestSupport::DemoAssetsPath() / "Input" / "NewPlayer.json").string(),
                            (TestSupport::DemoAssetsPath() / "Input" / "Chapter1Win.json").string()});
         EXPECT_EQ(run.code, 0);
         const size_t at = run.log.rfind("CommitAction Chapter_Progress ");
