@@ -114,7 +114,9 @@ void PhysicsWorld::Register(Collider* collider)
         index = static_cast<int>(_slots.size());
         _slots.emplace_back();
         _hot.emplace_back();
+        _seqs.emplace_back();
         _contacts.emplace_back();
+        _cellPlaces.emplace_back();
     }
     Slot& s = _slots[static_cast<size_t>(index)];
     s = Slot{};
@@ -123,7 +125,9 @@ void PhysicsWorld::Register(Collider* collider)
     s.object = collider->gameObject();
     s.id = collider->objectId();
     s.seq = _nextSeq++;
+    _seqs[static_cast<size_t>(index)] = s.seq;
     s.objectIndex = s.object->objectId().index;
+    _hot[static_cast<size_t>(index)].objectIndex = s.objectIndex;
     if (s.objectIndex >= _objectSlots.size()) {
         _objectSlots.resize(std::max<size_t>(s.objectIndex + 1, _objectSlots.size() * 2), -1);
     }
@@ -312,12 +316,16 @@ bool PhysicsWorld::CoverCells(int x0, int z0, int x1, int z1)
         return false;
     }
     std::vector<Cell> grid(static_cast<size_t>(width * depth));
+    std::vector<CellLayers> layers(grid.size());
     for (int x = _gridX0; x <= _gridX1; ++x) {
         for (int z = _gridZ0; z <= _gridZ1; ++z) {
-            grid[static_cast<size_t>((x - nx0) * depth + (z - nz0))] = std::move(CellAt(x, z));
+            const size_t to = static_cast<size_t>((x - nx0) * depth + (z - nz0));
+            grid[to] = std::move(CellAt(x, z));
+            layers[to] = _gridLayers[CellIndex(x, z)];
         }
     }
     _grid = std::move(grid);
+    _gridLayers = std::move(layers);
     _gridX0 = static_cast<int>(nx0);
     _gridZ0 = static_cast<int>(nz0);
     _gridX1 = static_cast<int>(nx1);
@@ -335,17 +343,23 @@ void PhysicsWorld::RemoveFromGrid(int index)
         return;
     }
     const bool trigger = _hot[static_cast<size_t>(index)].trigger;
+    const std::vector<int>& places = _cellPlaces[static_cast<size_t>(index)];
+    size_t k = 0;
     for (int x = s.x0; x <= s.x1; ++x) {
-        for (int z = s.z0; z <= s.z1; ++z) {
-            Cell& cell = CellAt(x, z);
+        for (int z = s.z0; z <= s.z1; ++z, ++k) {
+            const size_t at = CellIndex(x, z);
+            Cell& cell = _grid[at];
             std::vector<int>& list = trigger ? cell.triggers : cell.solids;
-            const auto it = std::find(list.begin(), list.end(), index);
-            if (it != list.end()) {
-                *it = list.back();
-                list.pop_back();
+            // The last entry takes the leaver's place, and learns its new place in this cell.
+            const int place = places[k];
+            const int last = list.back();
+            list[static_cast<size_t>(place)] = last;
+            list.pop_back();
+            if (last != index) {
+                _cellPlaces[static_cast<size_t>(last)][PlaceInRange(_slots[static_cast<size_t>(last)], x, z)] = place;
             }
             if (list.empty()) {
-                (trigger ? cell.triggerLayers : cell.solidLayers) = 0;
+                (trigger ? _gridLayers[at].triggers : _gridLayers[at].solids) = 0;
             }
         }
     }
@@ -361,16 +375,15 @@ void PhysicsWorld::InsertInGrid(int index)
     }
     const Hot& h = _hot[static_cast<size_t>(index)];
     const uint32_t bits = LayerBits(h.layer);
+    std::vector<int>& places = _cellPlaces[static_cast<size_t>(index)];
+    places.clear();
     for (int x = s.x0; x <= s.x1; ++x) {
         for (int z = s.z0; z <= s.z1; ++z) {
-            Cell& cell = CellAt(x, z);
-            if (h.trigger) {
-                cell.triggers.push_back(index);
-                cell.triggerLayers |= bits;
-            } else {
-                cell.solids.push_back(index);
-                cell.solidLayers |= bits;
-            }
+            const size_t at = CellIndex(x, z);
+            std::vector<int>& list = h.trigger ? _grid[at].triggers : _grid[at].solids;
+            places.push_back(static_cast<int>(list.size()));
+            list.push_back(index);
+            (h.trigger ? _gridLayers[at].triggers : _gridLayers[at].solids) |= bits;
         }
     }
 }
@@ -390,7 +403,7 @@ uint32_t PhysicsWorld::NextStamp()
 void PhysicsWorld::SortBySeq(std::vector<int>& v) const
 {
     std::sort(v.begin(), v.end(), [this](int a, int b) {
-        return _slots[static_cast<size_t>(a)].seq < _slots[static_cast<size_t>(b)].seq;
+        return _seqs[static_cast<size_t>(a)] < _seqs[static_cast<size_t>(b)];
     });
 }
 
@@ -424,16 +437,21 @@ void PhysicsWorld::Gather(
             }
         };
         // Cells outside the dense grid hold nothing.
+        const int zFrom = std::max(z0, _gridZ0);
+        const int zTo = std::min(z1, _gridZ1);
+        const uint32_t solidLayers = lists != Lists::Triggers ? layers : 0;
+        const uint32_t triggerLayers = lists != Lists::Solids ? layers : 0;
         for (int x = std::max(x0, _gridX0); x <= std::min(x1, _gridX1); ++x) {
-            for (int z = std::max(z0, _gridZ0); z <= std::min(z1, _gridZ1); ++z) {
-                const Cell& cell = CellAt(x, z);
-                if (lists != Lists::Triggers && (cell.solidLayers & layers) != 0) {
-                    for (const int index : cell.solids) {
+            const size_t row = CellIndex(x, zFrom);
+            for (size_t at = row; at < row + static_cast<size_t>(std::max(zTo - zFrom + 1, 0)); ++at) {
+                const CellLayers& held = _gridLayers[at];
+                if ((held.solids & solidLayers) != 0) {
+                    for (const int index : _grid[at].solids) {
                         consider(index);
                     }
                 }
-                if (lists != Lists::Solids && (cell.triggerLayers & layers) != 0) {
-                    for (const int index : cell.triggers) {
+                if ((held.triggers & triggerLayers) != 0) {
+                    for (const int index : _grid[at].triggers) {
                         consider(index);
                     }
                 }
@@ -575,7 +593,8 @@ void PhysicsWorld::WalkRay(const Vector3& o, const Vector3& d, float maxDistance
 template <class F>
 void PhysicsWorld::VisitCellOnce(int x, int z, Lists lists, uint32_t layers, F&& visit)
 {
-    const Cell& cell = CellAt(x, z);
+    const size_t at = CellIndex(x, z);
+    const Cell& cell = _grid[at];
     const auto each = [&](const std::vector<int>& list) {
         for (const int index : list) {
             Hot& h = _hot[static_cast<size_t>(index)];
@@ -585,10 +604,10 @@ void PhysicsWorld::VisitCellOnce(int x, int z, Lists lists, uint32_t layers, F&&
             }
         }
     };
-    if (lists != Lists::Triggers && (cell.solidLayers & layers) != 0) {
+    if (lists != Lists::Triggers && (_gridLayers[at].solids & layers) != 0) {
         each(cell.solids);
     }
-    if (lists != Lists::Solids && (cell.triggerLayers & layers) != 0) {
+    if (lists != Lists::Solids && (_gridLayers[at].triggers & layers) != 0) {
         each(cell.triggers);
     }
 }
@@ -761,8 +780,7 @@ void PhysicsWorld::StepTriggers()
         Gather(sm.aabb, hm.trigger ? Lists::Both : Lists::Triggers, CollidingLayers(hm.layer), _candidates, false,
             [&](int c) {
                 const Hot& hc = _hot[static_cast<size_t>(c)];
-                return hc.pairedPass != _pass && _slots[static_cast<size_t>(c)].object != sm.object &&
-                       LayersCollide(hm.layer, hc.layer);
+                return hc.pairedPass != _pass && hc.objectIndex != hm.objectIndex && LayersCollide(hm.layer, hc.layer);
             });
         for (const int c : _candidates) {
             if (!InContact(m, c) && ShapeMath::Overlap(sm.shape, _slots[static_cast<size_t>(c)].shape)) {
