@@ -115,12 +115,14 @@ void PhysicsWorld::Register(Collider* collider)
         _slots.emplace_back();
         _hot.emplace_back();
         _seqs.emplace_back();
+        _pairedPass.emplace_back();
         _contacts.emplace_back();
         _cellPlaces.emplace_back();
     }
     Slot& s = _slots[static_cast<size_t>(index)];
     s = Slot{};
     _hot[static_cast<size_t>(index)] = Hot{};
+    _pairedPass[static_cast<size_t>(index)] = 0;
     s.collider = collider;
     s.object = collider->gameObject();
     s.id = collider->objectId();
@@ -161,6 +163,7 @@ void PhysicsWorld::Unregister(Collider* collider)
     }
     s = Slot{};
     _hot[static_cast<size_t>(index)] = Hot{};
+    _pairedPass[static_cast<size_t>(index)] = 0;
     collider->_slot = -1;
     _free.push_back(index);
     --_activeCount;
@@ -238,22 +241,40 @@ bool PhysicsWorld::CellRange(const Bounds& b, int maxCells, int& x0, int& z0, in
 {
     const Vector3 lo = b.min();
     const Vector3 hi = b.max();
-    const float fx0 = std::floor(lo.x * _perCell);
-    const float fz0 = std::floor(lo.z * _perCell);
-    const float fx1 = std::floor(hi.x * _perCell);
-    const float fz1 = std::floor(hi.z * _perCell);
+    const float vx0 = lo.x * _perCell;
+    const float vz0 = lo.z * _perCell;
+    const float vx1 = hi.x * _perCell;
+    const float vz1 = hi.z * _perCell;
     constexpr float kLimit = 1e9f;
-    // Written so that NaN fails every test.
-    if (!(fx0 > -kLimit && fz0 > -kLimit && fx1 < kLimit && fz1 < kLimit && fx1 >= fx0 && fz1 >= fz0)) {
+    // Written so that NaN fails every test. Floats this near the limit are whole, so a value
+    // passes exactly when its floor would.
+    if (!(vx0 > -kLimit && vz0 > -kLimit && vx1 < kLimit && vz1 < kLimit && vx0 < kLimit && vz0 < kLimit &&
+            vx1 > -kLimit && vz1 > -kLimit)) {
         return false;
     }
+    // std::floor within the limits, without its rounding-mode dance.
+    const auto floorInt = [](float v) {
+        const int i = static_cast<int>(v);
+        return static_cast<float>(i) > v ? i - 1 : i;
+    };
+    const int ix0 = floorInt(vx0);
+    const int iz0 = floorInt(vz0);
+    const int ix1 = floorInt(vx1);
+    const int iz1 = floorInt(vz1);
+    if (ix1 < ix0 || iz1 < iz0) {
+        return false;
+    }
+    const float fx0 = static_cast<float>(ix0);
+    const float fz0 = static_cast<float>(iz0);
+    const float fx1 = static_cast<float>(ix1);
+    const float fz1 = static_cast<float>(iz1);
     if ((fx1 - fx0 + 1.0f) * (fz1 - fz0 + 1.0f) > static_cast<float>(maxCells)) {
         return false;
     }
-    x0 = static_cast<int>(fx0);
-    z0 = static_cast<int>(fz0);
-    x1 = static_cast<int>(fx1);
-    z1 = static_cast<int>(fz1);
+    x0 = ix0;
+    z0 = iz0;
+    x1 = ix1;
+    z1 = iz1;
     return true;
 }
 
@@ -506,17 +527,16 @@ int PhysicsWorld::Overlap(const WorldShape& shape, int layerMask, bool hitTrigge
         return 0;
     }
     Refresh();
-    Gather(shape.aabb(), hitTriggers ? Lists::Both : Lists::Solids, static_cast<uint32_t>(layerMask), _candidates, true,
-        [&](int index) { return Accepts(index, layerMask, hitTriggers); });
-    size_t count = 0;
-    for (const int index : _candidates) {
-        const Slot& s = _slots[static_cast<size_t>(index)];
-        if (ShapeMath::Overlap(shape, s.shape)) {
-            results[count++] = s.collider;
-            if (count == results.size()) {
-                break;
-            }
-        }
+    // Tested before sorting, so that only those that overlap are sorted.
+    Gather(shape.aabb(), hitTriggers ? Lists::Both : Lists::Solids, static_cast<uint32_t>(layerMask), _candidates, false,
+        [&](int index) {
+            return Accepts(index, layerMask, hitTriggers) &&
+                   ShapeMath::Overlap(shape, _slots[static_cast<size_t>(index)].shape);
+        });
+    SortBySeq(_candidates);
+    const size_t count = std::min(_candidates.size(), results.size());
+    for (size_t i = 0; i < count; ++i) {
+        results[i] = _slots[static_cast<size_t>(_candidates[i])].collider;
     }
     return static_cast<int>(count);
 }
@@ -773,14 +793,15 @@ void PhysicsWorld::StepTriggers()
     _begun.clear();
     for (const int m : _passMoved) {
         const Slot& sm = _slots[static_cast<size_t>(m)];
-        Hot& hm = _hot[static_cast<size_t>(m)];
-        hm.pairedPass = _pass;
+        const Hot& hm = _hot[static_cast<size_t>(m)];
+        _pairedPass[static_cast<size_t>(m)] = _pass;
         // Contacts need a trigger on one side: a solid mover only looks at triggers. A moved
         // collider met earlier in this pass has already been paired with this one.
         Gather(sm.aabb, hm.trigger ? Lists::Both : Lists::Triggers, CollidingLayers(hm.layer), _candidates, false,
             [&](int c) {
                 const Hot& hc = _hot[static_cast<size_t>(c)];
-                return hc.pairedPass != _pass && hc.objectIndex != hm.objectIndex && LayersCollide(hm.layer, hc.layer);
+                return _pairedPass[static_cast<size_t>(c)] != _pass && hc.objectIndex != hm.objectIndex &&
+                       LayersCollide(hm.layer, hc.layer);
             });
         for (const int c : _candidates) {
             if (!InContact(m, c) && ShapeMath::Overlap(sm.shape, _slots[static_cast<size_t>(c)].shape)) {

@@ -74,7 +74,6 @@ private:
         Vector3 lo{0.0f}; // the bounds' corners
         Vector3 hi{-1.0f};
         uint32_t stamp = 0;
-        uint32_t pairedPass = 0; // its new contacts were looked for in this pass
         int layer = 0; // the object's: a change of the layer marks the slot
         uint32_t objectIndex = 0; // as the slot's: two colliders of one object never touch
         bool trigger = false; // kept with the shape: a change of the flag marks the slot
@@ -158,6 +157,8 @@ private:
     std::vector<Slot> _slots;
     std::vector<Hot> _hot; // by slot
     std::vector<uint64_t> _seqs; // by slot, the registration numbers, for sorting in few cache lines
+    // By slot, the trigger pass in which its new contacts were looked for; only that pass reads it.
+    std::vector<uint32_t> _pairedPass;
     std::vector<int> _free;
     // By object-table index of a game object, its first enabled collider's slot (-1: none), so
     // that a moved tree is marked without visiting its other components.
