@@ -224,8 +224,8 @@ struct Crowd {
 };
 
 // The simplest grid that does the pass's job: every step it takes every collider's world
-// volume, fills a dense grid of 2 m cells from scratch, pairs each collider with the later
-// ones in its cells, and compares the sorted pairs with the last step's.
+// volume, fills a dense grid of 4 m cells (the engine's size) from scratch, pairs each collider
+// with the later ones in its cells, and compares the sorted pairs with the last step's.
 class RebuiltGrid {
 public:
     explicit RebuiltGrid(const Crowd& crowd) : _colliders(crowd.colliders)
@@ -329,7 +329,7 @@ private:
         bool trigger = false;
         int x0 = 0, z0 = 0, x1 = -1, z1 = -1;
     };
-    static constexpr float kPerCell = 0.5f;
+    static constexpr float kPerCell = 0.25f;
     static uint64_t Key(int a, int b) { return static_cast<uint64_t>(a) << 32 | static_cast<uint32_t>(b); }
     static bool Meets(const Entry& a, const Entry& b)
     {
