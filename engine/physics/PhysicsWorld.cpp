@@ -7,6 +7,8 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/ShapeMath.h"
 
+#include <glm/common.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -26,6 +28,22 @@ constexpr size_t kMaxMovedTransforms = 4096;
 constexpr int64_t kMaxGridCells = 256 * 256;
 // Cells added around the used area when the grid grows, so that it grows seldom.
 constexpr int kGridMargin = 8;
+
+// The shape's bounds as WorldShape::aabb gives them, without its calls for the capsules (and
+// spheres) that most colliders and queries are: the same operations in the same order.
+Bounds BoundsOf(const WorldShape& s)
+{
+    if (s.kind != WorldShape::Kind::Capsule) {
+        return s.aabb();
+    }
+    const Vector3 r(s.radius);
+    const Vector3 lo = glm::min(s.p0, s.p1) - r;
+    const Vector3 hi = glm::max(s.p0, s.p1) + r;
+    Bounds b;
+    b.extents = (hi - lo) * 0.5f;
+    b.center = lo + b.extents;
+    return b;
+}
 
 // Contact lists are unordered sets: the last entry takes the dropped one's place.
 void DropContact(std::vector<int>& list, int slot)
@@ -284,7 +302,7 @@ void PhysicsWorld::UpdateSlot(int index)
     Hot& h = _hot[static_cast<size_t>(index)];
     s.bpDirty = false;
     s.shape = s.collider->ComputeWorldShape();
-    s.aabb = s.shape.aabb();
+    s.aabb = BoundsOf(s.shape);
     h.lo = s.aabb.min();
     h.hi = s.aabb.max();
     const bool trigger = s.collider->isTrigger();
@@ -528,7 +546,7 @@ int PhysicsWorld::Overlap(const WorldShape& shape, int layerMask, bool hitTrigge
     }
     Refresh();
     // Tested before sorting, so that only those that overlap are sorted.
-    Gather(shape.aabb(), hitTriggers ? Lists::Both : Lists::Solids, static_cast<uint32_t>(layerMask), _candidates, false,
+    Gather(BoundsOf(shape), hitTriggers ? Lists::Both : Lists::Solids, static_cast<uint32_t>(layerMask), _candidates, false,
         [&](int index) {
             return Accepts(index, layerMask, hitTriggers) &&
                    ShapeMath::Overlap(shape, _slots[static_cast<size_t>(index)].shape);
