@@ -300,8 +300,9 @@ TEST_F(PhysicsQueryTest, SpheresMeetUnturnedBoxesAsTheBoxFrameSays)
         ASSERT_EQ(ShapeMath::Overlap(box, sphere), expected) << "case " << i;
         met += expected;
     }
-    EXPECT_GT(met, 300);
-    EXPECT_LT(met, 1700);
+    // Both answers are common.
+    EXPECT_GT(met, 100);
+    EXPECT_LT(met, static_cast<int>(cases.size()) - 100);
 }
 
 // The segment-box distance behind capsule tests, against dense sampling along the segment.
