@@ -7,6 +7,8 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/ShapeMath.h"
 
+#include <glm/common.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -26,6 +28,22 @@ constexpr size_t kMaxMovedTransforms = 4096;
 constexpr int64_t kMaxGridCells = 256 * 256;
 // Cells added around the used area when the grid grows, so that it grows seldom.
 constexpr int kGridMargin = 8;
+
+// The shape's bounds as WorldShape::aabb gives them, without its calls for the capsules (and
+// spheres) that most colliders and queries are: the same operations in the same order.
+Bounds BoundsOf(const WorldShape& s)
+{
+    if (s.kind != WorldShape::Kind::Capsule) {
+        return s.aabb();
+    }
+    const Vector3 r(s.radius);
+    const Vector3 lo = glm::min(s.p0, s.p1) - r;
+    const Vector3 hi = glm::max(s.p0, s.p1) + r;
+    Bounds b;
+    b.extents = (hi - lo) * 0.5f;
+    b.center = lo + b.extents;
+    return b;
+}
 
 // Contact lists are unordered sets: the last entry takes the dropped one's place.
 void DropContact(std::vector<int>& list, int slot)
@@ -114,16 +132,22 @@ void PhysicsWorld::Register(Collider* collider)
         index = static_cast<int>(_slots.size());
         _slots.emplace_back();
         _hot.emplace_back();
+        _seqs.emplace_back();
+        _pairedPass.emplace_back();
         _contacts.emplace_back();
+        _cellPlaces.emplace_back();
     }
     Slot& s = _slots[static_cast<size_t>(index)];
     s = Slot{};
     _hot[static_cast<size_t>(index)] = Hot{};
+    _pairedPass[static_cast<size_t>(index)] = 0;
     s.collider = collider;
     s.object = collider->gameObject();
     s.id = collider->objectId();
     s.seq = _nextSeq++;
+    _seqs[static_cast<size_t>(index)] = s.seq;
     s.objectIndex = s.object->objectId().index;
+    _hot[static_cast<size_t>(index)].objectIndex = s.objectIndex;
     if (s.objectIndex >= _objectSlots.size()) {
         _objectSlots.resize(std::max<size_t>(s.objectIndex + 1, _objectSlots.size() * 2), -1);
     }
@@ -157,6 +181,7 @@ void PhysicsWorld::Unregister(Collider* collider)
     }
     s = Slot{};
     _hot[static_cast<size_t>(index)] = Hot{};
+    _pairedPass[static_cast<size_t>(index)] = 0;
     collider->_slot = -1;
     _free.push_back(index);
     --_activeCount;
@@ -234,22 +259,40 @@ bool PhysicsWorld::CellRange(const Bounds& b, int maxCells, int& x0, int& z0, in
 {
     const Vector3 lo = b.min();
     const Vector3 hi = b.max();
-    const float fx0 = std::floor(lo.x * _perCell);
-    const float fz0 = std::floor(lo.z * _perCell);
-    const float fx1 = std::floor(hi.x * _perCell);
-    const float fz1 = std::floor(hi.z * _perCell);
+    const float vx0 = lo.x * _perCell;
+    const float vz0 = lo.z * _perCell;
+    const float vx1 = hi.x * _perCell;
+    const float vz1 = hi.z * _perCell;
     constexpr float kLimit = 1e9f;
-    // Written so that NaN fails every test.
-    if (!(fx0 > -kLimit && fz0 > -kLimit && fx1 < kLimit && fz1 < kLimit && fx1 >= fx0 && fz1 >= fz0)) {
+    // Written so that NaN fails every test. Floats this near the limit are whole, so a value
+    // passes exactly when its floor would.
+    if (!(vx0 > -kLimit && vz0 > -kLimit && vx1 < kLimit && vz1 < kLimit && vx0 < kLimit && vz0 < kLimit &&
+            vx1 > -kLimit && vz1 > -kLimit)) {
         return false;
     }
+    // std::floor within the limits, without its rounding-mode dance.
+    const auto floorInt = [](float v) {
+        const int i = static_cast<int>(v);
+        return static_cast<float>(i) > v ? i - 1 : i;
+    };
+    const int ix0 = floorInt(vx0);
+    const int iz0 = floorInt(vz0);
+    const int ix1 = floorInt(vx1);
+    const int iz1 = floorInt(vz1);
+    if (ix1 < ix0 || iz1 < iz0) {
+        return false;
+    }
+    const float fx0 = static_cast<float>(ix0);
+    const float fz0 = static_cast<float>(iz0);
+    const float fx1 = static_cast<float>(ix1);
+    const float fz1 = static_cast<float>(iz1);
     if ((fx1 - fx0 + 1.0f) * (fz1 - fz0 + 1.0f) > static_cast<float>(maxCells)) {
         return false;
     }
-    x0 = static_cast<int>(fx0);
-    z0 = static_cast<int>(fz0);
-    x1 = static_cast<int>(fx1);
-    z1 = static_cast<int>(fz1);
+    x0 = ix0;
+    z0 = iz0;
+    x1 = ix1;
+    z1 = iz1;
     return true;
 }
 
@@ -259,7 +302,7 @@ void PhysicsWorld::UpdateSlot(int index)
     Hot& h = _hot[static_cast<size_t>(index)];
     s.bpDirty = false;
     s.shape = s.collider->ComputeWorldShape();
-    s.aabb = s.shape.aabb();
+    s.aabb = BoundsOf(s.shape);
     h.lo = s.aabb.min();
     h.hi = s.aabb.max();
     const bool trigger = s.collider->isTrigger();
@@ -312,12 +355,16 @@ bool PhysicsWorld::CoverCells(int x0, int z0, int x1, int z1)
         return false;
     }
     std::vector<Cell> grid(static_cast<size_t>(width * depth));
+    std::vector<CellLayers> layers(grid.size());
     for (int x = _gridX0; x <= _gridX1; ++x) {
         for (int z = _gridZ0; z <= _gridZ1; ++z) {
-            grid[static_cast<size_t>((x - nx0) * depth + (z - nz0))] = std::move(CellAt(x, z));
+            const size_t to = static_cast<size_t>((x - nx0) * depth + (z - nz0));
+            grid[to] = std::move(CellAt(x, z));
+            layers[to] = _gridLayers[CellIndex(x, z)];
         }
     }
     _grid = std::move(grid);
+    _gridLayers = std::move(layers);
     _gridX0 = static_cast<int>(nx0);
     _gridZ0 = static_cast<int>(nz0);
     _gridX1 = static_cast<int>(nx1);
@@ -335,17 +382,23 @@ void PhysicsWorld::RemoveFromGrid(int index)
         return;
     }
     const bool trigger = _hot[static_cast<size_t>(index)].trigger;
+    const std::vector<int>& places = _cellPlaces[static_cast<size_t>(index)];
+    size_t k = 0;
     for (int x = s.x0; x <= s.x1; ++x) {
-        for (int z = s.z0; z <= s.z1; ++z) {
-            Cell& cell = CellAt(x, z);
+        for (int z = s.z0; z <= s.z1; ++z, ++k) {
+            const size_t at = CellIndex(x, z);
+            Cell& cell = _grid[at];
             std::vector<int>& list = trigger ? cell.triggers : cell.solids;
-            const auto it = std::find(list.begin(), list.end(), index);
-            if (it != list.end()) {
-                *it = list.back();
-                list.pop_back();
+            // The last entry takes the leaver's place, and learns its new place in this cell.
+            const int place = places[k];
+            const int last = list.back();
+            list[static_cast<size_t>(place)] = last;
+            list.pop_back();
+            if (last != index) {
+                _cellPlaces[static_cast<size_t>(last)][PlaceInRange(_slots[static_cast<size_t>(last)], x, z)] = place;
             }
             if (list.empty()) {
-                (trigger ? cell.triggerLayers : cell.solidLayers) = 0;
+                (trigger ? _gridLayers[at].triggers : _gridLayers[at].solids) = 0;
             }
         }
     }
@@ -361,16 +414,15 @@ void PhysicsWorld::InsertInGrid(int index)
     }
     const Hot& h = _hot[static_cast<size_t>(index)];
     const uint32_t bits = LayerBits(h.layer);
+    std::vector<int>& places = _cellPlaces[static_cast<size_t>(index)];
+    places.clear();
     for (int x = s.x0; x <= s.x1; ++x) {
         for (int z = s.z0; z <= s.z1; ++z) {
-            Cell& cell = CellAt(x, z);
-            if (h.trigger) {
-                cell.triggers.push_back(index);
-                cell.triggerLayers |= bits;
-            } else {
-                cell.solids.push_back(index);
-                cell.solidLayers |= bits;
-            }
+            const size_t at = CellIndex(x, z);
+            std::vector<int>& list = h.trigger ? _grid[at].triggers : _grid[at].solids;
+            places.push_back(static_cast<int>(list.size()));
+            list.push_back(index);
+            (h.trigger ? _gridLayers[at].triggers : _gridLayers[at].solids) |= bits;
         }
     }
 }
@@ -390,7 +442,7 @@ uint32_t PhysicsWorld::NextStamp()
 void PhysicsWorld::SortBySeq(std::vector<int>& v) const
 {
     std::sort(v.begin(), v.end(), [this](int a, int b) {
-        return _slots[static_cast<size_t>(a)].seq < _slots[static_cast<size_t>(b)].seq;
+        return _seqs[static_cast<size_t>(a)] < _seqs[static_cast<size_t>(b)];
     });
 }
 
@@ -424,16 +476,21 @@ void PhysicsWorld::Gather(
             }
         };
         // Cells outside the dense grid hold nothing.
+        const int zFrom = std::max(z0, _gridZ0);
+        const int zTo = std::min(z1, _gridZ1);
+        const uint32_t solidLayers = lists != Lists::Triggers ? layers : 0;
+        const uint32_t triggerLayers = lists != Lists::Solids ? layers : 0;
         for (int x = std::max(x0, _gridX0); x <= std::min(x1, _gridX1); ++x) {
-            for (int z = std::max(z0, _gridZ0); z <= std::min(z1, _gridZ1); ++z) {
-                const Cell& cell = CellAt(x, z);
-                if (lists != Lists::Triggers && (cell.solidLayers & layers) != 0) {
-                    for (const int index : cell.solids) {
+            const size_t row = CellIndex(x, zFrom);
+            for (size_t at = row; at < row + static_cast<size_t>(std::max(zTo - zFrom + 1, 0)); ++at) {
+                const CellLayers& held = _gridLayers[at];
+                if ((held.solids & solidLayers) != 0) {
+                    for (const int index : _grid[at].solids) {
                         consider(index);
                     }
                 }
-                if (lists != Lists::Solids && (cell.triggerLayers & layers) != 0) {
-                    for (const int index : cell.triggers) {
+                if ((held.triggers & triggerLayers) != 0) {
+                    for (const int index : _grid[at].triggers) {
                         consider(index);
                     }
                 }
@@ -488,17 +545,16 @@ int PhysicsWorld::Overlap(const WorldShape& shape, int layerMask, bool hitTrigge
         return 0;
     }
     Refresh();
-    Gather(shape.aabb(), hitTriggers ? Lists::Both : Lists::Solids, static_cast<uint32_t>(layerMask), _candidates, true,
-        [&](int index) { return Accepts(index, layerMask, hitTriggers); });
-    size_t count = 0;
-    for (const int index : _candidates) {
-        const Slot& s = _slots[static_cast<size_t>(index)];
-        if (ShapeMath::Overlap(shape, s.shape)) {
-            results[count++] = s.collider;
-            if (count == results.size()) {
-                break;
-            }
-        }
+    // Tested before sorting, so that only those that overlap are sorted.
+    Gather(BoundsOf(shape), hitTriggers ? Lists::Both : Lists::Solids, static_cast<uint32_t>(layerMask), _candidates, false,
+        [&](int index) {
+            return Accepts(index, layerMask, hitTriggers) &&
+                   ShapeMath::Overlap(shape, _slots[static_cast<size_t>(index)].shape);
+        });
+    SortBySeq(_candidates);
+    const size_t count = std::min(_candidates.size(), results.size());
+    for (size_t i = 0; i < count; ++i) {
+        results[i] = _slots[static_cast<size_t>(_candidates[i])].collider;
     }
     return static_cast<int>(count);
 }
@@ -575,7 +631,8 @@ void PhysicsWorld::WalkRay(const Vector3& o, const Vector3& d, float maxDistance
 template <class F>
 void PhysicsWorld::VisitCellOnce(int x, int z, Lists lists, uint32_t layers, F&& visit)
 {
-    const Cell& cell = CellAt(x, z);
+    const size_t at = CellIndex(x, z);
+    const Cell& cell = _grid[at];
     const auto each = [&](const std::vector<int>& list) {
         for (const int index : list) {
             Hot& h = _hot[static_cast<size_t>(index)];
@@ -585,10 +642,10 @@ void PhysicsWorld::VisitCellOnce(int x, int z, Lists lists, uint32_t layers, F&&
             }
         }
     };
-    if (lists != Lists::Triggers && (cell.solidLayers & layers) != 0) {
+    if (lists != Lists::Triggers && (_gridLayers[at].solids & layers) != 0) {
         each(cell.solids);
     }
-    if (lists != Lists::Solids && (cell.triggerLayers & layers) != 0) {
+    if (lists != Lists::Solids && (_gridLayers[at].triggers & layers) != 0) {
         each(cell.triggers);
     }
 }
@@ -754,14 +811,14 @@ void PhysicsWorld::StepTriggers()
     _begun.clear();
     for (const int m : _passMoved) {
         const Slot& sm = _slots[static_cast<size_t>(m)];
-        Hot& hm = _hot[static_cast<size_t>(m)];
-        hm.pairedPass = _pass;
+        const Hot& hm = _hot[static_cast<size_t>(m)];
+        _pairedPass[static_cast<size_t>(m)] = _pass;
         // Contacts need a trigger on one side: a solid mover only looks at triggers. A moved
         // collider met earlier in this pass has already been paired with this one.
         Gather(sm.aabb, hm.trigger ? Lists::Both : Lists::Triggers, CollidingLayers(hm.layer), _candidates, false,
             [&](int c) {
                 const Hot& hc = _hot[static_cast<size_t>(c)];
-                return hc.pairedPass != _pass && _slots[static_cast<size_t>(c)].object != sm.object &&
+                return _pairedPass[static_cast<size_t>(c)] != _pass && hc.objectIndex != hm.objectIndex &&
                        LayersCollide(hm.layer, hc.layer);
             });
         for (const int c : _candidates) {

@@ -74,17 +74,20 @@ private:
         Vector3 lo{0.0f}; // the bounds' corners
         Vector3 hi{-1.0f};
         uint32_t stamp = 0;
-        uint32_t pairedPass = 0; // its new contacts were looked for in this pass
         int layer = 0; // the object's: a change of the layer marks the slot
+        uint32_t objectIndex = 0; // as the slot's: two colliders of one object never touch
         bool trigger = false; // kept with the shape: a change of the flag marks the slot
     };
     struct Cell {
         std::vector<int> solids;
         std::vector<int> triggers;
-        // The layers each list may hold (more after removals, cleared when it empties), so that
-        // a walk skips lists that cannot hold what it looks for.
-        uint32_t solidLayers = 0;
-        uint32_t triggerLayers = 0;
+    };
+    // The layers each of a cell's lists may hold (more after removals, cleared when it empties),
+    // so that a walk skips lists that cannot hold what it looks for. Kept apart from the lists:
+    // most cells a walk crosses hold nothing, and their masks share few cache lines.
+    struct CellLayers {
+        uint32_t solids = 0;
+        uint32_t triggers = 0;
     };
     // Which of a cell's lists a walk reads.
     enum class Lists { Solids, Triggers, Both };
@@ -114,7 +117,13 @@ private:
     void RemoveFromGrid(int index);
     void InsertInGrid(int index);
     // The cell at grid coordinates inside the dense grid's bounds.
-    Cell& CellAt(int x, int z) { return _grid[static_cast<size_t>((x - _gridX0) * _gridDepth + (z - _gridZ0))]; }
+    size_t CellIndex(int x, int z) const { return static_cast<size_t>((x - _gridX0) * _gridDepth + (z - _gridZ0)); }
+    Cell& CellAt(int x, int z) { return _grid[CellIndex(x, z)]; }
+    // Where a slot's entry for cell (x, z) of its range is kept in _cellPlaces.
+    static size_t PlaceInRange(const Slot& s, int x, int z)
+    {
+        return static_cast<size_t>((x - s.x0) * (s.z1 - s.z0 + 1) + (z - s.z0));
+    }
     // Grows the dense grid to hold the cells; false when it would grow past its limit.
     bool CoverCells(int x0, int z0, int x1, int z1);
     // Cells of a bounds; false when it is too big (or not finite) for the grid.
@@ -147,6 +156,9 @@ private:
 
     std::vector<Slot> _slots;
     std::vector<Hot> _hot; // by slot
+    std::vector<uint64_t> _seqs; // by slot, the registration numbers, for sorting in few cache lines
+    // By slot, the trigger pass in which its new contacts were looked for; only that pass reads it.
+    std::vector<uint32_t> _pairedPass;
     std::vector<int> _free;
     // By object-table index of a game object, its first enabled collider's slot (-1: none), so
     // that a moved tree is marked without visiting its other components.
@@ -155,6 +167,10 @@ private:
     int _activeCount = 0;
     // Dense cells over the area used so far (x major); cells keep their room when emptied.
     std::vector<Cell> _grid;
+    std::vector<CellLayers> _gridLayers; // by cell, as _grid
+    // By slot, for each cell of its range (x major), its place in that cell's list, so that it
+    // leaves a cell without a search. Kept for reuse, as the contact lists are.
+    std::vector<std::vector<int>> _cellPlaces;
     int _gridX0 = 0, _gridZ0 = 0, _gridX1 = -1, _gridZ1 = -1; // x1 < x0 while there is none
     int _gridDepth = 0;
     std::vector<int> _oversized;
@@ -186,7 +202,7 @@ private:
     bool _hooked = false;
     bool _delivering = false;
     // A power of two, so that scaling by its inverse is exact and cheaper than a division.
-    static constexpr float _cellSize = 2.0f;
+    static constexpr float _cellSize = 4.0f;
     static constexpr float _perCell = 1.0f / _cellSize;
 };
 

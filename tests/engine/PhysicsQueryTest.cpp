@@ -7,6 +7,8 @@
 #include "support/EngineTest.h"
 
 #include <array>
+#include <cmath>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -258,6 +260,49 @@ TEST_F(PhysicsQueryTest, TurnedBoxesMeetOnlyWhenTheirCornersReach)
     // Corner to corner along a diagonal, turned about two axes.
     EXPECT_EQ(Physics::OverlapBoxNonAlloc({0.9f, 0.9f, 0}, Vector3(0.5f), buf, Math::Euler(30, 0, 45)), 1);
     EXPECT_EQ(Physics::OverlapBoxNonAlloc({1.3f, 1.3f, 0}, Vector3(0.5f), buf, Math::Euler(30, 0, 45)), 0);
+}
+
+// A sphere against an unturned box takes a shortcut past the box's frame: it must answer as the
+// closest point in that frame does, on borders, inside, for an empty box and far away.
+TEST_F(PhysicsQueryTest, SpheresMeetUnturnedBoxesAsTheBoxFrameSays)
+{
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<float> pos(-3.0f, 3.0f);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        Vector3 centre, half, point;
+        float radius;
+    };
+    std::vector<Case> cases = {
+        {{0, 0, 0}, {1, 1, 1}, {2, 0, 0}, 1.0f}, // touching a face
+        {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, std::sqrt(3.0f)}, // touching a corner, as rounded
+        {{0, -0.0f, 0}, {0, 0, 0}, {0, 0, 0}, 0.0f}, // an empty box at the point
+        {{5, 0, 0}, {1, 1, 1}, {5, 0, 0}, 0.1f}, // inside
+        {{0, 0, 0}, {1, 1, 1}, {inf, 0, 0}, inf}, // far away, as big as can be
+        {{inf, 0, 0}, {1, 1, 1}, {0, 0, 0}, 1.0f},
+        {{0, 0, 0}, {inf, 1, 1}, {3, 0, 0}, 0.5f},
+    };
+    for (int i = 0; i < 2000; ++i) {
+        const float x = pos(rng), y = pos(rng), z = pos(rng);
+        const Vector3 half(unit(rng), unit(rng) * 2.0f, unit(rng));
+        const float r = unit(rng) * 2.0f;
+        cases.push_back({{x, y, z}, half, {pos(rng), pos(rng), pos(rng)}, r});
+    }
+    int met = 0;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        const WorldShape box = WorldShape::Box(c.centre, c.half, Quaternion(1, 0, 0, 0));
+        const WorldShape sphere = WorldShape::Sphere(c.point, c.radius);
+        const Vector3 q = ShapeMath::ClosestOnBox(box, c.point);
+        const bool expected = glm::dot(q - c.point, q - c.point) <= c.radius * c.radius;
+        ASSERT_EQ(ShapeMath::Overlap(sphere, box), expected) << "case " << i;
+        ASSERT_EQ(ShapeMath::Overlap(box, sphere), expected) << "case " << i;
+        met += expected;
+    }
+    // Both answers are common.
+    EXPECT_GT(met, 100);
+    EXPECT_LT(met, static_cast<int>(cases.size()) - 100);
 }
 
 // The segment-box distance behind capsule tests, against dense sampling along the segment.

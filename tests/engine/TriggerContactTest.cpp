@@ -1,8 +1,13 @@
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "support/EngineTest.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -238,6 +243,153 @@ TEST_F(TriggerContactTest, BroadPhaseGivesTheSameContactsAsTestingEveryPair)
     EXPECT_GT(broad.size(), 200u);
     Physics::SetBroadPhaseEnabled(true);
     Physics::IgnoreLayerCollision(3, 3, false);
+}
+
+// A battle-like crowd over many physics steps: walls, a ground too big for the grid and a zone
+// that stay, monsters that walk, bullets that fly, are sent back to a hero when they leave the
+// room and now and then end and start anew, and a few layer and trigger-flag changes; after each
+// step, sphere, box and ray queries. The contact calls and the query answers, in their order, are
+// pinned by their digest as the engine gave them before its trigger pass was reworked, and the
+// grid must not change them.
+TEST_F(TriggerContactTest, ACrowdKeepsItsContactCallsAndQueryAnswers)
+{
+    constexpr int kEnemy = 11, kBullet = 12, kInvincible = 13;
+    Physics::IgnoreLayerCollision(kBullet, kBullet, true);
+    const auto run = [&](bool broad) {
+        Physics::SetBroadPhaseEnabled(broad);
+        Events().clear();
+        std::mt19937 rng(23);
+        std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+        // Draws in sequence: the order of a call's arguments is the compiler's choice.
+        const auto flat = [&](float w, float d) {
+            const float x = unit(rng) * w;
+            return Vector3(x, 0.0f, unit(rng) * d);
+        };
+        const auto inRoom = [&] { return flat(30.0f, 40.0f) + Vector3(-15.0f, 1.0f, -20.0f); };
+        std::vector<GameObject*> all;
+        const auto add = [&](const std::string& name, Vector3 pos, int layer) {
+            GameObject* go = GameObject::Create(name);
+            go->SetLayer(layer);
+            go->transform()->SetPosition(pos);
+            go->AddComponent<ContactLog>();
+            all.push_back(go);
+            return go;
+        };
+        for (int i = 0; i < 10; ++i) {
+            GameObject* wall = add("w" + std::to_string(i), inRoom(), 9);
+            wall->AddComponent<BoxCollider>()->SetSize({2.0f, 2.0f, 0.5f + unit(rng) * 4.0f});
+        }
+        add("ground", {0, -0.5f, 0}, 8)->AddComponent<BoxCollider>()->SetSize({200, 1, 200});
+        add("zone", {4, 1, 4}, 0)->AddComponent<BoxCollider>()->SetSize({10, 2, 10});
+        all.back()->GetComponent<BoxCollider>()->SetIsTrigger(true);
+        std::vector<GameObject*> heroes, monsters, bullets;
+        for (int i = 0; i < 5; ++i) {
+            heroes.push_back(add("h" + std::to_string(i), {static_cast<float>(i) - 2.0f, 1, -16}, 10));
+            heroes.back()->AddComponent<CapsuleCollider>();
+        }
+        std::vector<Vector3> walk, flight;
+        for (int i = 0; i < 60; ++i) {
+            monsters.push_back(add("m" + std::to_string(i), inRoom(), kEnemy));
+            monsters.back()->AddComponent<CapsuleCollider>();
+            walk.push_back(flat(1.0f, 1.0f) - Vector3(0.5f, 0.0f, 0.5f));
+        }
+        int made = 0;
+        const auto shoot = [&](GameObject* b) {
+            const Vector3 from = heroes[rng() % heroes.size()]->transform()->position();
+            const Vector3 to = monsters[rng() % monsters.size()]->transform()->position();
+            b->transform()->SetPosition(from);
+            return Math::Normalize(to - from) * 0.36f;
+        };
+        const auto newBullet = [&] {
+            GameObject* b = add("b" + std::to_string(made++), {0, 1, 0}, kBullet);
+            b->AddComponent<SphereCollider>()->SetRadius(0.2f);
+            b->GetComponent<SphereCollider>()->SetIsTrigger(true);
+            GameObject::Create("trail")->transform()->SetParent(b->transform(), false);
+            return b;
+        };
+        for (int i = 0; i < 200; ++i) {
+            bullets.push_back(newBullet());
+            flight.push_back(shoot(bullets.back()));
+        }
+        std::array<Collider*, 64> found{};
+        std::array<RaycastHit, 64> hits{};
+        const auto record = [&](char kind, int n) {
+            std::string line(1, kind);
+            for (int i = 0; i < n; ++i) {
+                Collider* c = kind == 'r' ? hits[static_cast<size_t>(i)].collider : found[static_cast<size_t>(i)];
+                line += " " + c->gameObject()->name();
+            }
+            Events().push_back(line);
+        };
+        for (int step = 0; step < 80; ++step) {
+            for (size_t i = 0; i < monsters.size(); ++i) {
+                if (rng() % 8 == 0) {
+                    walk[i] = flat(1.0f, 1.0f) - Vector3(0.5f, 0.0f, 0.5f);
+                }
+                Transform* t = monsters[i]->transform();
+                const Vector3 p = t->position() + walk[i] * 0.08f;
+                t->SetPosition({std::clamp(p.x, -15.0f, 15.0f), 1.0f, std::clamp(p.z, -20.0f, 20.0f)});
+            }
+            for (size_t i = 0; i < bullets.size(); ++i) {
+                Transform* t = bullets[i]->transform();
+                const Vector3 p = t->position() + flight[i];
+                if (std::abs(p.x) > 16.0f || std::abs(p.z) > 21.0f) {
+                    flight[i] = shoot(bullets[i]);
+                } else {
+                    t->SetPosition(p);
+                }
+            }
+            if (step % 7 == 3) {
+                for (int k = 0; k < 4; ++k) {
+                    const size_t i = rng() % bullets.size();
+                    Destroy(bullets[i]);
+                    std::erase(all, bullets[i]);
+                    bullets[i] = newBullet();
+                    flight[i] = shoot(bullets[i]);
+                }
+            }
+            if (step % 11 == 5) {
+                GameObject* m = monsters[rng() % monsters.size()];
+                m->SetLayer(m->layer() == kEnemy ? kInvincible : kEnemy);
+                auto* flip = monsters[rng() % monsters.size()]->GetComponent<CapsuleCollider>();
+                flip->SetIsTrigger(!flip->isTrigger());
+            }
+            Physics::SyncTransforms();
+            const Vector3 at = inRoom();
+            record('s', Physics::OverlapSphereNonAlloc(at, 1.0f + unit(rng) * 4.0f, found, Physics::kAllLayers));
+            record('i', Physics::OverlapSphereNonAlloc(at, 3.0f, found, Physics::kAllLayers, QueryTriggerInteraction::Ignore));
+            const Vector3 boxAt = inRoom();
+            const Quaternion turn = Math::Euler(0, unit(rng) * 360.0f, 0);
+            record('b', Physics::OverlapBoxNonAlloc(boxAt, {3, 1, 1}, found, turn, 1 << kEnemy | 1 << kBullet));
+            const Vector3 dir = Math::Normalize(flat(1.0f, 1.0f) - Vector3(0.5f, 0.0f, 0.5f));
+            record('r', Physics::RaycastNonAlloc(Ray(at, dir), hits, 25.0f));
+            RaycastHit first;
+            Events().push_back(Physics::Raycast(at, dir, first, 25.0f) ? "f " + first.collider->gameObject()->name() : "f");
+            if (step % 10 == 9) {
+                Runtime::RunFrames(1);
+            }
+        }
+        const Log log = Events();
+        for (GameObject* go : all) {
+            Destroy(go);
+        }
+        Runtime::RunFrames(1);
+        return log;
+    };
+    const Log broad = run(true);
+    EXPECT_EQ(broad, run(false));
+    uint64_t digest = 14695981039346656037ull;
+    size_t contacts = 0;
+    for (const std::string& line : broad) {
+        contacts += line.find(" enter ") != std::string::npos || line.find(" exit ") != std::string::npos;
+        for (const char c : line + "\n") {
+            digest = (digest ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        }
+    }
+    EXPECT_EQ(contacts, 5844u);
+    EXPECT_EQ(digest, 14930857220520080617ull) << broad.size() << " lines";
+    Physics::SetBroadPhaseEnabled(true);
+    Physics::IgnoreLayerCollision(kBullet, kBullet, false);
 }
 
 } // namespace
