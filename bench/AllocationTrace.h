@@ -1,8 +1,8 @@
 #pragma once
 // With QV_ALLOC_TRACE set, records the call stack of every allocation counted while tracing is
 // on, and prints at the end the stacks that allocate in the most frames, as object file and
-// offset per call (for
-// addr2line -C -f -e FILE OFFSET). Include after AllocationCount.h, in one source file.
+// offset per call (for addr2line -C -f -e FILE OFFSET). Include after AllocationCount.h, in one
+// source file.
 #include "AllocationCount.h"
 
 #include <dlfcn.h>
