@@ -135,11 +135,14 @@ TEST_P(SaveTextBootTest, EveryKeyIsWrittenAsBefore)
         TestSupport::CopyFixtureSave(fixture, saveDir());
     }
     if (fixture == "InterruptedRun") {
-        ExpectSnapshotWrittenAsBefore(Game::MgrChapter::LoadChapterPauseData(), Game::MgrChapter::ChapterPauseTag);
+        using Chapter = Game::MgrChapter;
+        ExpectSnapshotWrittenAsBefore(MgrData::LoadData<Chapter::ChapterPauseData>(Chapter::ChapterPauseTag),
+            Chapter::ChapterPauseTag);
+        ExpectSnapshotWrittenAsBefore(MgrData::LoadData<Chapter::ChapterPauseTinyData>(Chapter::ChapterPauseTinyTag),
+            Chapter::ChapterPauseTinyTag);
         ExpectSnapshotWrittenAsBefore(
-            Game::MgrChapter::LoadChapterPauseTinyData(), Game::MgrChapter::ChapterPauseTinyTag);
-        ExpectSnapshotWrittenAsBefore(
-            Game::MgrChapter::LoadChapterPauseSeedSelledData(), Game::MgrChapter::ChapterPauseSeedSelledTag);
+            MgrData::LoadData<Chapter::ChapterPauseSeedSelledData>(Chapter::ChapterPauseSeedSelledTag),
+            Chapter::ChapterPauseSeedSelledTag);
     }
     UseAssets(TestSupport::DemoAssetsPath());
     const auto project = Engine::Resources::LoadText("ProjectSettings");
