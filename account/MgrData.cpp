@@ -511,7 +511,7 @@ void MgrData::_saveData(std::string_view objJson, const std::string& path, bool 
         Engine::Debug::Log(line);
     }
     encoded.assign(1, '$');
-    ConnectUtil::base64encode(objJson, encoded);
+    ConnectUtil::base64encodeTo(objJson, encoded);
     MgrDataWriter::Instance().Write(path, full, encoded);
 }
 

@@ -27,11 +27,11 @@ const std::array<int, 256>& ConnectUtil::base64DecodeChars()
 std::string ConnectUtil::base64encode(std::string_view str)
 {
     std::string out;
-    base64encode(str, out);
+    base64encodeTo(str, out);
     return out;
 }
 
-void ConnectUtil::base64encode(std::string_view str, std::string& out)
+void ConnectUtil::base64encodeTo(std::string_view str, std::string& out)
 {
     constexpr std::string_view chars = base64EncodeChars;
     const size_t start = out.size();

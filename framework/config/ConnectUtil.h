@@ -22,7 +22,7 @@ public:
 
     static std::string base64encode(std::string_view str);
     // Appends the encoding to out: a warm buffer takes it without allocating.
-    static void base64encode(std::string_view str, std::string& out);
+    static void base64encodeTo(std::string_view str, std::string& out);
     static std::string base64decode(std::string_view str);
 };
 
