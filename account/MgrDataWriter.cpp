@@ -306,8 +306,12 @@ void MgrDataWriter::Run()
             // Stopping, with everything written.
             return;
         }
-        // Swapped: the main thread's list goes on in the batch's old storage.
+        // Swapped: the main thread's list goes on in the batch's old storage, grown here (off
+        // the main thread) to hold as many as this batch.
         _batch.swap(_pending);
+        if (_pending.capacity() < _batch.capacity()) {
+            _pending.reserve(_batch.capacity());
+        }
         for (const Op& op : _batch) {
             op.file->pendingIndex = kNotPending;
         }

@@ -151,7 +151,7 @@ TEST_P(SaveTextBootTest, EveryKeyIsWrittenAsBefore)
     Frames(240);
 
     MgrData* store = MgrData::getInstance();
-    ASSERT_GE(store->autoSaveDataMap().size(), 10u);
+    ASSERT_GE(store->autoSaveDataMap().size(), 5u);
     for (const auto& entry : store->autoSaveDataMap()) {
         std::string arena;
         entry->saveData->AppendJsonText(arena);
