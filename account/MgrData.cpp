@@ -5,6 +5,7 @@
 #include "engine/Application.h"
 #include "framework/config/ConnectUtil.h"
 
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -17,7 +18,7 @@ namespace fs = std::filesystem;
 
 // ---- registry ------------------------------------------------------------------------------
 
-MgrData::AutoSaveData* MgrData::_find(const std::string& path) const
+MgrData::AutoSaveData* MgrData::_find(std::string_view path) const
 {
     const auto it = _autoSaveIndex.find(path);
     return it == _autoSaveIndex.end() ? nullptr : _autoSaveDataMap[it->second].get();
@@ -57,7 +58,7 @@ MgrData::DirtyListener* MgrData::_group(const std::string& grpName, bool create)
     return _dirtyListenerMap.back().second.get();
 }
 
-void MgrData::SetDirty(const std::string& path)
+void MgrData::SetDirty(std::string_view path)
 {
     AutoSaveData* entry = _find(path);
     if (entry == nullptr) {
@@ -69,7 +70,7 @@ void MgrData::SetDirty(const std::string& path)
     dirtyListener.Invoke();
 }
 
-void MgrData::SetCommitTick(const std::string& path, int tick)
+void MgrData::SetCommitTick(std::string_view path, int tick)
 {
     AutoSaveData* entry = _find(path);
     if (entry == nullptr) {
@@ -246,7 +247,10 @@ void MgrData::_autoSave()
         }
         entry->isDirty = false;
         try {
-            _saveData(entry->saveData->ToJsonText(), entry->savePath, true);
+            std::string& text = _textBuffer();
+            text.clear();
+            entry->saveData->AppendJsonText(text);
+            _saveData(text, entry->savePath, true);
         } catch (const std::exception& e) {
             Engine::Debug::LogError("SaveData " + entry->savePath + " failed: " + e.what());
         }
@@ -398,6 +402,12 @@ void MgrData::_otherVersionIgnored(const std::string& path, std::string_view sou
 
 std::string MgrData::_fullPath(const std::string& path)
 {
+    std::string full;
+    return _fullPath(path, full) ? full : std::string();
+}
+
+bool MgrData::_fullPath(const std::string& path, std::string& full)
+{
     bool safe = !path.empty() && path.front() != '/' && path.find('\\') == std::string::npos &&
         path.find('\0') == std::string::npos;
     for (size_t start = 0; safe && start <= path.size();) {
@@ -408,9 +418,18 @@ std::string MgrData::_fullPath(const std::string& path)
     }
     if (!safe) {
         Engine::Debug::LogError("save key refused: " + path);
-        return {};
+        return false;
     }
-    return Engine::Application::persistentDataPath() + "/" + path;
+    full.assign(Engine::Application::persistentDataPath());
+    full += '/';
+    full += path;
+    return true;
+}
+
+std::string& MgrData::_textBuffer()
+{
+    static std::string text;
+    return text;
 }
 
 std::optional<Engine::Json> MgrData::_loadJson(const std::string& path, bool logContent)
@@ -468,15 +487,32 @@ void MgrData::_keepAside(const std::string& path, std::string_view why)
     }
 }
 
-void MgrData::_saveData(const std::string& objJson, const std::string& path, bool logContent)
+void MgrData::_saveData(std::string_view objJson, const std::string& path, bool logContent)
 {
-    const std::string full = _fullPath(path);
-    if (full.empty()) {
+    // Kept from one save to the next: a warm save allocates nothing here.
+    static std::string full;
+    static std::string line;
+    static std::string encoded;
+    if (!_fullPath(path, full)) {
         return;
     }
-    Engine::Debug::Log("SaveData " + full + " json " +
-        (logContent ? objJson : std::string("(").append(std::to_string(objJson.size())).append(" bytes)")));
-    _saveFile(path, _dataEncode(objJson));
+    if (Engine::Debug::IsHeard()) {
+        line.assign("SaveData ");
+        line += full;
+        line += " json ";
+        if (logContent) {
+            line += objJson;
+        } else {
+            line += '(';
+            char digits[24];
+            line.append(digits, std::to_chars(digits, digits + sizeof(digits), objJson.size()).ptr);
+            line += " bytes)";
+        }
+        Engine::Debug::Log(line);
+    }
+    encoded.assign(1, '$');
+    ConnectUtil::base64encodeTo(objJson, encoded);
+    MgrDataWriter::Instance().Write(path, full, encoded);
 }
 
 bool MgrData::_saveFile(const std::string& path, const std::string& content)

@@ -6,6 +6,7 @@
 // Files are written by the save writer thread (MgrDataWriter): a change reaches the disk within
 // one flush of the frame that made it, reads in this process see it at once, and pausing and
 // quitting wait until everything handed over is on disk.
+#include "account/SaveText.h"
 #include "engine/Event.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
@@ -46,6 +47,8 @@ public:
         virtual void CheckDataReplace(const std::string& content) = 0;
         virtual bool IsNeedCommit() const = 0;
         virtual std::string ToJsonText() const = 0;
+        // Appends the same text as ToJsonText, built without the heap once warm.
+        virtual void AppendJsonText(std::string& out) const = 0;
     };
 
     template <class T>
@@ -65,6 +68,7 @@ public:
         void CheckDataReplace(const std::string& content) override;
         bool IsNeedCommit() const override { return commitTick < saveTick; }
         std::string ToJsonText() const override { return JsonToText(Engine::Json(*this)); }
+        void AppendJsonText(std::string& out) const override { SaveText::Append(out, *this); }
 
         template <class J>
         friend void to_json(J& j, const SaveDataImpl& t)
@@ -122,8 +126,8 @@ public:
     template <class T, class F>
     T* RegisterSaveData(const std::string& path, F&& createFunc);
 
-    void SetDirty(const std::string& path);
-    void SetCommitTick(const std::string& path, int tick);
+    void SetDirty(std::string_view path);
+    void SetCommitTick(std::string_view path, int tick);
 
     // Run after each write of the key; ignored (0) when the key is not registered yet.
     ListenerId AddSaveDataChangeListener(const std::string& path, std::function<void()> listener);
@@ -181,7 +185,7 @@ private:
     // Save text: "$" + the encoded JSON; text without the "$" is plain JSON.
     static std::string _dataEncode(std::string_view content);
     static std::string _dataDecode(std::string_view content);
-    AutoSaveData* _find(const std::string& path) const;
+    AutoSaveData* _find(std::string_view path) const;
     DirtyListener* _group(const std::string& grpName, bool create);
     void _register(const std::string& path, std::unique_ptr<ISaveData> envelope);
     std::optional<std::string> _takeOutDataSource(const std::string& path);
@@ -193,10 +197,14 @@ private:
     static void _loadFailed(const std::string& path, std::string_view why, bool keepAside);
     // Renames the key's file to a free "<file>.bad[N]" once the writer is idle; logged.
     static void _keepAside(const std::string& path, std::string_view why);
-    static void _saveData(const std::string& objJson, const std::string& path, bool logContent);
+    static void _saveData(std::string_view objJson, const std::string& path, bool logContent);
     static bool _saveFile(const std::string& path, const std::string& content);
     // Empty for a key that is not a plain relative path (no "..", no absolute or empty parts).
     static std::string _fullPath(const std::string& path);
+    // The same into `full`, false (and logged) for a refused key.
+    static bool _fullPath(const std::string& path, std::string& full);
+    // A buffer for a record's text that keeps its storage from one save to the next.
+    static std::string& _textBuffer();
     static void _reportQuit(std::string_view error);
     // Another data version's envelope is not taken in; the next write replaces it. A local file is
     // kept aside first.
@@ -307,7 +315,10 @@ std::optional<T> MgrData::_loadData(const std::string& path, bool logContent)
 template <class T>
 void MgrData::SaveData(const T& obj, const std::string& path)
 {
-    _saveData(JsonToText(Engine::Json(obj)), path, false);
+    std::string& text = _textBuffer();
+    text.clear();
+    SaveText::Append(text, obj);
+    _saveData(text, path, false);
 }
 
 } // namespace Game

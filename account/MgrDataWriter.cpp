@@ -112,12 +112,21 @@ MgrDataWriter& MgrDataWriter::Instance()
 void MgrDataWriter::TakeOver(const MgrDataWriter& parent)
 {
     // Runs in the child with the parent's lock held by the fork: its state is consistent.
-    _newest = parent._newest;
     _flushHook = parent._flushHook;
     _seq = parent._seq;
-    for (const auto& [path, op] : _newest) {
-        _pendingIndex[path] = _pending.size();
-        _pending.push_back(op);
+    for (const auto& [path, theirs] : parent._files) {
+        auto mine = std::make_unique<File>();
+        mine->key = theirs->key;
+        mine->fullPath = theirs->fullPath;
+        mine->tempPath = theirs->tempPath;
+        if (theirs->newest.has_value()) {
+            Op op = *theirs->newest;
+            op.file = mine.get();
+            mine->newest = op;
+            mine->pendingIndex = _pending.size();
+            _pending.push_back(std::move(op));
+        }
+        _files.emplace(path, std::move(mine));
     }
     if (!_pending.empty()) {
         _thread = std::thread(&MgrDataWriter::Run, this);
@@ -136,23 +145,63 @@ MgrDataWriter::~MgrDataWriter()
     }
 }
 
-void MgrDataWriter::Write(const std::string& key, const std::string& fullPath, std::string text)
+void MgrDataWriter::Write(const std::string& key, const std::string& fullPath, std::string_view text)
 {
-    Hand(Op{key, fullPath, std::make_shared<const std::string>(std::move(text)), 0});
+    Hand(key, fullPath, &text);
 }
 
-void MgrDataWriter::Delete(const std::string& key, const std::string& fullPath) { Hand(Op{key, fullPath, nullptr, 0}); }
+void MgrDataWriter::Delete(const std::string& key, const std::string& fullPath) { Hand(key, fullPath, nullptr); }
 
-void MgrDataWriter::Hand(Op op)
+MgrDataWriter::File& MgrDataWriter::FileOf(const std::string& key, const std::string& fullPath)
+{
+    auto it = _files.find(fullPath);
+    if (it == _files.end()) {
+        auto file = std::make_unique<File>();
+        file->fullPath = fullPath;
+        file->tempPath = fullPath + ".tmp";
+        it = _files.emplace(fullPath, std::move(file)).first;
+    }
+    if (it->second->key != key) {
+        it->second->key = key;
+    }
+    return *it->second;
+}
+
+std::shared_ptr<const std::string> MgrDataWriter::Buffer(std::string_view text)
+{
+    // The smallest free buffer that holds the text, else the largest free one, grown.
+    std::shared_ptr<std::string>* fits = nullptr;
+    std::shared_ptr<std::string>* largest = nullptr;
+    for (std::shared_ptr<std::string>& buffer : _buffers) {
+        if (buffer.use_count() != 1) {
+            continue;
+        }
+        if (buffer->capacity() >= text.size() && (fits == nullptr || buffer->capacity() < (*fits)->capacity())) {
+            fits = &buffer;
+        }
+        if (largest == nullptr || buffer->capacity() > (*largest)->capacity()) {
+            largest = &buffer;
+        }
+    }
+    std::shared_ptr<std::string>* chosen = fits != nullptr ? fits : largest;
+    if (chosen == nullptr) {
+        chosen = &_buffers.emplace_back(std::make_shared<std::string>());
+    }
+    (*chosen)->assign(text.data(), text.size());
+    return *chosen;
+}
+
+void MgrDataWriter::Hand(const std::string& key, const std::string& fullPath, const std::string_view* text)
 {
     {
         const std::lock_guard<std::mutex> lock(_mutex);
-        op.seq = ++_seq;
-        _newest[op.fullPath] = op;
-        if (const auto it = _pendingIndex.find(op.fullPath); it != _pendingIndex.end()) {
-            _pending[it->second] = std::move(op);
+        File& file = FileOf(key, fullPath);
+        Op op{&file, text != nullptr ? Buffer(*text) : nullptr, ++_seq};
+        file.newest = op;
+        if (file.pendingIndex != kNotPending) {
+            _pending[file.pendingIndex] = std::move(op);
         } else {
-            _pendingIndex[op.fullPath] = _pending.size();
+            file.pendingIndex = _pending.size();
             _pending.push_back(std::move(op));
         }
         if (!_thread.joinable()) {
@@ -165,15 +214,16 @@ void MgrDataWriter::Hand(Op op)
 MgrDataWriter::State MgrDataWriter::Newest(const std::string& fullPath, std::shared_ptr<const std::string>* text) const
 {
     const std::lock_guard<std::mutex> lock(_mutex);
-    const auto it = _newest.find(fullPath);
-    if (it == _newest.end()) {
+    const auto it = _files.find(fullPath);
+    if (it == _files.end() || !it->second->newest.has_value()) {
         return State::OnDisk;
     }
-    if (it->second.text == nullptr) {
+    const Op& newest = *it->second->newest;
+    if (newest.text == nullptr) {
         return State::Deleted;
     }
     if (text != nullptr) {
-        *text = it->second.text;
+        *text = newest.text;
     }
     return State::Pending;
 }
@@ -192,10 +242,10 @@ std::vector<MgrDataWriter::Failure> MgrDataWriter::TakeFailures()
         const std::lock_guard<std::mutex> lock(_mutex);
         for (FailedOp& failed : _failures) {
             reported.push_back(std::move(failed.failure));
-            const auto newest = _newest.find(failed.op.fullPath);
-            const bool replaced = newest == _newest.end() || newest->second.seq != failed.op.seq;
-            if (!replaced && !_pendingIndex.contains(failed.op.fullPath)) {
-                _pendingIndex[failed.op.fullPath] = _pending.size();
+            File& file = *failed.op.file;
+            const bool replaced = !file.newest.has_value() || file.newest->seq != failed.op.seq;
+            if (!replaced && file.pendingIndex == kNotPending) {
+                file.pendingIndex = _pending.size();
                 _pending.push_back(std::move(failed.op));
                 retried = true;
             }
@@ -216,23 +266,30 @@ void MgrDataWriter::SetFlushHook(FlushHook hook)
 
 const char* MgrDataWriter::Perform(const Op& op, std::string& reason, const MgrDataWriter::FlushHook& flushHook)
 {
+    // A file's path never changes once made: read here without the lock.
+    const std::string& fullPath = op.file->fullPath;
     std::error_code ec;
     if (op.text == nullptr) {
-        fs::remove(op.fullPath, ec);
+        fs::remove(fullPath, ec);
         if (ec) {
             reason = ec.message();
             return "delete";
         }
         return nullptr;
     }
-    fs::create_directories(fs::path(op.fullPath).parent_path(), ec);
-    if (ec) {
-        reason = ec.message();
-        return "folder";
-    }
     // Written aside, flushed, then renamed over: a crash leaves the old file or the new one whole.
-    const std::string temp = op.fullPath + ".tmp";
-    const char* failed = WriteFlushRename(temp, op.fullPath, *op.text, flushHook);
+    // The folder is made only when the file cannot be opened without it, so that a write into
+    // a folder that is there allocates nothing.
+    const std::string& temp = op.file->tempPath;
+    const char* failed = WriteFlushRename(temp, fullPath, *op.text, flushHook);
+    if (failed != nullptr && std::strcmp(failed, "open") == 0 && (errno == ENOENT || errno == ENOTDIR)) {
+        fs::create_directories(fs::path(fullPath).parent_path(), ec);
+        if (ec) {
+            reason = ec.message();
+            return "folder";
+        }
+        failed = WriteFlushRename(temp, fullPath, *op.text, flushHook);
+    }
     if (failed != nullptr) {
         reason = std::strerror(errno);
         ::unlink(temp.c_str());
@@ -249,24 +306,32 @@ void MgrDataWriter::Run()
             // Stopping, with everything written.
             return;
         }
-        std::vector<Op> batch = std::move(_pending);
-        _pending.clear();
-        _pendingIndex.clear();
+        // Swapped: the main thread's list goes on in the batch's old storage, grown here (off
+        // the main thread) to hold as many as this batch.
+        _batch.swap(_pending);
+        if (_pending.capacity() < _batch.capacity()) {
+            _pending.reserve(_batch.capacity());
+        }
+        for (const Op& op : _batch) {
+            op.file->pendingIndex = kNotPending;
+        }
         _busy = true;
         const FlushHook flushHook = _flushHook;
-        for (const Op& op : batch) {
+        for (const Op& op : _batch) {
             lock.unlock();
             std::string reason;
             const char* failed = Perform(op, reason, flushHook);
             lock.lock();
-            const auto newest = _newest.find(op.fullPath);
-            const bool current = newest != _newest.end() && newest->second.seq == op.seq;
+            File& file = *op.file;
+            const bool current = file.newest.has_value() && file.newest->seq == op.seq;
             if (failed != nullptr) {
-                _failures.push_back({op, {op.key, failed, reason}});
+                _failures.push_back({op, {file.key, failed, reason}});
             } else if (current) {
-                _newest.erase(newest);
+                // Its buffer goes back to the main thread's use.
+                file.newest.reset();
             }
         }
+        _batch.clear();
         _busy = false;
         if (_pending.empty()) {
             _idle.notify_all();

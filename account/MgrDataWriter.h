@@ -5,13 +5,17 @@
 // has not started yet is one batch: a newer text of a file replaces the older one in its place,
 // so the batch keeps the newest text of each file in the order files were first handed over.
 // Until a text is on disk, Newest() gives it, so reads in this process never see an older file.
+// Once warm, handing over allocates nothing on the main thread: each file keeps its record, and
+// texts are copied into buffers the writer gives back once they are on disk.
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -33,7 +37,7 @@ public:
     static MgrDataWriter& Instance();
 
     // fullPath is the file, key names it in reports.
-    void Write(const std::string& key, const std::string& fullPath, std::string text);
+    void Write(const std::string& key, const std::string& fullPath, std::string_view text);
     void Delete(const std::string& key, const std::string& fullPath);
 
     // Pending: *text is the newest text handed over; Deleted: the file is going; OnDisk: read it.
@@ -55,19 +59,33 @@ public:
     MgrDataWriter& operator=(const MgrDataWriter&) = delete;
 
 private:
+    static constexpr size_t kNotPending = static_cast<size_t>(-1);
+    struct File;
     struct Op {
-        std::string key;
-        std::string fullPath;
+        File* file = nullptr;
         // Null for a delete.
         std::shared_ptr<const std::string> text;
         uint64_t seq = 0;
+    };
+    // One per file ever handed over, kept for the process: its names are made once.
+    struct File {
+        std::string key;
+        std::string fullPath;
+        // Where its text is written before it is renamed over the file.
+        std::string tempPath;
+        // Handed over and not yet on disk (a failed text stays until replaced or written).
+        std::optional<Op> newest;
+        size_t pendingIndex = kNotPending;
     };
     struct FailedOp {
         Op op;
         Failure failure;
     };
 
-    void Hand(Op op);
+    void Hand(const std::string& key, const std::string& fullPath, const std::string_view* text);
+    File& FileOf(const std::string& key, const std::string& fullPath);
+    // A buffer nobody else holds, holding text; a new one only while the writer is behind.
+    std::shared_ptr<const std::string> Buffer(std::string_view text);
     void Run();
     // Null on success, else the failing step; reason gets the system's message.
     static const char* Perform(const Op& op, std::string& reason, const FlushHook& flushHook);
@@ -77,9 +95,10 @@ private:
     std::condition_variable _wake;
     std::condition_variable _idle;
     std::vector<Op> _pending;
-    std::map<std::string, size_t> _pendingIndex;
-    // Handed over and not yet on disk (a failed text stays here until replaced or written).
-    std::map<std::string, Op> _newest;
+    // The writer's batch, kept so that both lists keep their storage.
+    std::vector<Op> _batch;
+    std::map<std::string, std::unique_ptr<File>, std::less<>> _files;
+    std::vector<std::shared_ptr<std::string>> _buffers;
     std::vector<FailedOp> _failures;
     FlushHook _flushHook;
     uint64_t _seq = 0;

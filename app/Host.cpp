@@ -361,8 +361,14 @@ int RunHost(const HostOptions& options)
         if (input) {
             input->BeforeFrame(frames + 1);
         }
+        if (options.beforeFrame) {
+            options.beforeFrame(frames + 1);
+        }
         Runtime::Frame(dt);
         ++frames;
+        if (options.afterFrame) {
+            options.afterFrame(frames);
+        }
         if (input && !input->AfterFrame(frames)) {
             // A script that lost its way would press the wrong things from here on.
             std::cout << input->error() << '\n';

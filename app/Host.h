@@ -3,6 +3,7 @@
 // boot scene until the game quits or the frame limit is reached.
 #include "app/InputScript.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +32,10 @@ struct HostOptions {
     std::optional<long long> calendarStart;
     // Starts in this scene instead of the settings' boot scene (the demo scenes off the road).
     std::string scene;
+    // Called just before and just after every frame with its number; not on the command line
+    // (benchmarks watch the run).
+    std::function<void(long)> beforeFrame;
+    std::function<void(long)> afterFrame;
 };
 
 // Returns the options, or an error text for a bad command line.

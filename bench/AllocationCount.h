@@ -1,14 +1,21 @@
 #pragma once
 // Counts the program's heap allocations, so a benchmark can show that a warm path makes none.
 // Include it in exactly one source file of a benchmark program: it replaces operator new.
+// Only the main thread's allocations count: the save writer's thread allocates off the frame.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
+#include <pthread.h>
+
 namespace BenchAlloc {
 inline std::atomic<size_t> allocations{0};
+// The thread that initialised the program; zero (no thread) until then.
+inline const pthread_t mainThread = pthread_self();
+// Called on the main thread at each counted allocation when set (a benchmark that traces them).
+inline void (*onAllocation)() = nullptr;
 
 inline size_t Count() { return allocations.load(std::memory_order_relaxed); }
 
@@ -22,7 +29,12 @@ inline void Report(benchmark::State& state, size_t before)
 
 void* operator new(std::size_t size)
 {
-    BenchAlloc::allocations.fetch_add(1, std::memory_order_relaxed);
+    if (pthread_equal(pthread_self(), BenchAlloc::mainThread) != 0) {
+        BenchAlloc::allocations.fetch_add(1, std::memory_order_relaxed);
+        if (BenchAlloc::onAllocation != nullptr) {
+            BenchAlloc::onAllocation();
+        }
+    }
     if (void* p = std::malloc(size == 0 ? 1 : size)) {
         return p;
     }

@@ -6,6 +6,8 @@
 #include "app/Host.h"
 #include "engine/Time.h"
 
+#include "PlayRoad.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -20,39 +22,6 @@
 
 namespace {
 
-const std::filesystem::path kRoot = std::filesystem::path(QV_BENCH_ASSETS_DIR).parent_path();
-
-// The host's arguments of play.sh's run without arguments: its last line that runs the host,
-// continuation lines joined.
-std::vector<std::string> PlayArguments(std::string& error)
-{
-    std::ifstream in(kRoot / "play.sh");
-    std::string line;
-    std::string command;
-    bool inCommand = false;
-    while (std::getline(in, line)) {
-        if (!inCommand && line.find("exec ./build/qvsquad") == 0) {
-            command.clear();
-            inCommand = true;
-        }
-        if (inCommand) {
-            const bool continued = !line.empty() && line.back() == '\\';
-            command += (continued ? line.substr(0, line.size() - 1) : line) + " ";
-            inCommand = continued;
-        }
-    }
-    std::istringstream words(command);
-    std::vector<std::string> args;
-    for (std::string word; words >> word;) {
-        args.push_back(word);
-    }
-    if (args.size() < 2 || std::find(args.begin(), args.end(), "\"$@\"") != args.end()) {
-        error = "play.sh has no run of the host without arguments";
-        return {};
-    }
-    return {args.begin() + 2, args.end()}; // past "exec" and the program
-}
-
 void BM_WholeRun(benchmark::State& state)
 {
     // The host keeps process-wide singletons: a second run in the same process does not replay the first.
@@ -61,19 +30,11 @@ void BM_WholeRun(benchmark::State& state)
         state.SkipWithError("one run per process: run this benchmark without repetitions");
         return;
     }
-    // play.sh runs from the checkout's root: its paths are relative to it.
-    std::filesystem::current_path(kRoot);
-    std::string error;
-    std::vector<std::string> args = PlayArguments(error);
     const std::filesystem::path save = std::filesystem::temp_directory_path() / "qv_bench_whole_run";
-    for (size_t i = 0; i + 1 < args.size(); ++i) {
-        if (args[i] == "--save-dir") {
-            args[i + 1] = save.string();
-        }
-    }
-    std::optional<App::HostOptions> options = App::ParseArguments(args, error);
+    std::string error;
+    const std::optional<App::HostOptions> options = BenchRoad::RoadOptions(save, error);
     if (!options) {
-        state.SkipWithError(("play.sh's arguments: " + error).c_str());
+        state.SkipWithError(error.c_str());
         return;
     }
     const double limit = options->seconds.value_or(0.0);

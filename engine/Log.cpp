@@ -1,6 +1,8 @@
 #include "engine/Log.h"
 
 #include <algorithm>
+#include <deque>
+#include <memory>
 #include <utility>
 
 namespace Engine {
@@ -9,7 +11,12 @@ namespace {
 struct LogState {
     bool enabled = true;
     int nextId = 1;
-    std::vector<std::pair<int, Debug::Sink>> sinks;
+    std::vector<std::pair<int, std::shared_ptr<const Debug::Sink>>> sinks;
+    // Per nesting depth (a sink that logs), the sinks being walked and the line: kept, so that
+    // a line allocates nothing once warm. Deques: a deeper level never moves a shallower one.
+    std::deque<std::vector<std::shared_ptr<const Debug::Sink>>> walks;
+    std::deque<std::string> lines;
+    size_t depth = 0;
 };
 LogState& State()
 {
@@ -28,11 +35,31 @@ void Debug::Write(LogLevel level, std::string_view text)
     if (!state.enabled || state.sinks.empty()) {
         return;
     }
-    const std::string line(text);
+    const size_t depth = state.depth;
+    if (state.walks.size() <= depth) {
+        state.walks.emplace_back();
+        state.lines.emplace_back();
+    }
     // A sink may remove itself while it runs: walk a copy.
-    const auto sinks = state.sinks;
-    for (const auto& entry : sinks) {
-        entry.second(level, line);
+    std::vector<std::shared_ptr<const Sink>>& walk = state.walks[depth];
+    walk.clear();
+    for (const auto& entry : state.sinks) {
+        walk.push_back(entry.second);
+    }
+    std::string& line = state.lines[depth];
+    line.assign(text);
+    struct Nesting {
+        LogState& state;
+        std::vector<std::shared_ptr<const Sink>>& walk;
+        ~Nesting()
+        {
+            walk.clear();
+            --state.depth;
+        }
+    } nesting{state, walk};
+    ++state.depth;
+    for (const auto& sink : walk) {
+        (*sink)(level, line);
     }
 }
 
@@ -44,7 +71,7 @@ int Debug::AddSink(Sink sink)
 {
     LogState& state = State();
     const int id = state.nextId++;
-    state.sinks.emplace_back(id, std::move(sink));
+    state.sinks.emplace_back(id, std::make_shared<const Sink>(std::move(sink)));
     return id;
 }
 

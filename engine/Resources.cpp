@@ -44,6 +44,15 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file)
 }
 
 std::string Key(std::type_index type, std::string_view path) { return std::string(type.name()) + "|" + std::string(path); }
+// The same key in a buffer kept between look-ups: finding a loaded asset allocates nothing.
+const std::string& LookupKey(std::type_index type, std::string_view path)
+{
+    static std::string key;
+    key.assign(type.name());
+    key += '|';
+    key += path;
+    return key;
+}
 } // namespace
 
 void Resources::SetRoot(const std::filesystem::path& root) { S().root = root; }
@@ -175,10 +184,10 @@ void Resources::RegisterLoader(std::type_index type, std::vector<std::string> ex
 Object* Resources::LoadRegistered(std::type_index type, std::string_view path)
 {
     ResourceState& s = S();
-    const std::string key = Key(type, path);
-    if (const auto it = s.assets.find(key); it != s.assets.end()) {
+    if (const auto it = s.assets.find(LookupKey(type, path)); it != s.assets.end()) {
         return it->second.get();
     }
+    const std::string key = Key(type, path);
     const auto loader = s.loaders.find(type);
     if (loader == s.loaders.end()) {
         return nullptr;

@@ -475,9 +475,11 @@ void MgrChapter::SaveChapterPauseTinyData()
     if (_snapshotCleared) {
         return;
     }
-    ChapterPauseTinyData data;
+    // Kept: every field is gathered anew, and its list keeps its storage for the next snapshot.
+    static ChapterPauseTinyData data;
+    static const std::string tag = ChapterPauseTinyTag;
     GatherChapterPauseTinyData(data);
-    MgrData::SaveData(data, ChapterPauseTinyTag);
+    MgrData::SaveData(data, tag);
 }
 
 void MgrChapter::SaveChapterPauseSeedSelledData()
@@ -569,10 +571,15 @@ void MgrChapter::GatherChapterPauseTinyData(ChapterPauseTinyData& data)
     data.heroDeadCount = g->heroDeadCount;
     data.reviveCount = g->reviveCount;
     data.reviveMissionCount = g->reviveMissionCount;
-    data.playerHps.emplace(static_cast<size_t>(std::max(HeroIdMax(), 0)), 0);
-    for (const SquadHero& hero : SquadHeroes()) {
-        if (hero.heroId >= 1 && static_cast<size_t>(hero.heroId) <= data.playerHps->size()) {
-            (*data.playerHps)[static_cast<size_t>(hero.heroId - 1)] = hero.hp;
+    // Refilled in place: the periodic snapshot reuses its record's storage.
+    if (!data.playerHps.has_value()) {
+        data.playerHps.emplace();
+    }
+    data.playerHps->assign(static_cast<size_t>(std::max(HeroIdMax(), 0)), 0);
+    const PlayerManager::Players& players = PlayerManager::getInstance()->GetPlayers();
+    for (size_t i = 0; i < players.size() && i < data.playerHps->size(); ++i) {
+        if (players[i]) {
+            (*data.playerHps)[i] = players[i]->hp;
         }
     }
 }

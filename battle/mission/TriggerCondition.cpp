@@ -43,9 +43,9 @@ bool TriggerCondition::IsConditionMatch() const
         return room != nullptr && room->GetParam(_runTimeParam, param) == value;
     }
     case Type_RoomCustomConfig: {
-        const std::optional<std::string> config = RoomSceneCustomConfig::getInstance()->GetCustomConfig(configKey);
+        const std::string* config = RoomSceneCustomConfig::getInstance()->FindCustomConfig(configKey);
         // An unset value stands for the empty text on both sides.
-        return config.value_or(std::string()) == stringParam;
+        return config != nullptr ? *config == stringParam : stringParam.empty();
     }
     case Type_ActiveStageRoom: {
         const GameLogicGlobal* g = GameLogicGlobal::getInstance();

@@ -19,6 +19,8 @@ public:
     void SetCustomConfig(const std::vector<RoomSceneConfig::CustomConfig>& configs);
     // None when the key is missing.
     std::optional<std::string> GetCustomConfig(const std::string& key) const;
+    // The same without a copy: null when the key is missing (the mission checks ask every step).
+    const std::string* FindCustomConfig(const std::string& key) const { return _customConfigMap.Find(key); }
 
 private:
     Utility::OrderedMap<std::string, std::string> _customConfigMap;

@@ -5,6 +5,7 @@
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 
@@ -55,6 +56,32 @@ void CapsuleCollider::ReadFields(const Json& j)
     JsonDetail::ReadField(j, "direction", _direction);
     _direction = std::clamp(_direction, 0, 2);
     Super::ReadFields(j);
+}
+
+namespace {
+// A value that is not finite travels as null, and reading null keeps the field as it is.
+void CopyFinite(float& to, float from)
+{
+    if (std::isfinite(from)) {
+        to = from;
+    }
+}
+} // namespace
+
+bool CapsuleCollider::CopyFieldsFrom(const Object& source)
+{
+    // Past Collider, whose fields go through its JSON form for every other kind of collider;
+    // through it here too when instantiation is checked against that form.
+    if (!JsonDetail::DirectRecordCopy() || !Component::CopyFieldsFrom(source)) {
+        return false;
+    }
+    const auto& from = static_cast<const CapsuleCollider&>(source);
+    CopyFinite(_radius, from._radius);
+    CopyFinite(_height, from._height);
+    _direction = std::clamp(from._direction, 0, 2);
+    SetIsTrigger(from.isTrigger());
+    SetCenter(from.center());
+    return true;
 }
 
 void CapsuleCollider::WriteFields(Json& j) const

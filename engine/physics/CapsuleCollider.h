@@ -18,6 +18,8 @@ public:
     WorldShape ComputeWorldShape() const override;
     void ReadFields(const Json& j) override;
     void WriteFields(Json& j) const override;
+    // Instantiate copies the fields as reading their JSON form would, without building it.
+    bool CopyFieldsFrom(const Object& source) override;
 
     // The world capsule of a local one on `t` (shared with the character controller).
     static WorldShape MakeWorldCapsule(const Transform& t, const Vector3& center, float radius, float height, int axis);

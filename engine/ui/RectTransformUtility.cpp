@@ -12,7 +12,9 @@ RectBounds RectTransformUtility::CalculateRelativeRectTransformBounds(const Tran
     if (child == nullptr || root == nullptr) {
         return {};
     }
-    std::vector<RectTransform*> rects;
+    // Kept between calls: the guide and the dots ask every frame.
+    static std::vector<RectTransform*> rects;
+    rects.clear();
     child->gameObject()->GetComponentsInChildren(rects);
     if (rects.empty()) {
         rects.push_back(const_cast<RectTransform*>(child));

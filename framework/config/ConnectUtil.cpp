@@ -26,9 +26,17 @@ const std::array<int, 256>& ConnectUtil::base64DecodeChars()
 
 std::string ConnectUtil::base64encode(std::string_view str)
 {
+    std::string out;
+    base64encodeTo(str, out);
+    return out;
+}
+
+void ConnectUtil::base64encodeTo(std::string_view str, std::string& out)
+{
     constexpr std::string_view chars = base64EncodeChars;
-    std::string out((str.size() + 2) / 3 * 4, '=');
-    char* dst = out.data();
+    const size_t start = out.size();
+    out.resize(start + (str.size() + 2) / 3 * 4, '=');
+    char* dst = out.data() + start;
     const auto* src = reinterpret_cast<const unsigned char*>(str.data());
     const size_t whole = str.size() / 3 * 3;
     for (size_t i = 0; i < whole; i += 3) {
@@ -50,7 +58,6 @@ std::string ConnectUtil::base64encode(std::string_view str)
             dst[2] = chars[(b & 15) << 2];
         }
     }
-    return out;
 }
 
 std::string ConnectUtil::base64decode(std::string_view str)

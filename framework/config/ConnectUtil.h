@@ -21,6 +21,8 @@ public:
     static const std::array<int, 256>& base64DecodeChars();
 
     static std::string base64encode(std::string_view str);
+    // Appends the encoding to out: a warm buffer takes it without allocating.
+    static void base64encodeTo(std::string_view str, std::string& out);
     static std::string base64decode(std::string_view str);
 };
 

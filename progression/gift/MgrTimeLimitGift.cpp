@@ -114,6 +114,28 @@ std::optional<std::vector<MgrTimeLimitGift::GiftInfo>> MgrTimeLimitGift::Caculat
     return open;
 }
 
+bool MgrTimeLimitGift::HasActiveTimeLimitGift()
+{
+    _initTmpl();
+    const int32_t now = Utility::GameDate::GetUnixTime();
+    bool open = false;
+    // Every gift is looked at: asking starts the clock of each whose condition is met.
+    for (const auto& [id, tmpl] : *_tmplMap) {
+        if (IsTimeLimitGiftSelled(id) || !tmpl.IsConditionMatch()) {
+            continue;
+        }
+        const GiftInfo* info = _find(id);
+        if (info == nullptr) {
+            _append(GiftInfo{id, false, false, now});
+            MgrData::getInstance()->SetDirty(DataSaveTag);
+        } else if (int64_t{info->startTime} + tmpl.lastTime < now) {
+            continue;
+        }
+        open = true;
+    }
+    return open;
+}
+
 bool MgrTimeLimitGift::IsTimeLimitGiftSelled(int32_t tmplId)
 {
     const GiftInfo* info = _find(tmplId);

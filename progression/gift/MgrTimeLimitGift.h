@@ -77,6 +77,9 @@ public:
     // The open gifts' records (opening those whose condition holds for the first time); absent
     // when none is open.
     std::optional<std::vector<GiftInfo>> CaculateActiveTimeLimitGift();
+    // Whether CaculateActiveTimeLimitGift would give any gift, with the same clocks started,
+    // without making the list.
+    bool HasActiveTimeLimitGift();
     bool IsTimeLimitGiftSelled(int32_t tmplId);
     bool IsTimeLimitGiftGuided(int32_t tmplId);
     void SetGuided(int32_t tmplId);

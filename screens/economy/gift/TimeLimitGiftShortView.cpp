@@ -19,7 +19,7 @@ void TimeLimitGiftShortView::Update()
     }
     _activeCheckTick = 3.0f;
     // Asking also starts the clock of a gift whose condition is met for the first time.
-    const bool open = MgrTimeLimitGift::getInstance()->CaculateActiveTimeLimitGift().has_value();
+    const bool open = MgrTimeLimitGift::getInstance()->HasActiveTimeLimitGift();
     ScreenNodes::SetShown(
         nodeShow.get(), MgrEdition::GetPermission(MgrEdition::EditionInfo::EditionPermission::Key_TimeLimitGift) && open);
 }

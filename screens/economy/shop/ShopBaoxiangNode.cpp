@@ -108,7 +108,11 @@ void ShopBaoxiangNode::_draw()
     }
     DrawState(*_boxTmpl, {btBuy.get(), btAdv.get(), btKey.get(), txtAdv.get(), ndAdv.get(), txtAdvTime.get(),
                              ndAdvTime.get(), keyIcon.get(), txtKeyAmount.get()});
-    DrawIcon(imgIcon.get(), *_boxTmpl);
+    // The state redraws twice a second; the icon only when the box changes.
+    if (_iconTmpl != _boxTmpl) {
+        DrawIcon(imgIcon.get(), *_boxTmpl);
+        _iconTmpl = _boxTmpl;
+    }
     Utility::GameUI::SetText(txtCost.get(), std::nullopt, _boxTmpl->buyCost);
     Utility::GameUI::SetText(txtName.get(), _boxTmpl->name);
 }

@@ -68,6 +68,8 @@ private:
     void _draw();
 
     const MgrShop::BaoxiangTemplate* _boxTmpl = nullptr;
+    // The template whose icon the image shows: the icon depends on nothing else.
+    const MgrShop::BaoxiangTemplate* _iconTmpl = nullptr;
     float _timeTick = 0.0f;
 };
 

@@ -85,8 +85,10 @@ void ShopDailyReward::_show()
         if (tier == nullptr) {
             continue;
         }
-        if (info.txtDesc.get() != nullptr) {
+        _descShown.resize(rwdInfos.size(), nullptr);
+        if (info.txtDesc.get() != nullptr && _descShown[i] != tier) {
             Utility::GameUI::SetText(info.txtDesc.get(), tier->desc);
+            _descShown[i] = tier;
         }
         if (info.txtCritical.get() != nullptr && tier->extraCriticalTimes > 0) {
             const MgrShop::ShopDailyReward* saved = shop.GetDataShopDailyReward(tmpl->id);

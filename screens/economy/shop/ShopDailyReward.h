@@ -36,6 +36,7 @@ public:
 
     // Entry i is row i + 1.
     std::vector<RewardInfo> rwdInfos;
+
     Engine::Ref<Engine::GameObject> rwdResultPrefab;
 
     bool IsCanShow() override { return true; }
@@ -54,6 +55,8 @@ private:
         Engine::Vector3 flyFrom, Engine::Ref<Engine::GameObject> resultPrefab);
 
     float _timeTick = 0.5f;
+    // The reward tier whose description each row shows: set again only when it changes.
+    std::vector<const MgrShop::DailyRewardTemplate::RewardTmpl*> _descShown;
 };
 
 } // namespace Game
