@@ -176,10 +176,7 @@ void MgrRootCtrl::OpenChapter(int chapterId)
         g->dropLimits.Set(limit.prefabPath, limit.countLimit);
     }
     // Drop templates before the forced drops that roll them and the star skills that supply them.
-    ExtraDropMgr::getInstance()->Clear();
-    for (const ExtraDropTemplate& drop : tmpl->extraDrops) {
-        ExtraDropMgr::getInstance()->SetExtraDropTemplate(std::make_shared<ExtraDropTemplate>(drop));
-    }
+    ExtraDropMgr::getInstance()->SetChapterTemplates(tmpl->extraDrops);
     ForceStageDropMgr::InitializeForceStageDrop(tmpl->forceStageDropId);
     _prepareChapterRun(*tmpl);
     g->SeedRun();
@@ -208,10 +205,7 @@ void MgrRootCtrl::ReOpenChapter(const MgrChapter::ChapterPauseData& data)
     MgrChapter::ApplyChapterPauseData(data);
     g->DoLogCount(GameLogicGlobal::Tp_Reopen);
     RoomScene::RoomSceneConfigPath = tmpl->stages[static_cast<size_t>(data.missionCompleteAmount)].configPath;
-    ExtraDropMgr::getInstance()->Clear();
-    for (const ExtraDropTemplate& drop : tmpl->extraDrops) {
-        ExtraDropMgr::getInstance()->SetExtraDropTemplate(std::make_shared<ExtraDropTemplate>(drop));
-    }
+    ExtraDropMgr::getInstance()->SetChapterTemplates(tmpl->extraDrops);
     _prepareChapterRun(*tmpl);
     g->initEnd = [] { Engine::Debug::Log("reopen succ"); };
     _bringUpChapter(*tmpl);

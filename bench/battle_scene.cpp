@@ -25,6 +25,8 @@
 #include "hero/roster/PlayerInfo.h"
 #include "hero/roster/PlayerManager.h"
 #include "hero/squad/PlayerController.h"
+#include "progression/ExtraDropMgr.h"
+#include "progression/MgrChapter.h"
 #include "progression/MgrHero.h"
 #include "skill/skill/Skill.h"
 
@@ -261,6 +263,10 @@ RowResult RunRow(int monsters, int bullets, const std::filesystem::path& workDir
     Engine::Random::InitState(kSeed);
     Game::GameLogicGlobal& run = *Game::GameLogicGlobal::getInstance();
     run.ResetRunState(1, 0);
+    // Chapter 1's drop rows, which its monsters roll as they die.
+    if (const Game::MgrChapter::ChapterTemplate* chapter = Game::MgrChapter::getInstance()->GetChapterTemplate(1)) {
+        Game::ExtraDropMgr::getInstance()->SetChapterTemplates(chapter->extraDrops);
+    }
     run.initEnd = nullptr;
     run.missionRandSeed = kSeed;
     run.rand->SetRandSeed(kSeed);

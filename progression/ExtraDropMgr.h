@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,14 @@ public:
     ExtraDropContainer::TemplatePtr GetExtraDropTemplate(int tmplId) const { return _container.GetExtraDropTemplate(tmplId); }
     void SetExtraDropSupply(int tmplId, int supplyTmplId) { _container.SetExtraDropSupply(tmplId, supplyTmplId); }
     void Clear() { _container.Clear(); }
+    // A chapter's run rolls its own drop rows only.
+    void SetChapterTemplates(const std::vector<ExtraDropTemplate>& rows)
+    {
+        _container.Clear();
+        for (const ExtraDropTemplate& row : rows) {
+            _container.SetExtraDropTemplate(std::make_shared<ExtraDropTemplate>(row));
+        }
+    }
 
     // One evaluation per condition type.
     void SetDropCondition(int conditionType, DropCondition func);
