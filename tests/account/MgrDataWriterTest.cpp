@@ -28,6 +28,7 @@ struct Note {
 
 class MgrDataWriterTest : public TestSupport::EngineTest {
 protected:
+    static constexpr int kHoldSeconds = 30;
     void TearDown() override
     {
         Release();
@@ -51,14 +52,15 @@ protected:
     {
         MgrDataWriter::Instance().SetFlushHook([this](const std::string& full) { HeldFlush(full); });
     }
-    // Blocks the writer until Release, for at most a few seconds.
+    // Blocks the writer until Release, for at most half a minute: long enough that a loaded
+    // sanitizer build's slow frames are never mistaken for a frame that waited on it.
     void HeldFlush(const std::string& full)
     {
         std::unique_lock<std::mutex> lock(_mutex);
         _flushed.push_back(full.substr(full.rfind('/') + 1));
         _holding = true;
         _cv.notify_all();
-        _cv.wait_for(lock, std::chrono::seconds(5), [this] { return !_hold; });
+        _cv.wait_for(lock, std::chrono::seconds(kHoldSeconds), [this] { return !_hold; });
     }
     void WaitUntilHeld()
     {
@@ -179,7 +181,7 @@ TEST_F(MgrDataWriterTest, NoBootFrameWaitsOnTheDiskAndPauseLeavesEveryKeyOnDisk)
     // The boot wrote its keys, its account and its commits meanwhile.
     EXPECT_GE(log.Count("SaveData "), 5);
     EXPECT_TRUE(Engine::SceneManager::GetActiveScene().name() != "Launch");
-    EXPECT_LT(longest, 2000.0) << "frame " << longestFrame << " waited on the disk";
+    EXPECT_LT(longest, kHoldSeconds * 1000.0 / 2) << "frame " << longestFrame << " waited on the disk";
     Release();
 #if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__)
     // Timing means something only in an optimized build without sanitizers.
