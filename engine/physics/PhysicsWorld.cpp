@@ -26,6 +26,13 @@ constexpr size_t kMaxMovedTransforms = 4096;
 // The dense grid grows to at most this many cells (512 m square at 2 m); colliders beyond it
 // are tested by every query, as the oversized ones are.
 constexpr int64_t kMaxGridCells = 256 * 256;
+// The room a list takes at once. In a crowd a monster touches dozens of bullets, a bullet
+// covers up to four cells, and a cell holds a few solids and many more bullets; a list that
+// grew one entry at a time kept allocating for thousands of frames after the fight started.
+constexpr size_t kContactRoom = 64;
+constexpr size_t kPlacesRoom = 4;
+constexpr size_t kSolidRoom = 16;
+constexpr size_t kTriggerRoom = 32;
 // Cells added around the used area when the grid grows, so that it grows seldom.
 constexpr int kGridMargin = 8;
 
@@ -43,6 +50,17 @@ Bounds BoundsOf(const WorldShape& s)
     b.extents = (hi - lo) * 0.5f;
     b.center = lo + b.extents;
     return b;
+}
+
+// Grows a list to at least `room` entries, then doubling: lists that would grow one entry at a
+// time reach their working size at once, in the frame that first fills them, and keep it.
+template <class T>
+void PushWithRoom(std::vector<T>& v, T value, size_t room)
+{
+    if (v.size() == v.capacity()) {
+        v.reserve(std::max(room, v.capacity() * 2));
+    }
+    v.push_back(value);
 }
 
 // Contact lists are unordered sets: the last entry takes the dropped one's place.
@@ -134,8 +152,10 @@ void PhysicsWorld::Register(Collider* collider)
         _hot.emplace_back();
         _seqs.emplace_back();
         _pairedPass.emplace_back();
-        _contacts.emplace_back();
-        _cellPlaces.emplace_back();
+        // The room is taken in the frame that makes the collider, so that its first contacts and
+        // cells do not allocate in a frame that makes nothing.
+        _contacts.emplace_back().reserve(kContactRoom);
+        _cellPlaces.emplace_back().reserve(kPlacesRoom);
     }
     Slot& s = _slots[static_cast<size_t>(index)];
     s = Slot{};
@@ -420,8 +440,8 @@ void PhysicsWorld::InsertInGrid(int index)
         for (int z = s.z0; z <= s.z1; ++z) {
             const size_t at = CellIndex(x, z);
             std::vector<int>& list = h.trigger ? _grid[at].triggers : _grid[at].solids;
-            places.push_back(static_cast<int>(list.size()));
-            list.push_back(index);
+            PushWithRoom(places, static_cast<int>(list.size()), kPlacesRoom);
+            PushWithRoom(list, index, h.trigger ? kTriggerRoom : kSolidRoom);
             (h.trigger ? _gridLayers[at].triggers : _gridLayers[at].solids) |= bits;
         }
     }
@@ -851,8 +871,8 @@ bool PhysicsWorld::InContact(int a, int b) const
 
 void PhysicsWorld::AddContact(int a, int b)
 {
-    _contacts[static_cast<size_t>(a)].push_back(b);
-    _contacts[static_cast<size_t>(b)].push_back(a);
+    PushWithRoom(_contacts[static_cast<size_t>(a)], b, kContactRoom);
+    PushWithRoom(_contacts[static_cast<size_t>(b)], a, kContactRoom);
 }
 
 void PhysicsWorld::RemoveContact(int a, int b)
