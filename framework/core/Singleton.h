@@ -1,7 +1,14 @@
 #pragma once
-// Plain singleton: created with T's default constructor on first access, kept for the process.
+// Plain singleton: created with T's default constructor on first access, freed when the engine's
+// runtime shuts down (the save records and objects it points into go then) and made afresh by
+// the next access.
 
 namespace Utility {
+
+namespace Detail {
+// Has `forget` run at the end of the runtime's next shutdown.
+void ForgetAtShutdown(void (*forget)());
+} // namespace Detail
 
 template <class T>
 class Singleton {
@@ -12,6 +19,7 @@ public:
             // Stored only once the constructor has returned.
             T* made = new T();
             _instance = made;
+            Detail::ForgetAtShutdown(&_forget);
         }
         return _instance;
     }
@@ -20,7 +28,14 @@ protected:
     Singleton() = default;
 
 private:
-    // Never freed: managers live until the process ends.
+    static void _forget()
+    {
+        // Forgotten before it goes: its destructor may ask for a fresh one, which goes too.
+        T* gone = _instance;
+        _instance = nullptr;
+        delete gone;
+    }
+
     static inline T* _instance = nullptr;
 };
 
