@@ -1,6 +1,7 @@
 #include "battle/mission/MissionTrigger.h"
 
 #include "engine/GameObject.h"
+#include "battle/mission/TriggerRange.h"
 #include "engine/physics/Physics.h"
 #include "hero/squad/PlayerController.h"
 
@@ -18,18 +19,12 @@ bool MissionTrigger::IsConditionMatch()
         return false;
     }
     const std::span<Engine::Collider*> buffer(_temp);
-    int found = 0;
-    switch (rangeType) {
-    case Type_Sphere:
-        found = Engine::Physics::OverlapSphereNonAlloc(transform()->position(), rangeA, buffer, triggerLayer);
-        break;
-    case Type_Box:
-        found = Engine::Physics::OverlapBoxNonAlloc(transform()->position(), {rangeA * 0.5f, 1.0f, rangeB * 0.5f},
-            buffer, transform()->rotation(), triggerLayer);
-        break;
-    default:
+    const std::optional<int> inRange =
+        OverlapTriggerRange(*transform(), rangeType, rangeA, rangeB, triggerLayer, buffer);
+    if (!inRange) {
         return true;
     }
+    const int found = *inRange;
     if (found <= 0) {
         return false;
     }

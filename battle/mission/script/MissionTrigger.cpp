@@ -5,6 +5,7 @@
 #include "enemy/registry/EnemyController.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "battle/mission/TriggerRange.h"
 #include "engine/physics/Physics.h"
 #include "framework/boot/SceneSwitch.h"
 #include "hero/squad/PlayerController.h"
@@ -60,18 +61,12 @@ bool MissionTrigger::_isConditionMatch() const
 bool MissionTrigger::_isInRange()
 {
     const std::span<Engine::Collider*> buffer(temp);
-    int found = 0;
-    switch (rangeType) {
-    case Type_Sphere:
-        found = Engine::Physics::OverlapSphereNonAlloc(transform()->position(), rangeA, buffer, triggerLayer);
-        break;
-    case Type_Box:
-        found = Engine::Physics::OverlapBoxNonAlloc(transform()->position(), {rangeA * 0.5f, 1.0f, rangeB * 0.5f},
-            buffer, transform()->rotation(), triggerLayer);
-        break;
-    default:
+    const std::optional<int> inRange =
+        Game::OverlapTriggerRange(*transform(), rangeType, rangeA, rangeB, triggerLayer, buffer);
+    if (!inRange) {
         return true;
     }
+    const int found = *inRange;
     int heroes = 0;
     for (int i = 0; i < found; ++i) {
         const Engine::Collider* collider = buffer[static_cast<size_t>(i)];
