@@ -3,6 +3,7 @@
 #include "account/MgrData.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/RuntimeShutdown.h"
 #include "engine/Time.h"
 #include "engine/WebRequest.h"
 #include "framework/core/QvMain.h"
@@ -64,7 +65,14 @@ std::string Dump(const Engine::Json& j) { return j.dump(-1, ' ', false, Engine::
 } // namespace
 
 bool MgrServerConnect::IsServerOffline() { return OfflineOverride().value_or(Server_Offline); }
-void MgrServerConnect::SetServerOffline(bool offline) { OfflineOverride() = offline; }
+void MgrServerConnect::SetServerOffline(bool offline)
+{
+    // A switch for one runtime: the next one starts from the build's setting again.
+    if (!OfflineOverride().has_value()) {
+        Engine::AtRuntimeShutdown([] { OfflineOverride().reset(); });
+    }
+    OfflineOverride() = offline;
+}
 
 std::string MgrServerConnect::ServerAddr()
 {

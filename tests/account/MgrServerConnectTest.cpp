@@ -63,6 +63,20 @@ TEST_F(MgrServerConnectTest, OfflineLoginStoresTheSentinelOnceAndRequestsComplet
     EXPECT_FALSE(Connect().IsLogined());
 }
 
+TEST_F(MgrServerConnectTest, TheOfflineSwitchLastsForOneRuntime)
+{
+    const Engine::Runtime::Settings settings = Engine::Runtime::settings();
+    // Switched each way in turn: the next runtime starts from the build's setting every time.
+    for (const bool offline : {!MgrServerConnect::Server_Offline, MgrServerConnect::Server_Offline}) {
+        MgrServerConnect::SetServerOffline(offline);
+        MgrServerConnect::SetServerOffline(!MgrServerConnect::Server_Offline);
+        EXPECT_EQ(MgrServerConnect::IsServerOffline(), !MgrServerConnect::Server_Offline);
+        Engine::Runtime::Shutdown();
+        Engine::Runtime::Initialize(settings);
+        EXPECT_EQ(MgrServerConnect::IsServerOffline(), MgrServerConnect::Server_Offline);
+    }
+}
+
 TEST_F(MgrServerConnectTest, RequestRecordKeepsItsShapeWhateverTheParametersHold)
 {
     EXPECT_EQ(MgrServerConnect::BuildRequestText("Server_QNMgr", "CommitAction", Engine::Json::array()),
