@@ -7,6 +7,7 @@
 #include "battle/choice/ChoiceScreen.h"
 #include "engine/TypeRegistry.h"
 #include "engine/ui/Graphic.h"
+#include "framework/core/RuntimeValue.h"
 #include "framework/effect/GameShootEffect.h"
 #include "framework/ui/HeroRawImage.h"
 
@@ -29,9 +30,9 @@ public:
     Engine::Ref<StageRandCost> randCost;
 
     // Set by the last super gene object that opened.
-    static inline std::optional<SkillConfigLoader::SkillRandomInfo> showSkill;
+    static inline Utility::RuntimeValue<std::optional<SkillConfigLoader::SkillRandomInfo>> showSkill;
     // The diamond price that object recorded; the price itself comes from randCost.
-    static inline int diamondCost = 0;
+    static inline Utility::RuntimeValue<int> diamondCost;
 
     std::optional<SkillConfigLoader::SkillRandomInfo> skillResult;
 

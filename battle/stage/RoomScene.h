@@ -7,6 +7,7 @@
 #include "battle/room/RoomCtrl.h"
 #include "battle/stage/RoomSceneConfig.h"
 #include "battle/wave/RoomEnemyCtrl.h"
+#include "framework/core/RuntimeValue.h"
 #include "framework/core/SingletonBehaviour.h"
 
 #include <map>
@@ -61,7 +62,7 @@ public:
     };
 
     // The stage configuration the next room scene builds; taken (and emptied) by its set-up.
-    static inline std::optional<std::string> RoomSceneConfigPath;
+    static inline Utility::RuntimeValue<std::optional<std::string>> RoomSceneConfigPath;
 
     std::vector<RoomTemplate> roomTmpls;
     std::optional<std::vector<RoomEnhanceInfo>> monsterHpEnhance;

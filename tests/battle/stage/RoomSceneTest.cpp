@@ -1,3 +1,4 @@
+#include "battle/choice/SkillJYYJCollect.h"
 #include "battle/choice/SkillSelect.h"
 #include "battle/logic/LogicMgr.h"
 #include "battle/room/RoomCtrl.h"
@@ -321,6 +322,27 @@ TEST_F(RoomSceneTest, AlternativesArePickedByWeightAmongTheEligible)
     }
     EXPECT_GT(picksOfFirst, 60);
     EXPECT_LT(picksOfFirst, 140);
+}
+
+// What a menu or a drop leaves for the next battle screen is gone with its runtime when nobody took it.
+using BattleHandOffTest = TestSupport::EngineTest;
+
+TEST_F(BattleHandOffTest, UntakenStagePathAndGeneOfferEndWithTheirRuntime)
+{
+    const Engine::Runtime::Settings settings = Engine::Runtime::settings();
+    SkillConfigLoader::SkillRandomInfo offer;
+    offer.skillPath = "Skills/Gene";
+    // Twice: the second runtime must end its own hand-offs too.
+    for (int round = 0; round < 2; ++round) {
+        RoomScene::RoomSceneConfigPath = kDemoStage1;
+        SkillJYYJCollect::showSkill = offer;
+        SkillJYYJCollect::diamondCost = 10;
+        Engine::Runtime::Shutdown();
+        Engine::Runtime::Initialize(settings);
+        EXPECT_FALSE(RoomScene::RoomSceneConfigPath.has_value()) << round;
+        EXPECT_FALSE(SkillJYYJCollect::showSkill.has_value()) << round;
+        EXPECT_EQ(SkillJYYJCollect::diamondCost.get(), 0) << round;
+    }
 }
 
 // Broken stage files stop the set-up and quit the game.
