@@ -2,6 +2,7 @@
 
 #include "battle/mission/MissionAwakeParam.h"
 #include "engine/GameObject.h"
+#include "engine/RuntimeShutdown.h"
 #include "framework/run/GameLogicGlobal.h"
 #include "framework/ui/MainCanvas.h"
 
@@ -56,6 +57,10 @@ void MissionObject::DoOperation(const std::optional<std::vector<TriggerOperation
 
 void MissionObject::RegisterDirectTrigger(const std::string& tag, MissionObject* object)
 {
+    // The screens listed belong to one runtime: the next one lists its own.
+    if (_directTrigger.empty()) {
+        Engine::AtRuntimeShutdown([] { _directTrigger.clear(); });
+    }
     _directTrigger[tag].emplace_back(object);
 }
 
