@@ -17,7 +17,7 @@
 
 namespace BenchTrace {
 
-constexpr int kDepth = 16;
+constexpr int kDepth = 24;
 constexpr size_t kStacks = 200000;
 struct Stack {
     void* frames[kDepth];

@@ -31,6 +31,7 @@
 #include "skill/skill/Skill.h"
 
 #include "AllocationCount.h"
+#include "AllocationTrace.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,6 +41,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -343,14 +345,22 @@ RowResult RunRow(int monsters, int bullets, const std::filesystem::path& workDir
     double monstersSum = 0.0;
     size_t allocsTimed = 0;
     result.leastInFlight = 1 << 30;
+    // QV_ALLOC_FRAMES=1 lists the quiet timed frames that allocate on standard error;
+    // QV_ALLOC_TRACE=1 prints where they allocate.
+    const bool list = std::getenv("QV_ALLOC_FRAMES") != nullptr;
+    const bool trace = BenchTrace::Install();
     double last = ThreadSeconds();
     for (int frame = 0; frame < kTimedFrames; ++frame) {
         const size_t allocsBefore = BenchAlloc::Count();
         const uint64_t madeBefore = Engine::ObjectsMade();
+        const size_t traced = BenchTrace::g_count;
+        BenchTrace::g_frame = frame;
+        BenchTrace::g_on = trace;
         const double start = ThreadSeconds();
         outside += start - last;
         Engine::Runtime::Frame(kFrame);
         const double end = ThreadSeconds();
+        BenchTrace::g_on = false;
         const size_t allocs = BenchAlloc::Count() - allocsBefore;
         times.push_back((end - start) * 1e6);
         allocsTimed += allocs;
@@ -359,13 +369,21 @@ RowResult RunRow(int monsters, int bullets, const std::filesystem::path& workDir
             if (allocs > 0) {
                 ++result.quietAllocatingFrames;
                 result.quietAllocs += static_cast<double>(allocs);
+                if (list) {
+                    std::fprintf(stderr, "quiet frame %d: %zu allocations\n", frame, allocs);
+                }
             }
+        } else {
+            BenchTrace::g_count = traced;
         }
         const int flying = inFlight.Count();
         inFlightSum += flying;
         result.leastInFlight = std::min(result.leastInFlight, flying);
         monstersSum += registry->enemyAmountActive() - 1;
         last = ThreadSeconds();
+    }
+    if (trace) {
+        BenchTrace::Print(40);
     }
     if (Engine::Application::quitRequested()) {
         Fail(result, "the game quit during the timed frames");

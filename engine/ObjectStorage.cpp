@@ -1,5 +1,6 @@
 #include "engine/ObjectStorage.h"
 
+#include <algorithm>
 #include <mutex>
 #include <new>
 #include <vector>
@@ -19,10 +20,14 @@ namespace {
 // Sizes in steps of 16 bytes up to 4 KiB; larger objects go to the heap each time.
 constexpr std::size_t kStep = 16;
 constexpr std::size_t kClasses = 256;
+constexpr std::size_t kFirstRoom = 16;
 
 struct Storage {
     std::mutex mutex; // objects belong to the main thread, but a stray free elsewhere must not tear the lists
     std::vector<void*> kept[kClasses];
+    // Blocks of each size taken from the heap and not given back to it: a kept list never holds
+    // more, so one with that much room takes a destroyed object without growing.
+    std::size_t made[kClasses] = {};
     std::size_t count = 0;
 };
 // Never destroyed: objects may be freed while statics are torn down at exit.
@@ -50,6 +55,12 @@ void* ObjectStorage::Take(std::size_t size)
             --s.count;
             QV_UNPOISON(memory, c * kStep);
             return memory;
+        }
+        // The list makes its room here, where an object is built anyway, rather than in the
+        // frame that first destroys one.
+        ++s.made[c];
+        if (s.kept[c].capacity() < s.made[c]) {
+            s.kept[c].reserve(std::max<std::size_t>(kFirstRoom, 2 * s.made[c]));
         }
     }
     return ::operator new(c * kStep);
@@ -93,6 +104,7 @@ void ObjectStorage::Release() noexcept
             QV_UNPOISON(memory, c * kStep);
             ::operator delete(memory);
         }
+        s.made[c] -= s.kept[c].size();
         s.kept[c].clear();
     }
     s.count = 0;

@@ -21,10 +21,12 @@ void ExtraDropInfo::DoDrop(const std::shared_ptr<GameRandom>& subRand)
 
 void ExtraDropInfo::_doDrop(int dropId, const std::shared_ptr<GameRandom>& subRand)
 {
-    const auto forceDrop = [this, &subRand](int forceDropId) { _doDrop(forceDropId, subRand); };
+    // Two captures keep the leaf callback inside std::function's own buffer: a monster's death
+    // rolls here in a battle frame.
     ExtraDropMgr::getInstance()->container().DoDrop(
         dropId,
-        [this, &subRand, &forceDrop](ExtraDropTemplate& leaf) {
+        [this, &subRand](ExtraDropTemplate& leaf) {
+            const auto forceDrop = [this, &subRand](int forceDropId) { _doDrop(forceDropId, subRand); };
             if (!leaf.prefabPath.empty()) {
                 const ActiveRandScope scope(subRand);
                 GameGlobalParam* global = GameGlobalParam::getInstance();

@@ -9,6 +9,10 @@ namespace Engine {
 
 QV_REGISTER_TYPE(TrailRenderer)
 
+namespace {
+constexpr size_t kMaxFirstRoom = 256;
+} // namespace
+
 Vector3 TrailRenderer::GetPosition(int index) const
 {
     return index >= 0 && index < positionCount() ? _points[static_cast<size_t>(index)].position : Vector3(0.0f);
@@ -24,6 +28,14 @@ void TrailRenderer::LateUpdate()
     }
     const Vector3 here = transform()->position();
     if (_points.empty() || Math::Distance(_points.back().position, here) >= minVertexDistance) {
+        if (_points.capacity() == 0) {
+            // Room for a point a frame over the trail's time: a pooled trail otherwise grows
+            // over the frames after its first flight.
+            const float dt = Time::deltaTime();
+            const float frames = dt > 0.0f ? time / dt : 0.0f;
+            const float room = frames > 0.0f ? std::min(frames, static_cast<float>(kMaxFirstRoom)) : 0.0f;
+            _points.reserve(static_cast<size_t>(room) + 2);
+        }
         _points.push_back({here, now});
     }
 }

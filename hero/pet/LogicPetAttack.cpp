@@ -54,8 +54,10 @@ void LogicPetAttack::Init(LogicPlayer* owner)
             continue;
         }
         act->Bind(owner);
-        const Engine::Event<>::Id id = act->onAttack.Add([this, ref] {
-            currentAction = ref;
+        // The action itself, not its handle: two pointers stay inside the handler's own buffer,
+        // so the event's call copies it without allocating. It runs only from the live action.
+        const Engine::Event<>::Id id = act->onAttack.Add([this, act] {
+            currentAction = act;
             onAttack.Invoke();
         });
         _bound.push_back({ref, id});
