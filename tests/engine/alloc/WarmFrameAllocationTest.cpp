@@ -2,7 +2,9 @@
 // new, in a test program of its own so the count sees only this scene.
 #include "support/EngineTest.h"
 
+#include "engine/ObjectStorage.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/fx/TrailRenderer.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
@@ -10,6 +12,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <vector>
 
 // Shared with the other tests of this program.
 extern std::atomic<size_t> g_allocations;
@@ -190,6 +193,51 @@ TEST_F(WarmFrameAllocationTest, WarmTweensEffectsAndSoundsAllocateNothing)
     EXPECT_GE(sequences, 15);
     EXPECT_FALSE(spark->isPlaying());
     EXPECT_EQ(AudioSource::history().back().source, "Enemy laser muzzle source");
+}
+
+TEST_F(WarmFrameAllocationTest, AFreshTrailMakesItsRoomWithItsFirstPoint)
+{
+    // A pooled bullet's trail: its first flight adds a point a frame for the trail's time.
+    TrailRenderer* trail = GameObject::Create("Bullet")->AddComponent<TrailRenderer>();
+    trail->time = 0.5f;
+    trail->minVertexDistance = 0.01f;
+    Frames(1);
+    ASSERT_EQ(trail->positionCount(), 1);
+    const size_t before = g_allocations.load();
+    for (int i = 1; i <= 40; ++i) {
+        trail->transform()->SetPosition(Vector3(0.0f, 0.0f, 0.5f * static_cast<float>(i)));
+        Frames(1);
+    }
+    EXPECT_EQ(g_allocations.load() - before, 0u);
+    // The trail kept what its time holds and dropped the older points.
+    EXPECT_GE(trail->positionCount(), 29);
+    EXPECT_LE(trail->positionCount(), 32);
+}
+
+TEST_F(WarmFrameAllocationTest, KeepingMoreBlocksOfASizeThanEverBeforeAllocatesNothing)
+{
+    // A size no engine object of these tests has: the first destroys of a crowd of a new kind.
+    constexpr std::size_t kSize = 4000;
+    const std::size_t keptBefore = ObjectStorage::KeptCount();
+    std::vector<void*> blocks;
+    for (int i = 0; i < 300; ++i) {
+        blocks.push_back(ObjectStorage::Take(kSize));
+    }
+    const size_t before = g_allocations.load();
+    for (void* block : blocks) {
+        ObjectStorage::Keep(block, kSize);
+    }
+    EXPECT_EQ(g_allocations.load() - before, 0u);
+    EXPECT_EQ(ObjectStorage::KeptCount(), keptBefore + blocks.size());
+    // And they are handed out again, without the heap.
+    const size_t again = g_allocations.load();
+    for (void*& block : blocks) {
+        block = ObjectStorage::Take(kSize);
+    }
+    EXPECT_EQ(g_allocations.load() - again, 0u);
+    for (void* block : blocks) {
+        ObjectStorage::Keep(block, kSize);
+    }
 }
 
 } // namespace
