@@ -35,12 +35,17 @@ Engine::Vector3 Flat(Engine::Vector3 v)
     return v;
 }
 
+constexpr size_t kHitRoom = 16;
+
 } // namespace
 
 void EnemyAttackImpact::Awake()
 {
     EnemyAttack::Awake();
     _animInstancing = Engine::Ref<Engine::AnimationInstancing>(GetComponent<Engine::AnimationInstancing>());
+    // Room for every hero and pet a charge can hit, made with the monster: a first charge comes
+    // in a battle frame.
+    _dmgPlayers.reserve(kHitRoom);
 }
 
 float EnemyAttackImpact::_getAttackRadis()

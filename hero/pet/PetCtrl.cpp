@@ -182,7 +182,9 @@ void PetCtrl::DoDead()
     }
     info.hp = 0;
     info.initialized = false;
-    Engine::Debug::Log("PetCtrl " + gameObject()->name() + " down");
+    if (Engine::Debug::IsHeard()) {
+        Engine::Debug::Log("PetCtrl " + gameObject()->name() + " down");
+    }
     Owner();
     if (_deadTimer != nullptr) {
         GameLogicGlobal::getInstance()->timer.RemoveTimer(_deadTimer);
