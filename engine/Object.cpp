@@ -35,6 +35,11 @@ ObjectId ObjectTable::Register(Object* object)
     } else {
         index = static_cast<uint32_t>(t.slots.size());
         t.slots.push_back(Slot{});
+        // Every slot may come free at once: the free list grows with the table, not in the
+        // frame that first destroys that many.
+        if (t.freeList.capacity() < t.slots.capacity()) {
+            t.freeList.reserve(t.slots.capacity());
+        }
         Detail::objectSlots = Detail::ObjectSlots{t.slots.data(), static_cast<uint32_t>(t.slots.size())};
     }
     t.slots[index].object = object;
