@@ -48,6 +48,7 @@
 #include <numeric>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -346,9 +347,10 @@ RowResult RunRow(int monsters, int bullets, const std::filesystem::path& workDir
     size_t allocsTimed = 0;
     result.leastInFlight = 1 << 30;
     // QV_ALLOC_FRAMES=1 lists the quiet timed frames that allocate on standard error;
-    // QV_ALLOC_TRACE=1 prints where they allocate.
+    // QV_ALLOC_TRACE=1 prints where they allocate, QV_ALLOC_TRACE=all where every timed frame does.
     const bool list = std::getenv("QV_ALLOC_FRAMES") != nullptr;
     const bool trace = BenchTrace::Install();
+    const bool traceAll = trace && std::string_view(std::getenv("QV_ALLOC_TRACE")) == "all";
     double last = ThreadSeconds();
     for (int frame = 0; frame < kTimedFrames; ++frame) {
         const size_t allocsBefore = BenchAlloc::Count();
@@ -373,7 +375,7 @@ RowResult RunRow(int monsters, int bullets, const std::filesystem::path& workDir
                     std::fprintf(stderr, "quiet frame %d: %zu allocations\n", frame, allocs);
                 }
             }
-        } else {
+        } else if (!traceAll) {
             BenchTrace::g_count = traced;
         }
         const int flying = inFlight.Count();
