@@ -150,6 +150,7 @@ void PhysicsWorld::Register(Collider* collider)
         index = static_cast<int>(_slots.size());
         _slots.emplace_back();
         _hot.emplace_back();
+        _shapes.emplace_back();
         _seqs.emplace_back();
         _pairedPass.emplace_back();
         // The room is taken in the frame that makes the collider, so that its first contacts and
@@ -160,6 +161,7 @@ void PhysicsWorld::Register(Collider* collider)
     Slot& s = _slots[static_cast<size_t>(index)];
     s = Slot{};
     _hot[static_cast<size_t>(index)] = Hot{};
+    _shapes[static_cast<size_t>(index)] = WorldShape{};
     _pairedPass[static_cast<size_t>(index)] = 0;
     s.collider = collider;
     s.object = collider->gameObject();
@@ -167,7 +169,9 @@ void PhysicsWorld::Register(Collider* collider)
     s.seq = _nextSeq++;
     _seqs[static_cast<size_t>(index)] = s.seq;
     s.objectIndex = s.object->objectId().index;
+    s.objectGeneration = s.object->objectId().generation;
     _hot[static_cast<size_t>(index)].objectIndex = s.objectIndex;
+    _hot[static_cast<size_t>(index)].collider = collider;
     if (s.objectIndex >= _objectSlots.size()) {
         _objectSlots.resize(std::max<size_t>(s.objectIndex + 1, _objectSlots.size() * 2), -1);
     }
@@ -201,6 +205,7 @@ void PhysicsWorld::Unregister(Collider* collider)
     }
     s = Slot{};
     _hot[static_cast<size_t>(index)] = Hot{};
+    _shapes[static_cast<size_t>(index)] = WorldShape{};
     _pairedPass[static_cast<size_t>(index)] = 0;
     collider->_slot = -1;
     _free.push_back(index);
@@ -237,10 +242,60 @@ void PhysicsWorld::MarkObject(const GameObject* object)
     }
 }
 
+void PhysicsWorld::MarkMoved()
+{
+    // A moved tree is walked whole, colliders or not (a model's parts, a bullet's trail); a
+    // collider's way up is short. When the moved transforms are as many as half the colliders,
+    // the walks down cost more than the ways up. Both mark the same colliders.
+    if (_moved.size() * 2 < static_cast<size_t>(_activeCount)) {
+        for (const ObjectId id : _moved) {
+            // The ids were taken from transforms, and an id never resolves to a later object.
+            auto* t = static_cast<Transform*>(ObjectTable::Resolve(id));
+            if (t != nullptr && t->gameObject() != nullptr) {
+                MarkTree(t->gameObject());
+            }
+        }
+        return;
+    }
+    for (const ObjectId id : _moved) {
+        auto* t = static_cast<Transform*>(ObjectTable::Resolve(id));
+        if (t == nullptr || t->gameObject() == nullptr) {
+            continue;
+        }
+        const ObjectId object = t->gameObject()->objectId();
+        if (object.index >= _objectMoved.size()) {
+            _objectMoved.resize(std::max<size_t>(object.index + 1, _objectMoved.size() * 2));
+        }
+        _objectMoved[object.index] = MovedMark{_movedRound, object.generation};
+    }
+    const auto moved = [this](uint32_t index, uint32_t generation) {
+        if (index >= _objectMoved.size()) {
+            return false;
+        }
+        const MovedMark& mark = _objectMoved[index];
+        return mark.round == _movedRound && mark.generation == generation;
+    };
+    for (size_t i = 0; i < _slots.size(); ++i) {
+        const Slot& s = _slots[i];
+        if (s.collider == nullptr) {
+            continue;
+        }
+        // The collider's own object from the slot, without reading the object.
+        bool found = moved(s.objectIndex, s.objectGeneration);
+        for (const GameObject* o = s.object->parentObject(); !found && o != nullptr; o = o->parentObject()) {
+            found = moved(o->objectId().index, o->objectId().generation);
+        }
+        if (found) {
+            MarkDirty(static_cast<int>(i));
+        }
+    }
+}
+
 void PhysicsWorld::NextMovedRound()
 {
     if (++_movedRound == 0) {
         std::fill(_movedMark.begin(), _movedMark.end(), MovedMark{});
+        std::fill(_objectMoved.begin(), _objectMoved.end(), MovedMark{});
         _movedRound = 1;
     }
 }
@@ -257,13 +312,7 @@ void PhysicsWorld::Refresh()
         NextMovedRound();
     }
     if (!_moved.empty()) {
-        for (const ObjectId id : _moved) {
-            // The ids were taken from transforms, and an id never resolves to a later object.
-            auto* t = static_cast<Transform*>(ObjectTable::Resolve(id));
-            if (t != nullptr && t->gameObject() != nullptr) {
-                MarkTree(t->gameObject());
-            }
-        }
+        MarkMoved();
         _moved.clear();
         NextMovedRound();
     }
@@ -321,8 +370,9 @@ void PhysicsWorld::UpdateSlot(int index)
     Slot& s = _slots[static_cast<size_t>(index)];
     Hot& h = _hot[static_cast<size_t>(index)];
     s.bpDirty = false;
-    s.shape = s.collider->ComputeWorldShape();
-    s.aabb = BoundsOf(s.shape);
+    WorldShape& shape = _shapes[static_cast<size_t>(index)];
+    shape = s.collider->ComputeWorldShape();
+    s.aabb = BoundsOf(shape);
     h.lo = s.aabb.min();
     h.hi = s.aabb.max();
     const bool trigger = s.collider->isTrigger();
@@ -408,11 +458,11 @@ void PhysicsWorld::RemoveFromGrid(int index)
         for (int z = s.z0; z <= s.z1; ++z, ++k) {
             const size_t at = CellIndex(x, z);
             Cell& cell = _grid[at];
-            std::vector<int>& list = trigger ? cell.triggers : cell.solids;
+            std::vector<Entry>& list = trigger ? cell.triggers : cell.solids;
             // The last entry takes the leaver's place, and learns its new place in this cell.
             const int place = places[k];
-            const int last = list.back();
-            list[static_cast<size_t>(place)] = last;
+            const int last = list.back().index;
+            list[static_cast<size_t>(place)] = list.back();
             list.pop_back();
             if (last != index) {
                 _cellPlaces[static_cast<size_t>(last)][PlaceInRange(_slots[static_cast<size_t>(last)], x, z)] = place;
@@ -439,9 +489,9 @@ void PhysicsWorld::InsertInGrid(int index)
     for (int x = s.x0; x <= s.x1; ++x) {
         for (int z = s.z0; z <= s.z1; ++z) {
             const size_t at = CellIndex(x, z);
-            std::vector<int>& list = h.trigger ? _grid[at].triggers : _grid[at].solids;
+            std::vector<Entry>& list = h.trigger ? _grid[at].triggers : _grid[at].solids;
             PushWithRoom(places, static_cast<int>(list.size()), kPlacesRoom);
-            PushWithRoom(list, index, h.trigger ? kTriggerRoom : kSolidRoom);
+            PushWithRoom(list, Entry{index, bits}, h.trigger ? kTriggerRoom : kSolidRoom);
             (h.trigger ? _gridLayers[at].triggers : _gridLayers[at].solids) |= bits;
         }
     }
@@ -476,6 +526,12 @@ void PhysicsWorld::Gather(
     const auto meets = [&](const Hot& h) {
         return h.lo.x <= hi.x && h.hi.x >= lo.x && h.lo.z <= hi.z && h.hi.z >= lo.z && h.lo.y <= hi.y && h.hi.y >= lo.y;
     };
+    // The same without early outs, for the cells' colliders: near the area, which test fails is
+    // hard to foresee, and the six compare at once.
+    const auto near = [&](const Hot& h) {
+        return (h.lo.x <= hi.x) & (h.hi.x >= lo.x) & (h.lo.z <= hi.z) & (h.hi.z >= lo.z) & (h.lo.y <= hi.y) &
+               (h.hi.y >= lo.y);
+    };
     int x0, z0, x1, z1;
     if (!_broadPhase || !CellRange(area, kMaxQueryCells, x0, z0, x1, z1)) {
         for (size_t i = 0; i < _slots.size(); ++i) {
@@ -486,12 +542,21 @@ void PhysicsWorld::Gather(
         }
     } else {
         const uint32_t stamp = NextStamp();
-        const auto consider = [&](int index) {
-            Hot& h = _hot[static_cast<size_t>(index)];
-            if (h.stamp != stamp) {
-                h.stamp = stamp;
-                if (meets(h) && keep(index)) {
-                    out.push_back(index);
+        Hot* const hot = _hot.data();
+        // A collider in several of the cells is met in each: the stamp lets it answer once.
+        // The layer comes first, from the entry, so that the colliders the walk cannot take
+        // are passed over without looking them up.
+        const auto walk = [&](const std::vector<Entry>& list) {
+            for (const Entry& e : list) {
+                if ((e.bits & layers) == 0) {
+                    continue;
+                }
+                Hot& h = hot[static_cast<size_t>(e.index)];
+                if (h.stamp != stamp) {
+                    h.stamp = stamp;
+                    if (near(h) && keep(e.index)) {
+                        out.push_back(e.index);
+                    }
                 }
             }
         };
@@ -505,20 +570,20 @@ void PhysicsWorld::Gather(
             for (size_t at = row; at < row + static_cast<size_t>(std::max(zTo - zFrom + 1, 0)); ++at) {
                 const CellLayers& held = _gridLayers[at];
                 if ((held.solids & solidLayers) != 0) {
-                    for (const int index : _grid[at].solids) {
-                        consider(index);
-                    }
+                    walk(_grid[at].solids);
                 }
                 if ((held.triggers & triggerLayers) != 0) {
-                    for (const int index : _grid[at].triggers) {
-                        consider(index);
-                    }
+                    walk(_grid[at].triggers);
                 }
             }
         }
         for (const int index : _oversized) {
-            if (Takes(lists, _hot[static_cast<size_t>(index)].trigger)) {
-                consider(index);
+            Hot& h = hot[static_cast<size_t>(index)];
+            if (Takes(lists, h.trigger) && h.stamp != stamp) {
+                h.stamp = stamp;
+                if (meets(h) && keep(index)) {
+                    out.push_back(index);
+                }
             }
         }
     }
@@ -569,12 +634,12 @@ int PhysicsWorld::Overlap(const WorldShape& shape, int layerMask, bool hitTrigge
     Gather(BoundsOf(shape), hitTriggers ? Lists::Both : Lists::Solids, static_cast<uint32_t>(layerMask), _candidates, false,
         [&](int index) {
             return Accepts(index, layerMask, hitTriggers) &&
-                   ShapeMath::Overlap(shape, _slots[static_cast<size_t>(index)].shape);
+                   ShapeMath::Overlap(shape, _shapes[static_cast<size_t>(index)]);
         });
     SortBySeq(_candidates);
     const size_t count = std::min(_candidates.size(), results.size());
     for (size_t i = 0; i < count; ++i) {
-        results[i] = _slots[static_cast<size_t>(_candidates[i])].collider;
+        results[i] = _hot[static_cast<size_t>(_candidates[i])].collider;
     }
     return static_cast<int>(count);
 }
@@ -653,12 +718,12 @@ void PhysicsWorld::VisitCellOnce(int x, int z, Lists lists, uint32_t layers, F&&
 {
     const size_t at = CellIndex(x, z);
     const Cell& cell = _grid[at];
-    const auto each = [&](const std::vector<int>& list) {
-        for (const int index : list) {
-            Hot& h = _hot[static_cast<size_t>(index)];
+    const auto each = [&](const std::vector<Entry>& list) {
+        for (const Entry& e : list) {
+            Hot& h = _hot[static_cast<size_t>(e.index)];
             if (h.stamp != _stamp) {
                 h.stamp = _stamp;
-                visit(index);
+                visit(e.index);
             }
         }
     };
@@ -688,7 +753,7 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
         const Slot& s = _slots[static_cast<size_t>(index)];
         float distance;
         Vector3 normal;
-        if (!ShapeMath::Raycast(s.shape, origin, dir, bestDistance, distance, normal)) {
+        if (!ShapeMath::Raycast(_shapes[static_cast<size_t>(index)], origin, dir, bestDistance, distance, normal)) {
             return;
         }
         // Equal distances go to the earlier registered collider.
@@ -761,7 +826,7 @@ int PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, fl
         float distance;
         Vector3 normal;
         if (Accepts(index, layerMask, hitTriggers) &&
-            ShapeMath::Raycast(s.shape, origin, dir, maxDistance, distance, normal)) {
+            ShapeMath::Raycast(_shapes[static_cast<size_t>(index)], origin, dir, maxDistance, distance, normal)) {
             RaycastHit& h = results[count++];
             h.collider = s.collider;
             h.distance = distance;
@@ -790,7 +855,7 @@ void PhysicsWorld::GatherSolids(const Bounds& area, const Collider* self, std::v
 bool PhysicsWorld::Touching(int a, int b) const
 {
     return LayersCollide(_hot[static_cast<size_t>(a)].layer, _hot[static_cast<size_t>(b)].layer) &&
-           ShapeMath::Overlap(_slots[static_cast<size_t>(a)].shape, _slots[static_cast<size_t>(b)].shape);
+           ShapeMath::Overlap(_shapes[static_cast<size_t>(a)], _shapes[static_cast<size_t>(b)]);
 }
 
 void PhysicsWorld::StepTriggers()
@@ -842,7 +907,7 @@ void PhysicsWorld::StepTriggers()
                        LayersCollide(hm.layer, hc.layer);
             });
         for (const int c : _candidates) {
-            if (!InContact(m, c) && ShapeMath::Overlap(sm.shape, _slots[static_cast<size_t>(c)].shape)) {
+            if (!InContact(m, c) && ShapeMath::Overlap(_shapes[static_cast<size_t>(m)], _shapes[static_cast<size_t>(c)])) {
                 AddContact(m, c);
                 _begun.push_back(ChangeOf(m, c));
             }

@@ -43,7 +43,7 @@ public:
     // Solid colliders whose bounds meet `area`, other than those on `self`'s object or below it
     // and those whose layer does not collide with self's, in registration order. Call Refresh first.
     void GatherSolids(const Bounds& area, const Collider* self, std::vector<int>& out);
-    const WorldShape& ShapeOf(int slot) const { return _slots[static_cast<size_t>(slot)].shape; }
+    const WorldShape& ShapeOf(int slot) const { return _shapes[static_cast<size_t>(slot)]; }
 
     void SetBroadPhaseEnabled(bool enabled) { _broadPhase = enabled; }
     bool broadPhaseEnabled() const { return _broadPhase; }
@@ -59,13 +59,13 @@ private:
         GameObject* object = nullptr; // the collider's, for its layer
         ObjectId id;
         uint64_t seq = 0;
-        WorldShape shape;
         Bounds aabb;
         int x0 = 0, z0 = 0, x1 = -1, z1 = -1; // cells held, x1 < x0 when none
         bool oversized = false;
         bool bpDirty = false;
         bool trigDirty = false;
         uint32_t objectIndex = 0; // the object's place in the object table
+        uint32_t objectGeneration = 0; // and its generation there
         int nextOnObject = -1; // the next enabled collider of the same object
     };
     // What the broad phase reads of every candidate, apart from the rest of the slot so that a
@@ -77,10 +77,17 @@ private:
         int layer = 0; // the object's: a change of the layer marks the slot
         uint32_t objectIndex = 0; // as the slot's: two colliders of one object never touch
         bool trigger = false; // kept with the shape: a change of the flag marks the slot
+        Collider* collider = nullptr; // as the slot's, for the answers
+    };
+    // A collider's entry in a cell: its layer beside its slot, so that a walk passes over the
+    // colliders it cannot take (a bullet over the other bullets) without looking them up.
+    struct Entry {
+        int index;
+        uint32_t bits; // LayerBits of the collider's layer
     };
     struct Cell {
-        std::vector<int> solids;
-        std::vector<int> triggers;
+        std::vector<Entry> solids;
+        std::vector<Entry> triggers;
     };
     // The layers each of a cell's lists may hold (more after removals, cleared when it empties),
     // so that a walk skips lists that cannot hold what it looks for. Kept apart from the lists:
@@ -110,6 +117,9 @@ private:
     // The layers a collider on `layer` touches.
     uint32_t CollidingLayers(int layer) const;
     void MarkTree(const GameObject* object);
+    // Marks the colliders on or below the moved transforms' objects, from the moved trees down
+    // or, when many moved, from each collider up through its parents.
+    void MarkMoved();
     // Marks the object's own enabled colliders.
     void MarkObject(const GameObject* object);
     void NextMovedRound();
@@ -156,6 +166,7 @@ private:
 
     std::vector<Slot> _slots;
     std::vector<Hot> _hot; // by slot
+    std::vector<WorldShape> _shapes; // by slot, apart from the slots for the narrow phase's walks
     std::vector<uint64_t> _seqs; // by slot, the registration numbers, for sorting in few cache lines
     // By slot, the trigger pass in which its new contacts were looked for; only that pass reads it.
     std::vector<uint32_t> _pairedPass;
@@ -181,6 +192,9 @@ private:
         uint32_t generation = 0;
     };
     std::vector<MovedMark> _movedMark;
+    // Per object-table index of a game object, the round in which its transform was found moved
+    // (only when a refresh looks from the colliders up rather than from the moved trees down).
+    std::vector<MovedMark> _objectMoved;
     uint32_t _movedRound = 1;
 
     bool _allMoved = false;
