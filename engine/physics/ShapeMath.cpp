@@ -193,47 +193,6 @@ float ShapeMath::ClosestOnSegment(const Vector3& a, const Vector3& b, const Vect
     return std::clamp(glm::dot(p - a, ab) / dd, 0.0f, 1.0f);
 }
 
-float ShapeMath::SegmentSegment(const Vector3& p1, const Vector3& q1, const Vector3& p2, const Vector3& q2,
-    Vector3& c1, Vector3& c2)
-{
-    const Vector3 d1 = q1 - p1;
-    const Vector3 d2 = q2 - p2;
-    const Vector3 r = p1 - p2;
-    const float a = glm::dot(d1, d1);
-    const float e = glm::dot(d2, d2);
-    const float f = glm::dot(d2, r);
-    float s = 0.0f;
-    float t = 0.0f;
-    if (a <= kTiny && e <= kTiny) {
-        c1 = p1;
-        c2 = p2;
-        return glm::dot(c1 - c2, c1 - c2);
-    }
-    if (a <= kTiny) {
-        t = std::clamp(f / e, 0.0f, 1.0f);
-    } else {
-        const float c = glm::dot(d1, r);
-        if (e <= kTiny) {
-            s = std::clamp(-c / a, 0.0f, 1.0f);
-        } else {
-            const float b = glm::dot(d1, d2);
-            const float denom = a * e - b * b;
-            s = denom > kTiny ? std::clamp((b * f - c * e) / denom, 0.0f, 1.0f) : 0.0f;
-            t = (b * s + f) / e;
-            if (t < 0.0f) {
-                t = 0.0f;
-                s = std::clamp(-c / a, 0.0f, 1.0f);
-            } else if (t > 1.0f) {
-                t = 1.0f;
-                s = std::clamp((b - c) / a, 0.0f, 1.0f);
-            }
-        }
-    }
-    c1 = p1 + d1 * s;
-    c2 = p2 + d2 * t;
-    return glm::dot(c1 - c2, c1 - c2);
-}
-
 Vector3 ShapeMath::ClosestOnBox(const WorldShape& box, const Vector3& p)
 {
     const BoxFrame f(box);
@@ -292,14 +251,9 @@ float ShapeMath::SegmentBox(const WorldShape& box, const Vector3& a, const Vecto
     return std::sqrt(glm::dot(p - q, p - q));
 }
 
-bool ShapeMath::Overlap(const WorldShape& a, const WorldShape& b)
+bool ShapeMath::OverlapWithBox(const WorldShape& a, const WorldShape& b)
 {
     using K = WorldShape::Kind;
-    if (a.kind == K::Capsule && b.kind == K::Capsule) {
-        Vector3 c1, c2;
-        const float r = a.radius + b.radius;
-        return SegmentSegment(a.p0, a.p1, b.p0, b.p1, c1, c2) <= r * r;
-    }
     if (a.kind == K::Box && b.kind == K::Box) {
         return BoxBox(a, b);
     }

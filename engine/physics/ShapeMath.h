@@ -2,6 +2,10 @@
 // The narrow phase: exact tests between world shapes, in single precision.
 #include "engine/physics/WorldShape.h"
 
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+
 namespace Engine {
 
 class ShapeMath {
@@ -16,7 +20,16 @@ public:
     static float SegmentBox(const WorldShape& box, const Vector3& a, const Vector3& b, Vector3& onSegment,
         Vector3& onBox);
 
-    static bool Overlap(const WorldShape& a, const WorldShape& b);
+    // Capsules (and spheres, most of what queries and triggers meet) are tested in line.
+    static bool Overlap(const WorldShape& a, const WorldShape& b)
+    {
+        if (a.kind == WorldShape::Kind::Capsule && b.kind == WorldShape::Kind::Capsule) {
+            Vector3 c1, c2;
+            const float r = a.radius + b.radius;
+            return SegmentSegment(a.p0, a.p1, b.p0, b.p1, c1, c2) <= r * r;
+        }
+        return OverlapWithBox(a, b);
+    }
 
     // First crossing of the shape's surface by the ray (unit direction) within maxDistance. A ray
     // that starts inside the shape does not hit it.
@@ -27,6 +40,53 @@ public:
     // they are further apart than `slop`. depth is negative for a gap within slop.
     static bool CapsulePenetration(const WorldShape& capsule, const WorldShape& other, float slop, Vector3& normal,
         float& depth);
+
+private:
+    // At least one box.
+    static bool OverlapWithBox(const WorldShape& a, const WorldShape& b);
+    // Below this a squared length counts as none (the narrow phase's own tolerance).
+    static constexpr float kSegmentTiny = 1e-12f;
 };
+
+inline float ShapeMath::SegmentSegment(const Vector3& p1, const Vector3& q1, const Vector3& p2, const Vector3& q2,
+    Vector3& c1, Vector3& c2)
+{
+    const Vector3 d1 = q1 - p1;
+    const Vector3 d2 = q2 - p2;
+    const Vector3 r = p1 - p2;
+    const float a = glm::dot(d1, d1);
+    const float e = glm::dot(d2, d2);
+    const float f = glm::dot(d2, r);
+    float s = 0.0f;
+    float t = 0.0f;
+    if (a <= kSegmentTiny && e <= kSegmentTiny) {
+        c1 = p1;
+        c2 = p2;
+        return glm::dot(c1 - c2, c1 - c2);
+    }
+    if (a <= kSegmentTiny) {
+        t = std::clamp(f / e, 0.0f, 1.0f);
+    } else {
+        const float c = glm::dot(d1, r);
+        if (e <= kSegmentTiny) {
+            s = std::clamp(-c / a, 0.0f, 1.0f);
+        } else {
+            const float b = glm::dot(d1, d2);
+            const float denom = a * e - b * b;
+            s = denom > kSegmentTiny ? std::clamp((b * f - c * e) / denom, 0.0f, 1.0f) : 0.0f;
+            t = (b * s + f) / e;
+            if (t < 0.0f) {
+                t = 0.0f;
+                s = std::clamp(-c / a, 0.0f, 1.0f);
+            } else if (t > 1.0f) {
+                t = 1.0f;
+                s = std::clamp((b - c) / a, 0.0f, 1.0f);
+            }
+        }
+    }
+    c1 = p1 + d1 * s;
+    c2 = p2 + d2 * t;
+    return glm::dot(c1 - c2, c1 - c2);
+}
 
 } // namespace Engine
