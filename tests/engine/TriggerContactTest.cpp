@@ -203,6 +203,74 @@ TEST_F(TriggerContactTest, IgnoredLayersNeverTouchAndALayerChangeCountsAtTheNext
     Physics::IgnoreLayerCollision(11, 12, false);
 }
 
+// A collider that moves only because a parent or grandparent moved is brought up to date, both
+// when few transforms moved (the moved trees are walked down) and when most did (each collider
+// looks up through its parents); a collider under a parent that stayed keeps its contacts.
+TEST_F(TriggerContactTest, CollidersMovedByTheirParentsAreSeenWhetherFewOrManyMoved)
+{
+    struct Case {
+        int depth;
+        bool manyMoved;
+    };
+    for (const Case c : {Case{1, false}, Case{2, false}, Case{1, true}, Case{2, true}}) {
+        SCOPED_TRACE("depth " + std::to_string(c.depth) + (c.manyMoved ? ", many moved" : ", few moved"));
+        Events().clear();
+        GameObject* zone = Make("zone", {10, 0, 0}, true);
+        GameObject* still = GameObject::Create("still");
+        still->transform()->SetPosition({10, 0, 1});
+        GameObject* kept = Make("kept", {0, 0, 0}, false);
+        kept->transform()->SetParent(still->transform(), false);
+        GameObject* carrier = GameObject::Create("carrier");
+        Transform* below = carrier->transform();
+        for (int i = 1; i < c.depth; ++i) {
+            GameObject* link = GameObject::Create("link");
+            link->transform()->SetParent(below, false);
+            below = link->transform();
+        }
+        GameObject* carried = Make("carried", {0, 0, 0}, false);
+        carried->transform()->SetParent(below, false);
+        std::vector<GameObject*> crowd;
+        for (int i = 0; i < 40; ++i) {
+            crowd.push_back(Make(("c" + std::to_string(i)).c_str(), {static_cast<float>(i) * 3.0f, 0, 100}, false));
+        }
+        Physics::SyncTransforms();
+        EXPECT_EQ(Events(), (Log{"zone enter kept", "kept enter zone"}));
+        Events().clear();
+
+        carrier->transform()->SetPosition({10, 0, -0.5f});
+        if (c.manyMoved) {
+            for (GameObject* go : crowd) {
+                go->transform()->SetPosition(go->transform()->position() + Vector3(0, 0, 1));
+            }
+        }
+        std::array<Collider*, 8> found{};
+        const int n = Physics::OverlapSphereNonAlloc({10, 0, -0.5f}, 0.1f, found, Physics::kAllLayers);
+        EXPECT_EQ(std::vector<Collider*>(found.begin(), found.begin() + n),
+            (std::vector<Collider*>{zone->GetComponent<Collider>(), carried->GetComponent<Collider>()}));
+        Physics::SyncTransforms();
+        EXPECT_EQ(Events(), (Log{"zone enter carried", "carried enter zone"}));
+        Events().clear();
+
+        // Away again by the top of its tree, with the crowd moving or not.
+        carrier->transform()->SetPosition({-10, 0, 0});
+        if (c.manyMoved) {
+            for (GameObject* go : crowd) {
+                go->transform()->SetPosition(go->transform()->position() + Vector3(0, 0, 1));
+            }
+        }
+        Physics::SyncTransforms();
+        EXPECT_EQ(Events(), (Log{"zone exit carried", "carried exit zone"}));
+
+        for (GameObject* go : crowd) {
+            Destroy(go);
+        }
+        Destroy(zone);
+        Destroy(still);
+        Destroy(carrier);
+        Runtime::RunFrames(1);
+    }
+}
+
 // The grid must never change which contacts begin and end: the same random run with every pair
 // tested gives the same calls in the same order.
 TEST_F(TriggerContactTest, BroadPhaseGivesTheSameContactsAsTestingEveryPair)
