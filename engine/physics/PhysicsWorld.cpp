@@ -38,7 +38,7 @@ constexpr int kGridMargin = 8;
 
 // The shape's bounds as WorldShape::aabb gives them, without its calls for the capsules (and
 // spheres) that most colliders and queries are: the same operations in the same order.
-Bounds BoundsOf(const WorldShape& s)
+inline Bounds BoundsOf(const WorldShape& s)
 {
     if (s.kind != WorldShape::Kind::Capsule) {
         return s.aabb();
@@ -324,7 +324,7 @@ void PhysicsWorld::Refresh()
     _dirtyBp.clear();
 }
 
-bool PhysicsWorld::CellRange(const Bounds& b, int maxCells, int& x0, int& z0, int& x1, int& z1) const
+inline bool PhysicsWorld::CellRange(const Bounds& b, int maxCells, int& x0, int& z0, int& x1, int& z1) const
 {
     const Vector3 lo = b.min();
     const Vector3 hi = b.max();
@@ -906,8 +906,9 @@ void PhysicsWorld::StepTriggers()
                 return _pairedPass[static_cast<size_t>(c)] != _pass && hc.objectIndex != hm.objectIndex &&
                        LayersCollide(hm.layer, hc.layer);
             });
+        const WorldShape& shapeM = _shapes[static_cast<size_t>(m)];
         for (const int c : _candidates) {
-            if (!InContact(m, c) && ShapeMath::Overlap(_shapes[static_cast<size_t>(m)], _shapes[static_cast<size_t>(c)])) {
+            if (!InContact(m, c) && ShapeMath::Overlap(shapeM, _shapes[static_cast<size_t>(c)])) {
                 AddContact(m, c);
                 _begun.push_back(ChangeOf(m, c));
             }

@@ -261,15 +261,11 @@ bool ShapeMath::OverlapWithBox(const WorldShape& a, const WorldShape& b)
     const WorldShape& cap = a.kind == K::Box ? b : a;
     Vector3 s, q;
     if (cap.p0 == cap.p1) {
-        // An unturned box (grounds, most walls) needs no turning: turning a finite offset by the
-        // identity gives it back unchanged but for the sign of zeros, which the square drops.
-        const Vector3 d = cap.p0 - box.center;
-        if (box.rotation == Quaternion(1.0f, 0.0f, 0.0f, 0.0f) && std::isfinite(d.x) && std::isfinite(d.y) &&
-            std::isfinite(d.z)) {
-            q = box.center + glm::clamp(d, -box.halfExtents, box.halfExtents);
-        } else {
-            q = ClosestOnBox(box, cap.p0);
+        bool meets;
+        if (SphereMeetsUnturnedBox(cap, box, meets)) {
+            return meets;
         }
+        q = ClosestOnBox(box, cap.p0);
         return glm::dot(q - cap.p0, q - cap.p0) <= cap.radius * cap.radius;
     }
     return SegmentBox(box, cap.p0, cap.p1, s, q) <= cap.radius;

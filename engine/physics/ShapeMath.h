@@ -2,9 +2,11 @@
 // The narrow phase: exact tests between world shapes, in single precision.
 #include "engine/physics/WorldShape.h"
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 
@@ -20,13 +22,21 @@ public:
     static float SegmentBox(const WorldShape& box, const Vector3& a, const Vector3& b, Vector3& onSegment,
         Vector3& onBox);
 
-    // Capsules (and spheres, most of what queries and triggers meet) are tested in line.
+    // Capsules and spheres, and spheres against unturned boxes (most of what queries and
+    // triggers meet), are tested in line.
     static bool Overlap(const WorldShape& a, const WorldShape& b)
     {
-        if (a.kind == WorldShape::Kind::Capsule && b.kind == WorldShape::Kind::Capsule) {
+        using K = WorldShape::Kind;
+        if (a.kind == K::Capsule && b.kind == K::Capsule) {
             Vector3 c1, c2;
             const float r = a.radius + b.radius;
             return SegmentSegment(a.p0, a.p1, b.p0, b.p1, c1, c2) <= r * r;
+        }
+        const WorldShape& sphere = a.kind == K::Capsule ? a : b;
+        const WorldShape& box = a.kind == K::Box ? a : b;
+        bool meets;
+        if (a.kind != b.kind && sphere.p0 == sphere.p1 && SphereMeetsUnturnedBox(sphere, box, meets)) {
+            return meets;
         }
         return OverlapWithBox(a, b);
     }
@@ -42,6 +52,20 @@ public:
         float& depth);
 
 private:
+    // A sphere and a box without a turn need no turning into the box's frame: turning a finite
+    // offset by the identity gives it back unchanged but for the sign of zeros, which the square
+    // drops. False when the box is turned or the offset not finite.
+    static bool SphereMeetsUnturnedBox(const WorldShape& sphere, const WorldShape& box, bool& meets)
+    {
+        const Vector3 d = sphere.p0 - box.center;
+        if (!(box.rotation == Quaternion(1.0f, 0.0f, 0.0f, 0.0f) && std::isfinite(d.x) && std::isfinite(d.y) &&
+                std::isfinite(d.z))) {
+            return false;
+        }
+        const Vector3 q = box.center + glm::clamp(d, -box.halfExtents, box.halfExtents);
+        meets = glm::dot(q - sphere.p0, q - sphere.p0) <= sphere.radius * sphere.radius;
+        return true;
+    }
     // At least one box.
     static bool OverlapWithBox(const WorldShape& a, const WorldShape& b);
     // Below this a squared length counts as none (the narrow phase's own tolerance).
