@@ -10,8 +10,13 @@ namespace Engine {
 QV_REGISTER_TYPE(TrailRenderer)
 
 namespace {
+// A short trail's points at 60 frames a second, made with the trail: a pooled bullet's trail
+// starts in a frame that builds nothing.
+constexpr size_t kBuiltRoom = 32;
 constexpr size_t kMaxFirstRoom = 256;
 } // namespace
+
+TrailRenderer::TrailRenderer() { _points.reserve(kBuiltRoom); }
 
 Vector3 TrailRenderer::GetPosition(int index) const
 {
@@ -28,13 +33,15 @@ void TrailRenderer::LateUpdate()
     }
     const Vector3 here = transform()->position();
     if (_points.empty() || Math::Distance(_points.back().position, here) >= minVertexDistance) {
-        if (_points.capacity() == 0) {
-            // Room for a point a frame over the trail's time: a pooled trail otherwise grows
-            // over the frames after its first flight.
+        if (_points.empty()) {
+            // Room for a point a frame over the trail's time: a long trail otherwise grows over
+            // the frames after its first flight.
             const float dt = Time::deltaTime();
             const float frames = dt > 0.0f ? time / dt : 0.0f;
             const float room = frames > 0.0f ? std::min(frames, static_cast<float>(kMaxFirstRoom)) : 0.0f;
-            _points.reserve(static_cast<size_t>(room) + 2);
+            if (_points.capacity() < static_cast<size_t>(room) + 2) {
+                _points.reserve(static_cast<size_t>(room) + 2);
+            }
         }
         _points.push_back({here, now});
     }

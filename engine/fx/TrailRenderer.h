@@ -18,6 +18,8 @@ public:
     bool emitting = true;
     QV_FIELDS(time, startWidth, endWidth, minVertexDistance, emitting)
 
+    TrailRenderer();
+
     int positionCount() const { return static_cast<int>(_points.size()); }
     Vector3 GetPosition(int index) const;
     void Clear() { _points.clear(); }

@@ -29,7 +29,9 @@ void GameCustomEvent::OnEvent(const std::string& tag)
 {
     const auto it = _eventHandlers.find(tag);
     if (it == _eventHandlers.end()) {
-        Engine::Debug::Log("OnEvent " + tag + " not exist");
+        if (Engine::Debug::IsHeard()) {
+            Engine::Debug::Log("OnEvent " + tag + " not exist");
+        }
         return;
     }
     EventHandler& entry = it->second;

@@ -195,16 +195,19 @@ TEST_F(WarmFrameAllocationTest, WarmTweensEffectsAndSoundsAllocateNothing)
     EXPECT_EQ(AudioSource::history().back().source, "Enemy laser muzzle source");
 }
 
-TEST_F(WarmFrameAllocationTest, AFreshTrailMakesItsRoomWithItsFirstPoint)
+TEST_F(WarmFrameAllocationTest, AFreshTrailFliesWithoutAllocating)
 {
-    // A pooled bullet's trail: its first flight adds a point a frame for the trail's time.
+    // A pooled bullet's trail, built earlier: its first flight adds a point a frame for the
+    // trail's time.
     TrailRenderer* trail = GameObject::Create("Bullet")->AddComponent<TrailRenderer>();
     trail->time = 0.5f;
     trail->minVertexDistance = 0.01f;
+    trail->emitting = false;
     Frames(1);
-    ASSERT_EQ(trail->positionCount(), 1);
+    ASSERT_EQ(trail->positionCount(), 0);
+    trail->emitting = true;
     const size_t before = g_allocations.load();
-    for (int i = 1; i <= 40; ++i) {
+    for (int i = 0; i <= 40; ++i) {
         trail->transform()->SetPosition(Vector3(0.0f, 0.0f, 0.5f * static_cast<float>(i)));
         Frames(1);
     }
