@@ -1,7 +1,8 @@
 #pragma once
 // A read-only value that copies share instead of duplicating: an object's copies hold the very
 // list or text of their template, so instantiating one allocates nothing for it. Setting it
-// makes a new value; reading and writing JSON carry the value itself.
+// makes a new value; reading and writing JSON carry the value itself. Only for values that
+// hold no object reference: a shared one would still point into the template.
 #include "engine/Json.h"
 
 #include <cstddef>
