@@ -21,8 +21,16 @@ Vector3 TrailRenderer::GetPosition(int index) const
 void TrailRenderer::LateUpdate()
 {
     const float now = Time::time();
-    _points.erase(std::remove_if(_points.begin(), _points.end(), [&](const Point& p) { return now - p.born > time; }),
-        _points.end());
+    const auto expired = [&](const Point& p) { return now - p.born > time; };
+    if (_inBirthOrder) {
+        // Oldest first: the expired points are the front ones.
+        _points.erase(_points.begin(), std::find_if_not(_points.begin(), _points.end(), expired));
+    } else {
+        _points.erase(std::remove_if(_points.begin(), _points.end(), expired), _points.end());
+    }
+    if (_points.empty()) {
+        _inBirthOrder = true;
+    }
     if (!emitting) {
         return;
     }
@@ -35,6 +43,9 @@ void TrailRenderer::LateUpdate()
             const float frames = dt > 0.0f ? time / dt : 0.0f;
             const float room = frames > 0.0f ? std::min(frames, static_cast<float>(kMaxFirstRoom)) : 0.0f;
             _points.reserve(static_cast<size_t>(room) + 2);
+        }
+        if (!_points.empty() && !(_points.back().born <= now)) {
+            _inBirthOrder = false;
         }
         _points.push_back({here, now});
     }
