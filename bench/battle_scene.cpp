@@ -63,9 +63,13 @@ constexpr std::array<const char*, 4> kShotSkills = {
 // The room's first second, and the frames whose allocations the warm-up reports.
 constexpr int kFirstSecond = 60;
 constexpr int kEarlyFrames = 300;
-// Frames in which shot skills may still be handed out, then frames to settle before timing.
+// Frames in which shot skills may still be handed out, then frames to settle before timing. A
+// settle whose bullets in flight fall short of the row's hands out skills again for a while and
+// settles anew, up to a limit: many bullets need more skills than the first frames can give.
 constexpr int kCalibrateFrames = 3000;
 constexpr int kSettleFrames = 300;
+constexpr int kRecalibrateFrames = 600;
+constexpr int kWarmLimit = 15000;
 constexpr int kTimedFrames = 1200;
 // Bullets in flight are judged over this many frames before another skill is handed out; the
 // window after a skill is skipped near the row's bullets, since its shots are not all in the air
@@ -92,6 +96,7 @@ struct RowResult {
     double worstFirstSecondUs = 0.0;
     double earlyAllocs = 0.0;
     int skills = 0;
+    int warmFrames = 0;
     double deaths = 0.0;
 };
 
@@ -296,8 +301,9 @@ RowResult RunRow(int monsters, int bullets, const std::filesystem::path& workDir
     bool bossEndless = false;
     bool justGiven = false;
     double early = 0.0;
-    const int warmFrames = kCalibrateFrames + kSettleFrames;
-    for (int frame = 0; frame < warmFrames; ++frame) {
+    int calibrateUntil = kCalibrateFrames;
+    double settled = 0.0;
+    for (int frame = 0;; ++frame) {
         const size_t allocsBefore = BenchAlloc::Count();
         const double start = ThreadSeconds();
         Engine::Runtime::Frame(kFrame);
@@ -323,19 +329,31 @@ RowResult RunRow(int monsters, int bullets, const std::filesystem::path& workDir
             Fail(result, "the game quit during the warm-up");
             return result;
         }
-        judged.push_back(inFlight.Count());
+        const int flying = inFlight.Count();
+        judged.push_back(flying);
         if (static_cast<int>(judged.size()) == kJudgeFrames) {
             const double mean = std::accumulate(judged.begin(), judged.end(), 0.0) / kJudgeFrames;
             judged.clear();
             if (justGiven) {
                 justGiven = false;
-            } else if (frame < kCalibrateFrames && mean < bullets) {
+            } else if (frame < calibrateUntil && mean < bullets) {
                 GiveShotSkill(result.skills++);
                 // Far below the row's bullets, the next window need not wait.
                 justGiven = mean * 2.0 >= bullets;
             }
         }
+        if (frame >= calibrateUntil) {
+            settled += flying;
+        }
+        if (frame + 1 == calibrateUntil + kSettleFrames) {
+            if (settled / kSettleFrames >= bullets || frame + 1 >= kWarmLimit) {
+                break;
+            }
+            settled = 0.0;
+            calibrateUntil = frame + 1 + kRecalibrateFrames;
+        }
     }
+    result.warmFrames = calibrateUntil + kSettleFrames;
     result.earlyAllocs = early;
     (void)allocsAtStart;
 
@@ -471,6 +489,7 @@ void BM_BattleScene(benchmark::State& state)
     state.counters["monsters"] = row.meanMonsters;
     state.counters["replaced"] = row.deaths;
     state.counters["skills"] = row.skills;
+    state.counters["warmFrames"] = row.warmFrames;
     state.counters["firstSpawnFrame"] = row.firstSpawnFrame;
     state.counters["firstSpawn_us"] = row.firstSpawnUs;
     state.counters["worstFirstSecond_us"] = row.worstFirstSecondUs;
