@@ -54,7 +54,21 @@ void DispatchList::ForEach(F&& f)
     } end{*this};
     size_t index = 0;
     uint64_t last = 0;
-    while (Component* c = Next(index, last)) {
+    for (;;) {
+        Component* c = nullptr;
+        if (_added.empty()) {
+            // Nothing added during this walk: the next live entry of the list, without a call.
+            while (index < _entries.size() && _entries[index].component == nullptr) {
+                ++index;
+            }
+            if (index == _entries.size()) {
+                break;
+            }
+            last = _entries[index].order;
+            c = _entries[index++].component;
+        } else if ((c = Next(index, last)) == nullptr) {
+            break;
+        }
         f(c);
     }
 }

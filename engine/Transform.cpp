@@ -10,6 +10,8 @@
 #include <glm/matrix.hpp>
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <limits>
 
 namespace Engine {
@@ -38,13 +40,72 @@ void Transform::ForgetWorldBelow()
     }
 }
 
+namespace {
+
+// glm's matrix products one column at a time in four lanes: the same products and sums in the
+// same order, so the results are glm's bit for bit (no contraction: -ffp-contract=off).
+using Lanes = float __attribute__((vector_size(16)));
+
+Lanes Load(const glm::vec4& v)
+{
+    Lanes l;
+    std::memcpy(&l, &v, sizeof l);
+    return l;
+}
+
+void Store(glm::vec4& v, Lanes l) { std::memcpy(&v, &l, sizeof l); }
+
+// m * (x, y, z, w) as glm's operator*(mat4, vec4) groups it: (m0 x + m1 y) + (m2 z + m3 w).
+Lanes Apply(const Lanes (&m)[4], float x, float y, float z, float w)
+{
+    return (m[0] * x + m[1] * y) + (m[2] * z + m[3] * w);
+}
+
+// a * b as glm's operator*(mat4, mat4) sums each column: ((a0 b0 + a1 b1) + a2 b2) + a3 b3.
+template <class B>
+void Multiply(const Lanes (&a)[4], const B& b, Lanes (&out)[4])
+{
+    for (int i = 0; i < 4; ++i) {
+        out[i] = a[0] * b[i][0] + a[1] * b[i][1] + a[2] * b[i][2] + a[3] * b[i][3];
+    }
+}
+
+// translate(I, p) * mat4_cast(q) * scale(I, s), as glm computes it.
+void LocalMatrix(const Vector3& p, const Quaternion& q, const Vector3& s, Lanes (&out)[4])
+{
+    const Lanes identity[4] = {{1.0f, 0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f, 0.0f},
+        {0.0f, 0.0f, 0.0f, 1.0f}};
+    const Lanes translation[4] = {
+        identity[0], identity[1], identity[2], identity[0] * p.x + identity[1] * p.y + identity[2] * p.z + identity[3]};
+    Lanes turned[4];
+    Multiply(translation, glm::mat4_cast(q), turned);
+    out[0] = turned[0] * s.x;
+    out[1] = turned[1] * s.y;
+    out[2] = turned[2] * s.z;
+    out[3] = turned[3];
+}
+
+} // namespace
+
 glm::mat4 Transform::localToWorldMatrix() const
 {
     if ((_kept & kMatrix) == 0) {
-        glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
-            glm::scale(glm::mat4(1.0f), _localScale);
-        const Transform* p = parent();
-        _worldMatrix = p ? p->localToWorldMatrix() * local : local;
+        Lanes local[4];
+        LocalMatrix(_localPosition, _localRotation, _localScale, local);
+        Lanes world[4];
+        if (const Transform* p = parent()) {
+            const glm::mat4 above = p->localToWorldMatrix();
+            Lanes up[4];
+            for (int i = 0; i < 4; ++i) {
+                up[i] = Load(above[i]);
+            }
+            Multiply(up, local, world);
+        } else {
+            std::copy(std::begin(local), std::end(local), std::begin(world));
+        }
+        for (int i = 0; i < 4; ++i) {
+            Store(_worldMatrix[i], world[i]);
+        }
         _kept |= kMatrix;
     }
     return _worldMatrix;
@@ -119,7 +180,10 @@ Vector3 Transform::up() const { return Math::Up(rotation()); }
 
 Vector3 Transform::TransformPoint(const Vector3& p) const
 {
-    return Vector3(localToWorldMatrix() * glm::vec4(p, 1.0f));
+    const glm::mat4 m = localToWorldMatrix();
+    const Lanes columns[4] = {Load(m[0]), Load(m[1]), Load(m[2]), Load(m[3])};
+    const Lanes r = Apply(columns, p.x, p.y, p.z, 1.0f);
+    return Vector3(r[0], r[1], r[2]);
 }
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const
 {

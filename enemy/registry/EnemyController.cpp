@@ -320,19 +320,25 @@ void EnemyController::RegisterEnemy(Engine::GameObject* enemy)
         Engine::Ref<EnemyAnimator>(enemy->GetComponentInChildren<EnemyAnimator>(true))};
     if (AttackRecord* kept = _attackRecords.Find(enemy->GetInstanceID())) {
         *kept = std::move(record);
-    } else {
-        _attackRecords.Insert(enemy->GetInstanceID(), std::move(record));
+        return;
     }
+    // Records outlive their enemy's death (see UnregisterEnemy); those of destroyed enemies go
+    // here, once they outnumber the live list, so the records stay about the live list's size.
+    if (_attackRecords.size() >= 2 * _enemies.size() + 16) {
+        _attackRecords.EraseIf([](int, const AttackRecord& r) {
+            return r.brain.get() == nullptr && r.boss.get() == nullptr && r.animator.get() == nullptr;
+        });
+    }
+    _attackRecords.Insert(enemy->GetInstanceID(), std::move(record));
 }
 
 void EnemyController::UnregisterEnemy(Engine::GameObject* enemy)
 {
+    // The attack record stays: a dead enemy is still asked about while it lies on the enemy layer,
+    // and its brain, no longer registered, answers no from the record as from its tree.
     std::erase_if(_enemies, [enemy](const Engine::Ref<Engine::GameObject>& entry) {
         return entry.get() == nullptr || entry.get() == enemy;
     });
-    if (enemy != nullptr) {
-        _attackRecords.Erase(enemy->GetInstanceID());
-    }
 }
 
 bool EnemyController::IsEnemyCanAttack(const Engine::GameObject* object) const
@@ -344,8 +350,8 @@ bool EnemyController::IsEnemyCanAttack(const Engine::GameObject* object) const
     if (squad == nullptr || !Engine::LayerMask::Contains(squad->enemyLayer, object->layer())) {
         return false;
     }
-    // A registered root whose brain and animator are all still there answers from its record;
-    // anything else searches its tree.
+    // A root registered now or before whose brain and animator are all still there answers from
+    // its record; anything else searches its tree.
     if (const AttackRecord* record = _attackRecords.Find(object->GetInstanceID())) {
         const EnemyAttack* brain = record->brain.get();
         const EnemyAttackSkill* boss = record->boss.get();

@@ -26,8 +26,16 @@ Vector3 TrailRenderer::GetPosition(int index) const
 void TrailRenderer::LateUpdate()
 {
     const float now = Time::time();
-    _points.erase(std::remove_if(_points.begin(), _points.end(), [&](const Point& p) { return now - p.born > time; }),
-        _points.end());
+    const auto expired = [&](const Point& p) { return now - p.born > time; };
+    if (_inBirthOrder) {
+        // Oldest first: the expired points are the front ones.
+        _points.erase(_points.begin(), std::find_if_not(_points.begin(), _points.end(), expired));
+    } else {
+        _points.erase(std::remove_if(_points.begin(), _points.end(), expired), _points.end());
+    }
+    if (_points.empty()) {
+        _inBirthOrder = true;
+    }
     if (!emitting) {
         return;
     }
@@ -42,6 +50,9 @@ void TrailRenderer::LateUpdate()
             if (_points.capacity() < static_cast<size_t>(room) + 2) {
                 _points.reserve(static_cast<size_t>(room) + 2);
             }
+        }
+        if (!_points.empty() && !(_points.back().born <= now)) {
+            _inBirthOrder = false;
         }
         _points.push_back({here, now});
     }

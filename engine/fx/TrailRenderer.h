@@ -22,7 +22,11 @@ public:
 
     int positionCount() const { return static_cast<int>(_points.size()); }
     Vector3 GetPosition(int index) const;
-    void Clear() { _points.clear(); }
+    void Clear()
+    {
+        _points.clear();
+        _inBirthOrder = true;
+    }
 
     void LateUpdate() override;
 
@@ -32,6 +36,8 @@ private:
         float born;
     };
     std::vector<Point> _points;
+    // True while the points' birth times never decrease (the clock went back otherwise).
+    bool _inBirthOrder = true;
 };
 
 } // namespace Engine

@@ -76,13 +76,14 @@ bool GunBase::IsCanShoot(Game::PlayerBuffs* self, int actIndex, const Engine::Ve
     for (int i = 0; i < count; ++i) {
         Engine::Collider* col = _temps[static_cast<size_t>(i)];
         Engine::Transform* trans = col->transform();
-        if (checkFunc && !checkFunc(col->gameObject())) {
-            continue;
-        }
         Engine::Vector3 offset = trans->position() - heroPos;
         offset.y = 0.0f;
         const float length = Engine::Math::Magnitude(offset);
+        // The reach first: it is cheaper than asking whether the object may be attacked.
         if (length > radius) {
+            continue;
+        }
+        if (checkFunc && !checkFunc(col->gameObject())) {
             continue;
         }
         if (Engine::Physics::Raycast(centre, offset, length, obstacleLayer)) {

@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,52 @@ TEST_F(TransformTest, KeptWorldValuesFollowEveryChangeOfTheChain)
     ExpectFresh({a, e}, "after destroy");
     Frames(1);
     ExpectFresh({a, e}, "next frame");
+}
+
+// World matrices and points are glm's bit for bit on values where a shortcut would show: signed
+// zeros, infinities, NaN, subnormals and large magnitudes, at the root and under parents.
+TEST_F(TransformTest, WorldValuesAreGlmsBitForBitOnEdgeValues)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float tiny = std::numeric_limits<float>::denorm_min();
+    const struct Placement {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    } placements[] = {
+        {{-0.0f, 0.0f, -0.0f}, {1.0f, -0.0f, 0.0f, -0.0f}, {1.0f, -0.0f, 1.0f}},
+        {{-0.0f, -0.0f, -0.0f}, {-0.0f, 0.0f, -1.0f, 0.0f}, {-1.0f, -1.0f, -0.0f}},
+        {{inf, -inf, 1.0f}, Math::Euler(0.0f, 90.0f, 0.0f), {1.0f, 1.0f, 1.0f}},
+        {{nan, 2.0f, -3.0f}, {0.5f, 0.5f, -0.5f, 0.5f}, {2.0f, nan, 0.5f}},
+        {{tiny, -tiny, 1e-38f}, Math::Euler(33.0f, 271.0f, 12.5f), {tiny, 3e38f, -1e-20f}},
+        {{3e38f, -3e38f, 1e30f}, Math::Euler(180.0f, 0.1f, 359.9f), {1e20f, 1e-20f, 7.0f}},
+        {{0.1f, 0.2f, 0.3f}, glm::normalize(Quaternion(0.9f, 0.1f, -0.3f, 0.2f)), {1.1f, 0.9f, 1.3f}},
+    };
+    std::vector<GameObject*> roots;
+    for (const Placement& top : placements) {
+        for (const Placement& below : placements) {
+            GameObject* root = GameObject::Create("Root");
+            GameObject* child = GameObject::Create("Child");
+            GameObject* leaf = GameObject::Create("Leaf");
+            child->transform()->SetParent(root->transform(), false);
+            leaf->transform()->SetParent(child->transform(), false);
+            for (auto [go, at] : {std::pair{root, &top}, std::pair{child, &below}, std::pair{leaf, &top}}) {
+                go->transform()->SetLocalPosition(at->position);
+                go->transform()->SetLocalRotation(at->rotation);
+                go->transform()->SetLocalScale(at->scale);
+            }
+            roots.push_back(root);
+        }
+    }
+    ExpectFresh(roots, "edge values");
+    for (GameObject* root : roots) {
+        const Transform* leaf = root->transform()->GetChild(0)->GetChild(0);
+        for (const Placement& at : placements) {
+            const Vector3 fresh(Fresh(leaf->gameObject()).matrix * glm::vec4(at.position, 1.0f));
+            EXPECT_TRUE(SameBits(leaf->TransformPoint(at.position), fresh));
+        }
+    }
 }
 
 } // namespace

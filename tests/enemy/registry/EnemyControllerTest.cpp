@@ -154,6 +154,13 @@ TEST_F(EnemyControllerTest, AttackableAnswersFromItsRecordsAsFromTheEnemysTree)
     Engine::GameObject* offLayer = RootOf(animated(Enemy("OffLayer"), false));
     registry->OnEnemyAppear(offLayer, 0);
     registry->OnEnemyDamage(RootOf(dead), 50.0f, 0, 0, nullptr);
+    // A dead enemy's object taken up again, as a pool does: its new registration answers.
+    EnemyAttack* revived = animated(Enemy("Revived", 10.0f), false);
+    registry->OnEnemyAppear(onEnemyLayer(RootOf(revived)), 0);
+    registry->OnEnemyDamage(RootOf(revived), 50.0f, 0, 0, nullptr);
+    EXPECT_FALSE(registry->IsEnemyCanAttack(RootOf(revived)));
+    revived->info.health = 10.0f;
+    registry->OnEnemyAppear(RootOf(revived), 0);
     Engine::Destroy(lostAnimator->gameObject()->GetComponent<EnemyAnimator>());
     Engine::GameObject* hero = onEnemyLayer(Engine::GameObject::Create("Hero"));
     // The body of a spawned enemy asked itself: its own tree has the brain and the animator.
@@ -165,7 +172,8 @@ TEST_F(EnemyControllerTest, AttackableAnswersFromItsRecordsAsFromTheEnemysTree)
         bool attackable;
     } cases[] = {
         {"spawned", RootOf(spawned), true}, {"in its appear phase", RootOf(appearing), false},
-        {"dead", RootOf(dead), false}, {"animator gone", RootOf(lostAnimator), false}, {"boss", boss, true},
+        {"dead", RootOf(dead), false}, {"dead and taken up again", RootOf(revived), true},
+        {"animator gone", RootOf(lostAnimator), false}, {"boss", boss, true},
         {"off the enemy layers", offLayer, false}, {"a child object", body, true}, {"a hero", hero, false},
         {"nothing", nullptr, false},
     };
