@@ -70,7 +70,7 @@ void Multiply(const Lanes (&a)[4], const B& b, Lanes (&out)[4])
     }
 }
 
-// translate(I, p) * mat4_cast(q) * scale(I, s), as glm computes it.
+// translate(I, p) * mat4_cast(q) * scale(I, s), the three matrices multiplied as glm does.
 void LocalMatrix(const Vector3& p, const Quaternion& q, const Vector3& s, Lanes (&out)[4])
 {
     const Lanes identity[4] = {{1.0f, 0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f, 0.0f},
@@ -79,10 +79,9 @@ void LocalMatrix(const Vector3& p, const Quaternion& q, const Vector3& s, Lanes 
         identity[0], identity[1], identity[2], identity[0] * p.x + identity[1] * p.y + identity[2] * p.z + identity[3]};
     Lanes turned[4];
     Multiply(translation, glm::mat4_cast(q), turned);
-    out[0] = turned[0] * s.x;
-    out[1] = turned[1] * s.y;
-    out[2] = turned[2] * s.z;
-    out[3] = turned[3];
+    // A full product with scale(I, s), zero terms included: they decide the signs of zeros.
+    const Lanes scaling[4] = {identity[0] * s.x, identity[1] * s.y, identity[2] * s.z, identity[3]};
+    Multiply(turned, scaling, out);
 }
 
 } // namespace

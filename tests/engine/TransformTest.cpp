@@ -7,6 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -41,10 +42,22 @@ World Fresh(const GameObject* go)
         up.rotation * t->localRotation(), up.scale * t->localScale()};
 }
 
+// Float for float the same bits; any NaN matches any NaN (its sign and payload follow which
+// operand the compiler puts first, not the arithmetic).
 template <class T>
 bool SameBits(const T& a, const T& b)
 {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
+    static_assert(sizeof(T) % sizeof(float) == 0);
+    for (size_t i = 0; i < sizeof(T) / sizeof(float); ++i) {
+        float x;
+        float y;
+        std::memcpy(&x, reinterpret_cast<const char*>(&a) + i * sizeof(float), sizeof x);
+        std::memcpy(&y, reinterpret_cast<const char*>(&b) + i * sizeof(float), sizeof y);
+        if (!(std::isnan(x) && std::isnan(y)) && std::memcmp(&x, &y, sizeof x) != 0) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // Every object under the roots reads the world values a fresh computation gives, bit for bit.
