@@ -4,6 +4,7 @@
 #include "account/MgrPlayer.h"
 #include "account/MgrRoot.h"
 #include "engine/Log.h"
+#include "engine/RuntimeShutdown.h"
 #include "framework/config/ConfigTable.h"
 #include "framework/config/GameDate.h"
 #include "framework/run/GameLogicGlobal.h"
@@ -249,6 +250,8 @@ void MgrLog::LogLoginCurrency()
         return;
     }
     _isLoginCurrencyLogged = true;
+    // Once per launch: the next runtime logs its own login.
+    Engine::AtRuntimeShutdown([] { _isLoginCurrencyLogged = false; });
     _logEvent(LoginCurrencyCoin, Engine::Json{{ParamA, CurrencyBucket(Account().coin, 5000, 20000, 50000)}}, true);
     _logEvent(LoginCurrencyDiamond, Engine::Json{{ParamA, CurrencyBucket(Account().diamond, 500, 3000, 10000)}}, true);
 }
@@ -331,6 +334,15 @@ int MgrLog::_gameEndTimeBucket(int gameTimeCount)
 int MgrLog::_maxChapterId()
 {
     const int chapterIdMax = ChapterIdMax();
+    static bool forgetPending = false;
+    if (!forgetPending) {
+        // Read from this runtime's account: the next runtime may load another one.
+        forgetPending = true;
+        Engine::AtRuntimeShutdown([] {
+            _cacheMaxChapterId = 0;
+            forgetPending = false;
+        });
+    }
     while (_cacheMaxChapterId < chapterIdMax && ChapterCompleteAmount(_cacheMaxChapterId + 1).has_value()) {
         ++_cacheMaxChapterId;
     }

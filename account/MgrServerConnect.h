@@ -62,7 +62,7 @@ public:
         QV_JSON(AccInfo, accName)
     };
 
-    // The offline switch: the build constant unless a test changed it for this process.
+    // The offline switch: the build constant unless a test changed it for this runtime.
     static bool IsServerOffline();
     static void SetServerOffline(bool offline);
     static std::string ServerAddr();

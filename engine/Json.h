@@ -91,13 +91,19 @@ struct IsDirectLeaf<glm::vec<L, T, Q>> : std::true_type {};
 template <class T, glm::qualifier Q>
 struct IsDirectLeaf<glm::qua<T, Q>> : std::true_type {};
 
-// A value that copies member by member as its JSON form would carry it: a leaf, a list of
-// such values, or a record (QV_JSON) whose fields all copy so. Object references and types
-// with readers of their own never do.
+// Values of types declared elsewhere that copy by a rule of their own, giving what their JSON
+// form gives back (object references, remapped into the copy): a specialization derives from
+// std::true_type and has `static void Copy(T& to, const T& from)`.
+template <class T>
+struct DirectCopy : std::false_type {};
+
+// A value that copies member by member as its JSON form would carry it: a leaf, a value with a
+// copy rule of its own, a list of such values, or a record (QV_JSON) whose fields all copy so.
+// Types with readers of their own never do.
 template <class T>
 constexpr bool CopiesDirectly()
 {
-    if constexpr (IsDirectLeaf<T>::value) {
+    if constexpr (IsDirectLeaf<T>::value || DirectCopy<T>::value) {
         return true;
     } else if constexpr (IsVector<T>::value) {
         return CopiesDirectly<typename T::value_type>();
@@ -126,6 +132,8 @@ void CopyDirect(T& to, const T& from)
 {
     if constexpr (IsDirectLeaf<T>::value) {
         to = from;
+    } else if constexpr (DirectCopy<T>::value) {
+        DirectCopy<T>::Copy(to, from);
     } else if constexpr (IsVector<T>::value) {
         if constexpr (IsDirectLeaf<typename T::value_type>::value) {
             to = from;

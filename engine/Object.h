@@ -193,6 +193,13 @@ public:
 };
 
 namespace JsonDetail {
+// A reference copies as WriteFields and ReadFields would carry it: into the copy when it points
+// inside the copied hierarchy, to the same object otherwise, absent once its object is gone.
+template <class T>
+struct DirectCopy<Ref<T>> : std::true_type {
+    static void Copy(Ref<T>& to, const Ref<T>& from);
+};
+
 // Field types a copy assigns as they are; any other type copies through its JSON form.
 template <class T>
 struct IsPlainField : std::bool_constant<std::is_arithmetic_v<T> || std::is_enum_v<T>> {};
@@ -209,8 +216,8 @@ struct IsPlainField<std::vector<T>> : IsPlainField<T> {};
 template <class T>
 struct IsPlainField<std::optional<T>> : IsPlainField<T> {};
 
-// Whether Instantiate copies records that hold no object reference member by member (the
-// default) or through their JSON form, as a check of the former.
+// Whether Instantiate copies nested records and lists member by member (the default) or
+// through their JSON form, as a check of the former.
 bool& DirectRecordCopy();
 
 template <class T>
@@ -221,7 +228,7 @@ struct IsOptionalList<std::optional<T>> : IsVector<T> {};
 template <class T>
 void CopyField(const char* key, T& to, const T& from)
 {
-    if constexpr (IsOptionalList<T>::value) {
+    if constexpr (IsOptionalList<T>::value && IsPlainField<T>::value) {
         // As through the JSON form: an absent list arrives as an empty one.
         if (from.has_value()) {
             to = from;
@@ -265,11 +272,16 @@ Object* LoadAssetFor(std::string_view path);
 
 namespace Engine::JsonDetail {
 template <class T>
-void CopyField(const char*, Ref<T>& to, const Ref<T>& from)
+void DirectCopy<Ref<T>>::Copy(Ref<T>& to, const Ref<T>& from)
 {
     T* p = from.get();
     Object* o = p ? RefIO::Remap(const_cast<Object*>(Detail::AsObject(p))) : nullptr;
     to.Reset(o ? Detail::ConvertRef<T>(o) : nullptr);
+}
+template <class T>
+void CopyField(const char*, Ref<T>& to, const Ref<T>& from)
+{
+    DirectCopy<Ref<T>>::Copy(to, from);
 }
 } // namespace Engine::JsonDetail
 

@@ -196,6 +196,8 @@ void Runtime::Initialize(const Settings& settings)
     if (!s.initialized) {
         Time::Reset();
         Application::Reset();
+        // A game may have turned its log off (a release run): the next runtime is heard again.
+        Debug::SetLogEnabled(true);
     }
     s.settings = settings;
     s.initialized = true;

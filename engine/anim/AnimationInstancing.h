@@ -6,6 +6,7 @@
 //   "clips": [ { "name": "fight01", "frameCount": 30, "frameRate": 30, "loop": true,
 //                "events": [ { "frame": 12, "function": "OnImpact" } ] } ]
 #include "engine/Component.h"
+#include "engine/Shared.h"
 #include "engine/anim/DrivenList.h"
 
 #include <optional>
@@ -35,7 +36,8 @@ class AnimationInstancing : public Component {
     QV_COMPONENT(AnimationInstancing, Component, "Engine.AnimationInstancing")
 
 public:
-    std::vector<InstancingClip> clips;
+    // The template's clips, shared by its copies (nothing changes them once read).
+    Shared<std::vector<InstancingClip>> clips;
     std::string defaultClip;
     float speedParameter = 1.0f;
     float playSpeed = 1.0f;

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/RuntimeShutdown.h"
 #include "engine/Scene.h"
 #include "framework/core/SingletonObject.h"
 
@@ -116,7 +117,11 @@ public:
     void OnApplicationQuit() override
     {
         Engine::Debug::Log(std::string(T::kQualifiedTypeName) + " OnApplicationQuit");
-        _applicationQuit = true;
+        if (!_applicationQuit) {
+            _applicationQuit = true;
+            // The quit ends with its runtime: the next one keeps its globals across loads again.
+            Engine::AtRuntimeShutdown([] { _applicationQuit = false; });
+        }
     }
 
 private:

@@ -1,10 +1,11 @@
 #pragma once
 // Scene-component singleton created on first access (and again after its component was
 // destroyed) on a new object "(GlobalSingleton) <qualified name>", kept across scene loads
-// unless the application is already quitting.
+// unless the application is already quitting (until the runtime's shutdown).
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/RuntimeShutdown.h"
 #include "engine/Scene.h"
 #include "framework/core/SingletonApplicationQuit.h"
 #include "framework/core/SingletonObject.h"
@@ -34,7 +35,11 @@ public:
 
     void OnApplicationQuit() override
     {
-        _applicationQuit = true;
+        if (!_applicationQuit) {
+            _applicationQuit = true;
+            // The quit ends with its runtime: the next one keeps its globals across loads again.
+            Engine::AtRuntimeShutdown([] { _applicationQuit = false; });
+        }
         Engine::Debug::Log(std::string(T::kQualifiedTypeName) + " OnApplicationQuit");
         SingletonApplicationQuit::DoApplicationQuitClear();
     }

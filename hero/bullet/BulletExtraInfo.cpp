@@ -1,6 +1,7 @@
 #include "hero/bullet/BulletExtraInfo.h"
 
 #include "framework/config/ResLoader.h"
+#include "engine/RuntimeShutdown.h"
 #include "framework/core/QvMain.h"
 
 #include <exception>
@@ -12,6 +13,8 @@ std::optional<std::map<int, BulletExtraInfo::DamageReductionTmpl>> BulletExtraIn
 void BulletExtraInfo::_loadDamageReductionTmpl()
 {
     _dmgReductionTmplMap.emplace();
+    // Read from this runtime's content: the next runtime reads its own.
+    Engine::AtRuntimeShutdown([] { _dmgReductionTmplMap.reset(); });
     const Engine::Json doc = Engine::ParseJson(Game::ResLoader::LoadJsonTemplate("Config/Bullet/DamageReduction"));
     if (doc.is_discarded() || !doc.is_object()) {
         return;

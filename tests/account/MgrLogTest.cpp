@@ -304,7 +304,7 @@ TEST_F(MgrLogTest, GameDaysCountLocalMidnightsSinceTheAccountWasCreated)
     }
 }
 
-TEST_F(MgrLogTest, LoginCurrenciesAreBucketedOncePerProcess)
+TEST_F(MgrLogTest, LoginCurrenciesAreBucketedOncePerRuntime)
 {
     DataRoot& account = *MgrRoot::getInstance()->dataRoot;
     account.coin = 5001;
@@ -316,6 +316,15 @@ TEST_F(MgrLogTest, LoginCurrenciesAreBucketedOncePerProcess)
     ASSERT_EQ(coin.size(), 1u);
     EXPECT_EQ(coin[0]["ParamA"], 2);
     EXPECT_EQ(Events("LoginCurrencyDiamond").at(0)["ParamA"], 1);
+
+    // The next launch logs its own login.
+    const Engine::Runtime::Settings settings = Engine::Runtime::settings();
+    Engine::Runtime::Shutdown();
+    Engine::Runtime::Initialize(settings);
+    UseAssets(root);
+    QV::QvMain::Get<QV::SdkService>().SetUserId("player-1");
+    MgrLog::LogLoginCurrency();
+    EXPECT_EQ(Events("LoginCurrencyCoin").size(), 2u);
 }
 
 TEST_F(MgrLogTest, TheFirstFiveChapterEntriesAreAchievements)

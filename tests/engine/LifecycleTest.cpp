@@ -268,4 +268,19 @@ TEST_F(LifecycleTest, ReparentingKeepsWorldOrLocalPlacement)
     EXPECT_NEAR(child->transform()->position().x, -5.0f, 1e-4f);
 }
 
+TEST_F(LifecycleTest, ALogTurnedOffEndsWithItsRuntime)
+{
+    Debug::SetLogEnabled(false);
+    Debug::Log("unheard");
+    // Initializing a running runtime again keeps it off; a new runtime is heard.
+    const Runtime::Settings settings = Runtime::settings();
+    Runtime::Initialize(settings);
+    EXPECT_FALSE(Debug::IsLogEnabled());
+    Runtime::Shutdown();
+    Runtime::Initialize(settings);
+    Debug::Log("heard");
+    EXPECT_FALSE(log.Contains("unheard"));
+    EXPECT_TRUE(log.Contains("heard"));
+}
+
 } // namespace

@@ -109,6 +109,66 @@ TEST_F(TemplateTest, ComponentKeysAreNotFieldsAndClashingFieldsTravelApart)
     EXPECT_FLOAT_EQ(filled->fillAmount, 0.5f);
 }
 
+TEST_F(TemplateTest, NestedRecordsAndListsRemapTheirReferencesIntoTheCopy)
+{
+    using EngineTests::Mount;
+    const GameObject* tmpl = Resources::Load<GameObject>("Templates/Mount");
+    ASSERT_NE(tmpl, nullptr);
+    const GameObject* bullet = Resources::Load<GameObject>("Templates/Bullet");
+    GameObject* outside = GameObject::Create("Outside");
+    // Member by member and through the JSON form alike.
+    for (const bool direct : {true, false}) {
+        SCOPED_TRACE(direct ? "direct" : "json");
+        struct Restore {
+            ~Restore() { JsonDetail::DirectRecordCopy() = true; }
+        } restore;
+        JsonDetail::DirectRecordCopy() = direct;
+        GameObject* copy = Instantiate(tmpl);
+        Transform* arm = copy->transform()->Find("Arm");
+        Transform* tip = copy->transform()->Find("Arm/Tip");
+        const Mount* m = copy->GetComponent<Mount>();
+        EXPECT_EQ(m->main.at.get(), tip);
+        EXPECT_EQ(m->main.prefab.get(), bullet);
+        EXPECT_EQ(m->main.shots, 2);
+        ASSERT_EQ(m->aims.size(), 2u);
+        EXPECT_EQ(m->aims[0].at.get(), arm);
+        EXPECT_EQ(m->aims[0].shots, 3);
+        EXPECT_EQ(m->aims[1].prefab.get(), copy);
+        EXPECT_FALSE(m->spare.has_value());
+        ASSERT_TRUE(m->points.has_value());
+        ASSERT_EQ(m->points->size(), 3u);
+        EXPECT_EQ((*m->points)[0].get(), tip);
+        EXPECT_EQ((*m->points)[1].get(), nullptr);
+        EXPECT_EQ((*m->points)[2].get(), arm);
+        ASSERT_TRUE(m->extraAims.has_value());
+        ASSERT_EQ(m->extraAims->size(), 1u);
+        EXPECT_EQ((*m->extraAims)[0].at.get(), tip);
+
+        // A live copy's references outside its hierarchy stay, a gone one is absent, members
+        // that are no field start afresh, absent lists arrive empty.
+        auto* live = copy->GetComponent<Mount>();
+        live->main.fired = 5;
+        live->spare = EngineTests::Aim{};
+        live->spare->at = outside->transform();
+        GameObject* doomed = GameObject::Create("Doomed");
+        live->aims[1].prefab = doomed;
+        Destroy(doomed);
+        live->points.reset();
+        live->extraAims.reset();
+        GameObject* second = Instantiate(copy);
+        const Mount* m2 = second->GetComponent<Mount>();
+        EXPECT_EQ(m2->main.at.get(), second->transform()->Find("Arm/Tip"));
+        EXPECT_EQ(m2->main.fired, 0);
+        ASSERT_TRUE(m2->spare.has_value());
+        EXPECT_EQ(m2->spare->at.get(), outside->transform());
+        EXPECT_EQ(m2->aims[1].prefab.get(), nullptr);
+        EXPECT_TRUE(m2->points.has_value() && m2->points->empty());
+        EXPECT_TRUE(m2->extraAims.has_value() && m2->extraAims->empty());
+        Destroy(copy);
+        Destroy(second);
+    }
+}
+
 } // namespace
 
 namespace {

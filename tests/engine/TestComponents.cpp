@@ -24,5 +24,6 @@ const bool g_traceReset = [] {
 QV_REGISTER_TYPE(Recorder)
 QV_REGISTER_METHODS(Recorder, Ping, PingWith)
 QV_REGISTER_TYPE(Turret)
+QV_REGISTER_TYPE(Mount)
 
 } // namespace EngineTests

@@ -2,6 +2,7 @@
 // Components that record their life cycle into one shared trace.
 #include "engine/Engine.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,27 @@ public:
 
     int awakeSpeedSeen = -1;
     void Awake() override { awakeSpeedSeen = static_cast<int>(speed); }
+};
+
+// A record nested in a component, holding references; `fired` is not one of its fields.
+struct Aim {
+    Engine::Ref<Engine::Transform> at;
+    Engine::Ref<Engine::GameObject> prefab;
+    int shots = 1;
+    int fired = 0;
+    QV_JSON(Aim, at, prefab, shots)
+};
+
+class Mount : public Engine::Component {
+    QV_COMPONENT(Mount, Engine::Component, "Test.Mount")
+
+public:
+    Aim main;
+    std::vector<Aim> aims;
+    std::optional<Aim> spare;
+    std::optional<std::vector<Engine::Ref<Engine::Transform>>> points;
+    std::optional<std::vector<Aim>> extraAims;
+    QV_FIELDS(main, aims, spare, points, extraAims)
 };
 
 } // namespace EngineTests

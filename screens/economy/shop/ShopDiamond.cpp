@@ -5,6 +5,7 @@
 #include "account/MgrRoot.h"
 #include "account/MgrServer.h"
 #include "engine/Log.h"
+#include "engine/RuntimeShutdown.h"
 #include "engine/Transform.h"
 #include "framework/config/ConfigTable.h"
 #include "framework/container/Int32.h"
@@ -51,6 +52,8 @@ const ShopDiamond::PayDiamondTemplate* ShopDiamond::GetPayDiamondTemplate(const 
 {
     if (!_payDiamondTmpls) {
         _payDiamondTmpls.emplace();
+        // Read from this runtime's content: the next runtime reads its own.
+        Engine::AtRuntimeShutdown([] { _payDiamondTmpls.reset(); });
         const std::optional<PayDiamondConfig> config = ConfigTable::Load<PayDiamondConfig>(ConfigPath);
         if (config && config->cfgs) {
             for (const PayDiamondTemplate& row : *config->cfgs) {

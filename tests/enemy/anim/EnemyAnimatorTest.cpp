@@ -16,12 +16,14 @@ protected:
     {
         Engine::GameObject* body = Engine::GameObject::Create("Body");
         Engine::AnimationInstancing* clips = body->AddComponent<Engine::AnimationInstancing>();
+        std::vector<Engine::InstancingClip> list;
         for (const std::string& name : clipNames) {
             Engine::InstancingClip clip;
             clip.name = name;
             clip.frameCount = 30;
-            clips->clips.push_back(clip);
+            list.push_back(clip);
         }
+        clips->clips = std::move(list);
         EnemyAnimator* animator = body->AddComponent<EnemyAnimator>();
         animator->isAppear = false;
         return animator;

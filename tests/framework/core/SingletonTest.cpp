@@ -145,6 +145,30 @@ TEST_F(SingletonTest, QuitTellsEveryoneActiveAtItsStartAndDeactivatesObjectsOnce
     EXPECT_NE(Game::Keeper::getInstance()->gameObject()->scene(), SceneManager::persistentScene());
 }
 
+TEST_F(SingletonTest, AQuitEndsWithItsRuntime)
+{
+    SceneManager::LoadScene("SceneA");
+    Game::Keeper::getInstance();
+    GameTimerLike::getInstance();
+    Runtime::SendApplicationQuit();
+    ASSERT_TRUE(Game::Keeper::IsApplicationQuit());
+    ASSERT_TRUE(GameTimerLike::IsApplicationQuit());
+
+    // The next runtime is not quitting: its globals outlive its scene loads.
+    const Runtime::Settings settings = Runtime::settings();
+    Runtime::Shutdown();
+    Runtime::Initialize(settings);
+    EXPECT_FALSE(Game::Keeper::IsApplicationQuit());
+    EXPECT_FALSE(GameTimerLike::IsApplicationQuit());
+    EXPECT_FALSE(Utility::SingletonApplicationQuit::IsApplicationQuitCleared());
+    SceneManager::LoadScene("SceneA");
+    Game::Keeper* keeper = Game::Keeper::getInstance();
+    GameTimerLike* timer = GameTimerLike::getInstance();
+    SceneManager::LoadScene("SceneB");
+    EXPECT_EQ(Game::Keeper::getInstance(), keeper);
+    EXPECT_EQ(GameTimerLike::getInstance(), timer);
+}
+
 TEST_F(SingletonTest, GameSingletonRegistersBySimpleNameAndClearsAtOnce)
 {
     SceneManager::LoadScene("SceneA");

@@ -66,6 +66,24 @@ TEST_F(BulletExtraInfoTest, ReductionByCountOfPiercesOrRedirects)
     EXPECT_FALSE(Engine::Application::quitRequested());
 }
 
+TEST_F(BulletExtraInfoTest, EachRuntimeReadsItsOwnTable)
+{
+    const auto root = saveDir() / "assets";
+    TestSupport::WriteAsset(root, "Config/Bullet/DamageReduction.json", R"({"cfgs":[{"id":3,"dmgReduction":[2500]}]})");
+    UseAssets(root);
+    float damage = 1000.0f;
+    BulletExtraInfo::ApplyDamageReduction(3, 1, damage);
+    EXPECT_FLOAT_EQ(damage, 750.0f);
+
+    const Engine::Runtime::Settings settings = Engine::Runtime::settings();
+    Engine::Runtime::Shutdown();
+    Engine::Runtime::Initialize(settings);
+    EXPECT_EQ(BulletExtraInfo::GetDamageReductionTmpl(3), nullptr); // not in the fixtures' table
+    damage = 1000.0f;
+    BulletExtraInfo::ApplyDamageReduction(1, 1, damage);
+    EXPECT_FLOAT_EQ(damage, 800.0f);
+}
+
 TEST_F(BulletExtraInfoTest, ABrokenRowEndsTheGame)
 {
     // Each in a fresh process: the table is read once.
