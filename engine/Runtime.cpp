@@ -151,8 +151,12 @@ void Runtime::CompactDispatch()
     if (s.dispatchHoles == 0) {
         return;
     }
-    size_t out = 0;
-    for (size_t i = 0; i < s.dispatch.size(); ++i) {
+    // Entries before the first hole keep their places: only the list is read there, not the
+    // components.
+    const size_t first = static_cast<size_t>(
+        std::find(s.dispatch.begin(), s.dispatch.end(), nullptr) - s.dispatch.begin());
+    size_t out = first;
+    for (size_t i = first; i < s.dispatch.size(); ++i) {
         if (Component* c = s.dispatch[i]) {
             c->_dispatchIndex = out;
             s.dispatch[out++] = c;

@@ -356,8 +356,10 @@ bool EnemyController::IsEnemyCanAttack(const Engine::GameObject* object) const
         const EnemyAttack* brain = record->brain.get();
         const EnemyAttackSkill* boss = record->boss.get();
         const EnemyAnimator* animator = record->animator.get();
-        const bool complete = (brain != nullptr || boss != nullptr) && animator != nullptr &&
-            !record->brain.IsStale() && !record->boss.IsStale();
+        // A handle that was set reads absent once its object is gone (stale); resolved once.
+        const bool brainStale = brain == nullptr && record->brain.id() != Engine::ObjectId{};
+        const bool bossStale = boss == nullptr && record->boss.id() != Engine::ObjectId{};
+        const bool complete = (brain != nullptr || boss != nullptr) && animator != nullptr && !brainStale && !bossStale;
         if (complete) {
             return (brain != nullptr ? _isRegistered(brain) : _isRegistered(boss)) && !animator->isAppear;
         }
