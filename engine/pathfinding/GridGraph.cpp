@@ -262,7 +262,11 @@ void GridGraph::FindPath(const Vector3& from, const Vector3& to, Path& out)
         nodes.push_back(n);
     }
     std::reverse(nodes.begin(), nodes.end());
-    out.vectorPath.reserve(nodes.size() + 1);
+    // Paths are reused from a free list with ways of every length: a working room at once.
+    constexpr size_t kPathRoom = 64;
+    if (out.vectorPath.capacity() < nodes.size() + 1) {
+        out.vectorPath.reserve(std::max(nodes.size() + 1, kPathRoom));
+    }
     out.vectorPath.push_back(from);
     for (size_t i = 1; i < nodes.size(); ++i) {
         out.vectorPath.push_back(_nodes[static_cast<size_t>(nodes[i])].position);
