@@ -61,9 +61,9 @@ inline void Print(size_t top)
     // Per stack: allocations and the frames they fall in.
     std::map<std::vector<void*>, std::pair<size_t, std::vector<long>>> counts;
     for (size_t i = 0; i < g_count; ++i) {
-        // Frames 0-2 are the recorder and operator new.
+        // Frames 0 and 1 are the recorder and operator new; the caller of new is kept.
         const Stack& s = g_stacks[i];
-        std::vector<void*> key(s.frames + std::min(s.depth, 3), s.frames + s.depth);
+        std::vector<void*> key(s.frames + std::min(s.depth, 2), s.frames + s.depth);
         auto& entry = counts[key];
         ++entry.first;
         if (entry.second.empty() || entry.second.back() != s.frame) {

@@ -1,6 +1,7 @@
 #include "engine/Runtime.h"
 #include "engine/ObjectCount.h"
 
+#include "engine/ActiveObjects.h"
 #include "engine/Application.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -772,15 +773,15 @@ Component* InstantiateComponent(const Component* original, Transform* parent, bo
 
 void Destroy(Object* object, float delaySeconds) { Runtime::Destroy(object, delaySeconds); }
 
-std::vector<GameObject*> AllActiveObjects()
+namespace Detail {
+void ForEachActiveObject(void (*visit)(void* context, GameObject* object), void* context)
 {
-    std::vector<GameObject*> out;
     auto& s = State();
-    auto visit = [&](auto& self, GameObject* go) -> void {
+    auto walk = [&](auto& self, GameObject* go) -> void {
         if (go->IsDestroyed() || !go->activeInHierarchy()) {
             return;
         }
-        out.push_back(go);
+        visit(context, go);
         for (const auto& child : go->children()) {
             self(self, child.get());
         }
@@ -788,14 +789,21 @@ std::vector<GameObject*> AllActiveObjects()
     // Loaded scenes in load order, then the persistent scene.
     for (size_t i = 1; i < s.scenes.size(); ++i) {
         for (const auto& root : s.scenes[i]->roots) {
-            visit(visit, root.get());
+            walk(walk, root.get());
         }
     }
     if (!s.scenes.empty()) {
         for (const auto& root : s.scenes[0]->roots) {
-            visit(visit, root.get());
+            walk(walk, root.get());
         }
     }
+}
+} // namespace Detail
+
+std::vector<GameObject*> AllActiveObjects()
+{
+    std::vector<GameObject*> out;
+    ForEachActiveObject([&out](GameObject* go) { out.push_back(go); });
     return out;
 }
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include "engine/Log.h"
+#include "engine/LogLine.h"
 
 namespace Game {
 
@@ -125,7 +126,9 @@ void DropBehaviour::UpdateTouch()
     if (PlayerController::GetPlayerMinDistance(transform()->position()) <= touchRadius) {
         _state = State::Touched;
         if (Engine::Debug::IsHeard()) {
-            Engine::Debug::Log("Pickup " + gameObject()->name());
+            Engine::LogLine line;
+            line << "Pickup " << gameObject()->name();
+            line.Log();
         }
         OnTouch();
     }

@@ -2,6 +2,7 @@
 
 #include "enemy/attack/EnemyAttack.h"
 #include "engine/Log.h"
+#include "engine/LogLine.h"
 #include "enemy/boss/EnemyAttackSkill.h"
 #include "enemy/registry/EnemyController.h"
 #include "framework/container/Int32.h"
@@ -46,7 +47,9 @@ void TrapMgr::OnPlayerTrapDamage(Engine::GameObject* hero, const TrapInfo& key, 
         PlayerController::OnPlayerDamageTrap(hero, static_cast<float>(damage), 0, 0);
     }
     if (Engine::Debug::IsHeard()) {
-        Engine::Debug::Log("TrapMgr hero " + std::to_string(ctrl->logic.info->tmplId) + " hit for " + std::to_string(damage));
+        Engine::LogLine line;
+        line << "TrapMgr hero " << ctrl->logic.info->tmplId << " hit for " << damage;
+        line.Log();
     }
 }
 

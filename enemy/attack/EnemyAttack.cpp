@@ -7,6 +7,7 @@
 #include "enemy/registry/EnemyController.h"
 #include "enemy/target/EnemyTarget.h"
 #include "engine/Log.h"
+#include "engine/LogLine.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
@@ -596,8 +597,10 @@ void EnemyAttack::OnDeadTime()
     }
     // The line is built only for a log that someone reads: kills come every few frames.
     if (Engine::Debug::IsHeard()) {
-        Engine::Debug::Log("EnemyAttack kill " + std::to_string(info.enemyId) + " " + root->name() + " by " +
-                           (_killer ? _killer->name() : std::string("none")));
+        Engine::LogLine line;
+        line << "EnemyAttack kill " << info.enemyId << ' ' << root->name() << " by "
+             << (_killer ? std::string_view(_killer->name()) : std::string_view("none"));
+        line.Log();
     }
     if (Engine::GameObject* killer = _killer.get()) {
         PlayerController::OnPlayerKill(killer, _deadDamage, buffOwner.get());

@@ -7,6 +7,7 @@
 #include "enemy/ui/EnemyEscapeHint.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/LogLine.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -147,7 +148,9 @@ void EnemyAttackConfigPoint::OnSeekComplete(const std::shared_ptr<Engine::Path>&
     if (path->error) {
         // Failed seeks repeat every few frames: no line is built for a log nobody reads.
         if (Engine::Debug::IsHeard()) {
-            Engine::Debug::Log("seek failed: " + path->errorLog);
+            Engine::LogLine line;
+            line << "seek failed: " << path->errorLog;
+            line.Log();
         }
         return;
     }
@@ -234,7 +237,9 @@ void EnemyAttackConfigPoint::Update()
                 registry->OnEnemyDisappear(root);
             }
             if (Engine::Debug::IsHeard()) {
-                Engine::Debug::Log("EnemyAttackConfigPoint left " + root->name());
+                Engine::LogLine line;
+                line << "EnemyAttackConfigPoint left " << root->name();
+                line.Log();
             }
             Engine::Destroy(root);
             return;

@@ -8,6 +8,7 @@
 #include "enemy/target/EnemyTarget.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/LogLine.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
@@ -386,8 +387,10 @@ void EnemyAttackSkill::OnDeadTime()
         }
     }
     if (Engine::Debug::IsHeard()) {
-        Engine::Debug::Log("EnemyAttackSkill kill " + std::to_string(info.enemyId) + " " + root->name() + " by " +
-                           (_killer ? _killer->name() : std::string("none")));
+        Engine::LogLine line;
+        line << "EnemyAttackSkill kill " << info.enemyId << ' ' << root->name() << " by "
+             << (_killer ? std::string_view(_killer->name()) : std::string_view("none"));
+        line.Log();
     }
     Engine::Destroy(root, deadShowTime);
 }

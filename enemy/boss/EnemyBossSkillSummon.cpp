@@ -4,6 +4,7 @@
 #include "enemy/registry/EnemyController.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/LogLine.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
 #include "framework/core/QvMain.h"
@@ -25,7 +26,9 @@ Engine::GameObject* EnemyBossSkillSummon::EnemySummonInfo::DoSummon(const Engine
         registry->OnEnemyAppear(enemy, bossHpTmplId);
     }
     if (Engine::Debug::IsHeard()) {
-        Engine::Debug::Log("EnemyBossSkillSummon summon " + enemy->name());
+        Engine::LogLine line;
+        line << "EnemyBossSkillSummon summon " << enemy->name();
+        line.Log();
     }
     return enemy;
 }

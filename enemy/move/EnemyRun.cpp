@@ -4,6 +4,7 @@
 #include "enemy/registry/EnemyController.h"
 #include "enemy/target/EnemyTarget.h"
 #include "engine/Log.h"
+#include "engine/LogLine.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/pathfinding/AvoidanceAgent.h"
@@ -174,7 +175,9 @@ void EnemyRun::OnSeekComplete(const std::shared_ptr<Engine::Path>& path)
     if (path->error) {
         // Failed seeks repeat every few frames: no line is built for a log nobody reads.
         if (Engine::Debug::IsHeard()) {
-            Engine::Debug::Log("seek failed: " + path->errorLog);
+            Engine::LogLine line;
+            line << "seek failed: " << path->errorLog;
+            line.Log();
         }
         return;
     }

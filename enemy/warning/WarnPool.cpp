@@ -20,6 +20,11 @@ Engine::GameObject* WarnPool::Next(std::vector<Engine::Ref<Engine::GameObject>>&
     if (scale != nullptr) {
         fetched->transform()->SetLocalScale(Engine::Vector3(*scale));
     }
+    // A group lays its markers again at every attack: room for a few at once, not one by one.
+    constexpr size_t kFirstRoom = 8;
+    if (list.capacity() < kFirstRoom) {
+        list.reserve(kFirstRoom);
+    }
     list.emplace_back(fetched);
     return fetched;
 }

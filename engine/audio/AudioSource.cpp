@@ -15,9 +15,11 @@ constexpr size_t kHistory = 512;
 // record in place.
 constexpr size_t kNameRoom = 48;
 
-// Sounds start in battle frames: the records form a ring whose strings keep their storage.
+// Sounds start in battle frames: the ring is made whole at the first sound, every record with
+// room for its names, so that no later start allocates (a full ring overwrites its oldest).
 struct HistoryRing {
     std::vector<AudioSource::Record> records;
+    size_t count = 0;
     size_t oldest = 0;
 };
 
@@ -40,23 +42,32 @@ void Keep(std::string& into, const std::string& text)
 std::vector<AudioSource::Record> AudioSource::history()
 {
     const HistoryRing& h = History();
-    std::vector<Record> ordered(h.records.begin() + static_cast<std::ptrdiff_t>(h.oldest), h.records.end());
-    ordered.insert(ordered.end(), h.records.begin(), h.records.begin() + static_cast<std::ptrdiff_t>(h.oldest));
+    const auto begin = h.records.begin();
+    const auto oldest = begin + static_cast<std::ptrdiff_t>(h.oldest);
+    std::vector<Record> ordered(oldest, begin + static_cast<std::ptrdiff_t>(h.count));
+    ordered.insert(ordered.end(), begin, oldest);
     return ordered;
 }
 
 void AudioSource::ClearHistory()
 {
-    History().records.clear();
+    History().count = 0;
     History().oldest = 0;
 }
 
 void AudioSource::Note(const AudioClip* c, bool oneShot)
 {
     HistoryRing& h = History();
-    Record* slot = nullptr;
     if (h.records.size() < kHistory) {
-        slot = &h.records.emplace_back();
+        h.records.resize(kHistory);
+        for (Record& r : h.records) {
+            r.source.reserve(kNameRoom);
+            r.clip.reserve(kNameRoom);
+        }
+    }
+    Record* slot = nullptr;
+    if (h.count < kHistory) {
+        slot = &h.records[h.count++];
     } else {
         slot = &h.records[h.oldest];
         h.oldest = (h.oldest + 1) % kHistory;

@@ -41,6 +41,10 @@ GridGraph::GridGraph(const GridGraphSettings& settings) : _settings(settings)
     _parent.resize(n);
     _seen.assign(n, 0);
     _closed.assign(n, 0);
+    // Searches run in battle frames: a way holds each node at most once, and the open heap
+    // seldom more than that, so neither grows search by search.
+    _open.reserve(n);
+    _way.reserve(n);
 }
 
 Vector3 GridGraph::NodePosition(int x, int z) const
@@ -258,6 +262,11 @@ void GridGraph::FindPath(const Vector3& from, const Vector3& to, Path& out)
         nodes.push_back(n);
     }
     std::reverse(nodes.begin(), nodes.end());
+    // Paths are reused from a free list with ways of every length: a working room at once.
+    constexpr size_t kPathRoom = 64;
+    if (out.vectorPath.capacity() < nodes.size() + 1) {
+        out.vectorPath.reserve(std::max(nodes.size() + 1, kPathRoom));
+    }
     out.vectorPath.push_back(from);
     for (size_t i = 1; i < nodes.size(); ++i) {
         out.vectorPath.push_back(_nodes[static_cast<size_t>(nodes[i])].position);

@@ -5,6 +5,8 @@
 #include "engine/ui/PointerHandlers.h"
 
 #include <algorithm>
+#include <span>
+#include <vector>
 
 namespace Engine {
 
@@ -16,12 +18,27 @@ bool Execute(GameObject* target, PointerEventData& e, Call&& call)
         if (o->IsDestroyed() || !o->activeInHierarchy()) {
             return false;
         }
-        std::vector<Component*> takers;
+        // The takers are listed before any is called, as a call may add or remove components;
+        // a few fit on the stack, since a drag sends events every frame.
+        constexpr size_t kOnStack = 8;
+        Component* few[kOnStack];
+        size_t count = 0;
+        std::vector<Component*> many;
         for (const auto& c : o->components()) {
-            if (!c->IsDestroyed() && c->isActiveAndEnabled() && dynamic_cast<Handler*>(c.get()) != nullptr) {
-                takers.push_back(c.get());
+            if (c->IsDestroyed() || !c->isActiveAndEnabled() || dynamic_cast<Handler*>(c.get()) == nullptr) {
+                continue;
             }
+            if (many.empty() && count < kOnStack) {
+                few[count++] = c.get();
+                continue;
+            }
+            if (many.empty()) {
+                many.assign(few, few + count);
+            }
+            many.push_back(c.get());
         }
+        const std::span<Component* const> takers =
+            many.empty() ? std::span<Component* const>(few, count) : std::span<Component* const>(many);
         if (takers.empty()) {
             continue;
         }

@@ -1,5 +1,6 @@
 #include "engine/ui/UiDriver.h"
 
+#include "engine/ActiveObjects.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
@@ -219,20 +220,24 @@ void FingerUp(Finger& f, const Touch& t)
 
 GameObject* UiDriver::RaycastTop(const Vector2& screenPoint)
 {
-    std::vector<std::pair<int, GameObject*>> roots;
-    for (GameObject* o : AllActiveObjects()) {
-        const Canvas* canvas = o->GetComponent<Canvas>();
-        if (canvas != nullptr && canvas->isActiveAndEnabled() && canvas->isRootCanvas() &&
-            canvas->renderMode != Canvas::RenderMode::WorldSpace) {
-            roots.emplace_back(canvas->sortingOrder, o);
-        }
-    }
-    std::stable_sort(roots.begin(), roots.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Root canvases are drawn by sorting order, equal orders in listing order: the hit of the
+    // last one drawn is on top. Walked in place, as a touch comes in any frame.
     const Vector3 world = ScreenToWorld(screenPoint);
     GameObject* top = nullptr;
-    for (const auto& [order, root] : roots) {
-        TopmostIn(root, world, top);
-    }
+    int topOrder = 0;
+    ForEachActiveObject([&](GameObject* o) {
+        const Canvas* canvas = o->GetComponent<Canvas>();
+        if (canvas == nullptr || !canvas->isActiveAndEnabled() || !canvas->isRootCanvas() ||
+            canvas->renderMode == Canvas::RenderMode::WorldSpace) {
+            return;
+        }
+        GameObject* hit = nullptr;
+        TopmostIn(o, world, hit);
+        if (hit != nullptr && (top == nullptr || canvas->sortingOrder >= topOrder)) {
+            top = hit;
+            topOrder = canvas->sortingOrder;
+        }
+    });
     return top;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <stdexcept>
@@ -114,6 +115,11 @@ GameObject* GoPoolService::GoPool::Fetch()
         go->SetName(_poolName);
         go->SetDestroyTag(_tag);
         ++TotalCount;
+        // Room to store every instance made, taken now: giving one back happens in warm frames.
+        const size_t made = static_cast<size_t>(TotalCount);
+        if (_cached.capacity() < made) {
+            _cached.reserve(std::max(made, 2 * _cached.capacity()));
+        }
     } else {
         Transform* t = go->transform();
         t->SetParent(nullptr);

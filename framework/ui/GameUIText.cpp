@@ -29,10 +29,13 @@ void GameUIText::_takeKey(const std::string& text)
 
 void GameUIText::Awake()
 {
-    // The mesh text is a kind of text: tell the two apart by their type.
-    std::vector<Engine::Text*> texts;
-    gameObject()->GetComponents(texts);
-    for (Engine::Text* t : texts) {
+    // The mesh text is a kind of text: tell the two apart by their type. Walked in place, as
+    // companions are added when a battle's numbers first change.
+    for (const auto& c : gameObject()->components()) {
+        Engine::Text* t = c->IsDestroyed() ? nullptr : Engine::Detail::CastComponent<Engine::Text>(c.get());
+        if (t == nullptr) {
+            continue;
+        }
         if (auto* mesh = dynamic_cast<Engine::MeshText*>(t)) {
             if (_textMP.get() == nullptr) {
                 _textMP = mesh;

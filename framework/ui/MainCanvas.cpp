@@ -104,11 +104,15 @@ void MainCanvas::LateUpdate()
 
 void MainCanvas::_localize()
 {
-    std::vector<Engine::Graphic*> graphics;
+    // Taken out while in use, so a companion made on the way cannot disturb the walk.
+    std::vector<Engine::Graphic*> graphics = std::move(_graphics);
+    graphics.clear();
     gameObject()->GetComponentsInChildren(graphics);
     for (Engine::Graphic* g : graphics) {
         Utility::GameUIText::GetGameUIText(g->gameObject());
     }
+    graphics.clear();
+    _graphics = std::move(graphics);
 }
 
 void MainCanvas::DoObjectDirtyImmediately()

@@ -7,8 +7,11 @@
 #include "engine/Gui.h"
 #include "engine/Runtime.h"
 #include "engine/TypeRegistry.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/SingletonBehaviour.h"
+
+#include <vector>
 
 namespace Skill {
 class Skill;
@@ -65,6 +68,9 @@ public:
 private:
     static void _initUI(MainCanvas* canvas);
     void _localize();
+
+    // Kept between passes, which come in battle frames too.
+    std::vector<Engine::Graphic*> _graphics;
 
     static inline Engine::Vector2 _uiTotalSize{0.0f, 0.0f};
     static inline Engine::Vector2 _uiTotalRatio{0.0f, 0.0f};

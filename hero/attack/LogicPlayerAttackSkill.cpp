@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/LogLine.h"
 #include "engine/anim/Animator.h"
 #include "hero/body/LogicPlayer.h"
 #include "hero/buff/PlayerBuffs.h"
@@ -51,8 +52,9 @@ void LogicPlayerAttackSkill::_attackStep()
                 ++given;
             }
         }
-        Engine::Debug::Log("LogicPlayerAttackSkill hero " + std::to_string(self->info->tmplId) + " gives itself " +
-            std::to_string(given) + " buffs");
+        Engine::LogLine line;
+        line << "LogicPlayerAttackSkill hero " << self->info->tmplId << " gives itself " << given << " buffs";
+        line.Log();
     }
     shootEffects.Play();
     OnAttacked(false);

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/LogLine.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "framework/container/Int32.h"
@@ -181,7 +182,9 @@ void LogicPetAttackBullet::_onForceAttack(Engine::Object* param)
 void LogicPetAttackBullet::_logJoinedAttack(const char* how) const
 {
     if (Engine::Debug::IsHeard()) {
-        Engine::Debug::Log("LogicPetAttackBullet " + transform()->root()->gameObject()->name() + " " + how);
+        Engine::LogLine line;
+        line << "LogicPetAttackBullet " << transform()->root()->gameObject()->name() << ' ' << how;
+        line.Log();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "battle/result/StagePlayerHurt.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/LogLine.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
@@ -43,13 +44,6 @@ using SquadLookup::CtrlOf;
 using SquadLookup::InfoOf;
 
 namespace {
-
-std::string Fmt(const Vector3& v)
-{
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "(%.2f, %.2f)", static_cast<double>(v.x), static_cast<double>(v.z));
-    return buf;
-}
 
 void PlaceImage(Engine::Image* image, const Vector3& local)
 {
@@ -116,15 +110,22 @@ void PlayerController::OnDestroy()
     }
 }
 
-void PlayerController::_logSquad(const std::string& what) const
+void PlayerController::_logSquad(std::string_view what) const
 {
-    std::string line = "PlayerController " + what + ", centre " + Fmt(playerMoveCenter);
+    // Built in the log's kept buffer: the stick is released in battle frames.
+    Engine::LogLine line;
+    const auto place = [&line](const Vector3& v) {
+        line.Format("(%.2f, %.2f)", static_cast<double>(v.x), static_cast<double>(v.z));
+    };
+    line << "PlayerController " << what << ", centre ";
+    place(playerMoveCenter);
     for (const auto& p : activePlayers) {
         if (const Game::PlayerInfo* info = InfoOf(p.get())) {
-            line += ", player" + std::to_string(info->tmplId) + " " + Fmt(p->transform()->position());
+            line << ", player" << info->tmplId << ' ';
+            place(p->transform()->position());
         }
     }
-    Engine::Debug::Log(line);
+    line.Log();
 }
 
 void PlayerController::_spawnSquad()

@@ -17,6 +17,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -142,7 +143,7 @@ public:
 
 private:
     void _spawnSquad();
-    void _logSquad(const std::string& what) const;
+    void _logSquad(std::string_view what) const;
     void _onSnapshotTimer();
     bool _isStickFrozen() const;
     void _resetStick();

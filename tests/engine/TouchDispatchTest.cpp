@@ -6,6 +6,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/ScrollRect.h"
@@ -17,6 +19,15 @@
 using namespace Engine;
 
 namespace {
+
+class DownTaker : public Component, public IPointerDownHandler {
+    QV_COMPONENT(DownTaker, Component, "Test.DownTaker")
+public:
+    std::vector<int>* calls = nullptr;
+    int index = 0;
+    void OnPointerDown(PointerEventData&) override { calls->push_back(index); }
+};
+QV_REGISTER_TYPE(DownTaker)
 
 class TouchDispatchTest : public TestSupport::EngineTest {
 protected:
@@ -146,6 +157,64 @@ TEST_F(TouchDispatchTest, TheTopmostTargetTakesTheTouchAcrossCanvasesAndGroups)
     Frames(1);
     Tap({540, 960});
     EXPECT_EQ(presses, std::vector<std::string>{"Over"});
+}
+
+// Root canvases stack by sorting order, equal orders in the order they are listed; a canvas
+// with nothing under the finger lets the next one below take it.
+TEST_F(TouchDispatchTest, TheCanvasSortedLastWithATargetUnderTheFingerIsOnTop)
+{
+    struct Case {
+        std::vector<int> orders;
+        std::vector<bool> hit; // whether the canvas has a target under the finger
+        int top;               // index of the canvas whose target is found, -1 for none
+    };
+    const std::vector<Case> cases = {
+        {{0, 0, 0}, {true, true, true}, 2},
+        {{5, 0, 0}, {true, true, true}, 0},
+        {{-3, -5, -4}, {true, true, true}, 0},
+        {{2, 7, 7}, {true, true, true}, 2},
+        {{1, 3, 2}, {true, true, true}, 1},
+        {{1, 3, 2}, {true, false, true}, 2},
+        {{-1, -2, 0}, {false, true, false}, 1},
+        {{0, 0, 0}, {false, false, false}, -1},
+    };
+    for (size_t c = 0; c < cases.size(); ++c) {
+        std::vector<GameObject*> canvases;
+        std::vector<GameObject*> targets;
+        for (size_t i = 0; i < cases[c].orders.size(); ++i) {
+            canvases.push_back(MakeCanvas(("Canvas" + std::to_string(i)).c_str(), cases[c].orders[i]));
+            const Vector2 at = cases[c].hit[i] ? Vector2(540, 960) : Vector2(540, 200);
+            targets.push_back(MakeImage(canvases.back(), "Target", at, {300, 300}));
+        }
+        Frames(1);
+        GameObject* const expected = cases[c].top < 0 ? nullptr : targets[static_cast<size_t>(cases[c].top)];
+        EXPECT_EQ(UiDriver::RaycastTop({540, 960}), expected) << "case " << c;
+        for (GameObject* canvas : canvases) {
+            Destroy(canvas);
+        }
+        Frames(1);
+    }
+}
+
+// Every taker on the object gets the event in component order, however many there are.
+TEST_F(TouchDispatchTest, EveryTakerOfAnObjectGetsTheEventInOrder)
+{
+    for (const int takers : {1, 8, 9, 20}) {
+        GameObject* go = GameObject::Create("Takers");
+        std::vector<int> calls;
+        std::vector<int> expected;
+        for (int i = 0; i < takers; ++i) {
+            auto* taker = go->AddComponent<DownTaker>();
+            taker->calls = &calls;
+            taker->index = i;
+            expected.push_back(i);
+        }
+        PointerEventData e;
+        EXPECT_TRUE(PointerEvents::Down(go, e));
+        EXPECT_EQ(calls, expected) << takers << " takers";
+        Destroy(go);
+        Frames(1);
+    }
 }
 
 TEST_F(TouchDispatchTest, ADragPastTheThresholdScrollsAndPressesNothing)

@@ -7,7 +7,13 @@
 #include "engine/fx/TrailRenderer.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
+#include "engine/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerHandlers.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -241,6 +247,89 @@ TEST_F(WarmFrameAllocationTest, KeepingMoreBlocksOfASizeThanEverBeforeAllocatesN
     for (void* block : blocks) {
         ObjectStorage::Keep(block, kSize);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WarmFrameAllocationTest, SoundStartsAfterTheFirstAllocateNothing)
+{
+    const auto clip = AudioClip::Create("Hero attack start sound", 0.1f);
+    AudioSource* sound = GameObject::Create("Hero attack source with a long name")->AddComponent<AudioSource>();
+    sound->clip = clip.get();
+    AudioSource::ClearHistory();
+    sound->Play(); // the first start of the process makes the history whole
+    Frames(1);
+    const size_t before = g_allocations.load();
+    for (int i = 0; i < 100; ++i) {
+        sound->Play();
+    }
+    EXPECT_EQ(g_allocations.load() - before, 0u);
+    const std::vector<AudioSource::Record> history = AudioSource::history();
+    ASSERT_EQ(history.size(), 101u);
+    EXPECT_EQ(history.front().frame + 1, history.back().frame);
+    EXPECT_EQ(history.back().source, "Hero attack source with a long name");
+    EXPECT_EQ(history.back().clip, "Hero attack start sound");
+}
+
+class Dragger : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+    QV_COMPONENT(Dragger, Component, "Test.Dragger")
+public:
+    int events = 0;
+    void OnBeginDrag(PointerEventData&) override { ++events; }
+    void OnDrag(PointerEventData&) override { ++events; }
+    void OnEndDrag(PointerEventData&) override { ++events; }
+};
+QV_REGISTER_TYPE(Dragger)
+
+// Taps and drags on a screen of several canvases, as the main page and the battle's stick take them.
+TEST_F(WarmFrameAllocationTest, WarmTouchesAllocateNothing)
+{
+    int presses = 0;
+    Dragger* dragger = nullptr;
+    for (int c = 0; c < 3; ++c) {
+        GameObject* canvas = GameObject::Create("Canvas");
+        canvas->AddComponent<Canvas>()->sortingOrder = 2 - c;
+        dragger = canvas->AddComponent<Dragger>();
+        for (int i = 0; i < 20; ++i) {
+            GameObject* go = GameObject::Create("Button");
+            auto* rt = go->AddComponent<RectTransform>();
+            rt->SetParent(canvas->transform(), false);
+            rt->SetSizeDelta(Vector2(100, 100));
+            rt->SetAnchoredPosition(Vector2(static_cast<float>(i * 10), 0));
+            go->AddComponent<Image>();
+            go->AddComponent<Button>()->onClick.AddListener([&presses] { ++presses; });
+        }
+    }
+    // The first canvas is sorted on top: its buttons and its dragger take the touches.
+    dragger = GameObject::Find("Canvas")->GetComponent<Dragger>();
+    const Vector2 centre(static_cast<float>(Screen::width() / 2), static_cast<float>(Screen::height() / 2));
+    const auto touch = [this, centre](float moveBy) {
+        Input::TouchDown(0, centre + Vector2(5, 0));
+        Frames(1);
+        Input::TouchMove(0, centre + Vector2(5 + moveBy, 0));
+        Frames(1);
+        Input::TouchMove(0, centre + Vector2(5 + 2 * moveBy, 0));
+        Frames(1);
+        Input::TouchUp(0);
+        Frames(2);
+    };
+    for (int i = 0; i < 3; ++i) {
+        touch(1.0f); // warm
+        touch(200.0f);
+    }
+    const int pressesBefore = presses;
+    const int dragsBefore = dragger->events;
+    const size_t before = g_allocations.load();
+    for (int i = 0; i < 10; ++i) {
+        touch(1.0f);
+        touch(200.0f);
+    }
+    EXPECT_EQ(g_allocations.load() - before, 0u);
+    EXPECT_EQ(presses - pressesBefore, 10);
+    EXPECT_EQ(dragger->events - dragsBefore, 40); // begin, two drags and the end, ten times
+    Input::ReleaseAll();
 }
 
 } // namespace
