@@ -1,43 +1,19 @@
 // Once warm, the periodic saves allocate nothing on the main thread: the dirty-record pass (the
 // log's counters), a plain record saved at once (the run snapshot), their log lines and the
-// hand-over to the writer. Counted through this program's operator new, on the main thread only
+// hand-over to the writer. Counted through the alloc programs' operator new, on the main thread only
 // (the writer's own thread is off the frame).
 #include "account/MgrData.h"
 #include "account/MgrLog.h"
+#include "alloc/CountingNew.h"
 #include "engine/Engine.h"
 #include "progression/MgrChapter.h"
 
 #include <gtest/gtest.h>
 
-#include <pthread.h>
 #include <unistd.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
-
-namespace {
-std::atomic<size_t> g_mainAllocations{0};
-const pthread_t g_mainThread = pthread_self();
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    if (pthread_equal(pthread_self(), g_mainThread) != 0) {
-        g_mainAllocations.fetch_add(1, std::memory_order_relaxed);
-    }
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 

@@ -1,5 +1,6 @@
 // A monster's drop roll that brings nothing into the room allocates nothing once warm: deaths
-// happen in battle frames that build no object. Counted through this program's operator new.
+// happen in battle frames that build no object. Counted through the alloc programs' operator new.
+#include "alloc/CountingNew.h"
 #include "battle/drop/DropInfoArray.h"
 #include "battle/drop/ExtraDropInfo.h"
 #include "engine/GameObject.h"
@@ -7,28 +8,6 @@
 #include "framework/run/GameRandom.h"
 #include "progression/ExtraDropMgr.h"
 #include "support/EngineTest.h"
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<size_t> g_allocations{0};
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace Game;
 

@@ -1,11 +1,11 @@
 // Warm copies of the demo's monsters, drops and pickups allocate little: their nested records,
 // lists and names are copied in place or shared with the template, not rebuilt through JSON.
+#include "alloc/CountingNew.h"
 #include "support/EngineTest.h"
 
 #include <atomic>
 #include <cstddef>
 
-extern std::atomic<size_t> g_allocations;
 
 using namespace Engine;
 

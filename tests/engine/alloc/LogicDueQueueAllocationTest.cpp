@@ -1,4 +1,5 @@
 // Scheduling into a warm due queue allocates nothing (counted by this program's operator new).
+#include "alloc/CountingNew.h"
 #include "framework/timer/GameTimer.h"
 #include "framework/timer/LogicDueQueue.h"
 
@@ -7,7 +8,6 @@
 #include <atomic>
 #include <cstddef>
 
-extern std::atomic<std::size_t> g_allocations;
 
 namespace {
 

@@ -1,5 +1,6 @@
-// A warm frame allocates nothing: heap allocations are counted through the global operator
-// new, in a test program of its own so the count sees only this scene.
+// A warm frame allocates nothing: heap allocations are counted through the alloc programs'
+// operator new, in a test program of its own so the count sees only this scene.
+#include "alloc/CountingNew.h"
 #include "support/EngineTest.h"
 
 #include "engine/ObjectStorage.h"
@@ -15,28 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
-
-// Shared with the other tests of this program.
-extern std::atomic<size_t> g_allocations;
-std::atomic<size_t> g_allocations{0};
-
-void* operator new(std::size_t size)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace Engine;
 
