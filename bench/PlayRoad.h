@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <optional>
 #include <sstream>
 #include <streambuf>
@@ -79,6 +80,19 @@ inline std::optional<App::HostOptions> RoadOptions(
         error = "play.sh's arguments: " + error;
     }
     return options;
+}
+
+// One run of the host from an empty save folder, its log taken by a NullBuffer; the folder is
+// removed afterwards. Returns the host's exit code.
+inline int RunSilent(const App::HostOptions& options, const std::filesystem::path& save)
+{
+    std::filesystem::remove_all(save);
+    NullBuffer nothing;
+    std::streambuf* const out = std::cout.rdbuf(&nothing);
+    const int code = App::RunHost(options);
+    std::cout.rdbuf(out);
+    std::filesystem::remove_all(save);
+    return code;
 }
 
 } // namespace BenchRoad

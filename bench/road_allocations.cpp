@@ -86,13 +86,8 @@ void BM_RoadAllocations(benchmark::State& state)
     };
     int code = 0;
     for (auto _ : state) {
-        std::filesystem::remove_all(save);
-        BenchRoad::NullBuffer nothing;
-        std::streambuf* const out = std::cout.rdbuf(&nothing);
-        code = App::RunHost(*options);
-        std::cout.rdbuf(out);
+        code = BenchRoad::RunSilent(*options, save);
     }
-    std::filesystem::remove_all(save);
     if (trace) {
         BenchTrace::Print(40);
     }
