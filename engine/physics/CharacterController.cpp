@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace Engine {
 
@@ -62,7 +63,7 @@ CollisionFlags CharacterController::Move(const Vector3& delta)
     Bounds area = here.aabb();
     area.Encapsulate(Bounds(here.aabb().center + delta, here.aabb().size()));
     area.Expand(2.0f * _skinWidth + 0.1f);
-    world.GatherSolids(area, this, _nearby);
+    const std::span<const int> nearby = world.GatherSolids(area, this);
 
     const float length = glm::length(delta);
     const float stepLength = std::max(here.radius * 0.5f, 1e-3f);
@@ -74,7 +75,7 @@ CollisionFlags CharacterController::Move(const Vector3& delta)
         position += step;
         for (int round = 0; round < kResolveRounds; ++round) {
             bool pushed = false;
-            for (const int index : _nearby) {
+            for (const int index : nearby) {
                 Vector3 normal;
                 float depth;
                 if (!ShapeMath::CapsulePenetration(ShapeAt(position), world.ShapeOf(index), _skinWidth, normal, depth)) {

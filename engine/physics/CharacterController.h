@@ -52,7 +52,6 @@ private:
     float _skinWidth = 0.08f;
     CollisionFlags _flags = CollisionFlags::None;
     Vector3 _velocity{0.0f};
-    std::vector<int> _nearby;
 };
 
 } // namespace Engine

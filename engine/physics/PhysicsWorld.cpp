@@ -19,6 +19,7 @@ namespace {
 
 // A collider spanning more cells than this is tested by every query instead.
 constexpr int kMaxCellsPerCollider = 64;
+constexpr size_t kPlacesPerSlot = kMaxCellsPerCollider;
 // A query area spanning more cells than this tests every collider.
 constexpr int kMaxQueryCells = 1024;
 // Past this many moved transforms between two refreshes, every collider is brought up to date.
@@ -26,13 +27,12 @@ constexpr size_t kMaxMovedTransforms = 4096;
 // The dense grid grows to at most this many cells (512 m square at 2 m); colliders beyond it
 // are tested by every query, as the oversized ones are.
 constexpr int64_t kMaxGridCells = 256 * 256;
-// The room a list takes at once. In a crowd a monster touches dozens of bullets, a bullet
-// covers up to four cells, and a cell holds a few solids and many more bullets; a list that
-// grew one entry at a time kept allocating for thousands of frames after the fight started.
-constexpr size_t kContactRoom = 64;
-constexpr size_t kPlacesRoom = 4;
-constexpr size_t kSolidRoom = 16;
-constexpr size_t kTriggerRoom = 32;
+// Entries planned per registered collider in the cells' lists and in the contact lists: a
+// small collider covers up to four cells and a bullet touches a few monsters; a list's room is
+// up to twice its entries, and a packing's target doubles the buffers again.
+constexpr size_t kCellEntriesPerCollider = 12;
+constexpr size_t kContactsPerCollider = 16;
+constexpr size_t kListsBase = 512;
 // Cells added around the used area when the grid grows, so that it grows seldom.
 constexpr int kGridMargin = 8;
 
@@ -52,24 +52,22 @@ inline Bounds BoundsOf(const WorldShape& s)
     return b;
 }
 
-// Grows a list to at least `room` entries, then doubling: lists that would grow one entry at a
-// time reach their working size at once, in the frame that first fills them, and keep it.
+// Room for `n` entries, doubling.
 template <class T>
-void PushWithRoom(std::vector<T>& v, T value, size_t room)
+void PlanFor(std::vector<T>& v, size_t n)
 {
-    if (v.size() == v.capacity()) {
-        v.reserve(std::max(room, v.capacity() * 2));
+    if (v.capacity() < n) {
+        v.reserve(std::max(n, v.capacity() * 2));
     }
-    v.push_back(value);
 }
 
 // Contact lists are unordered sets: the last entry takes the dropped one's place.
-void DropContact(std::vector<int>& list, int slot)
+void DropContact(ListArena<int>& items, ListArena<int>::List& list, int slot)
 {
-    const auto it = std::find(list.begin(), list.end(), slot);
-    if (it != list.end()) {
-        *it = list.back();
-        list.pop_back();
+    const int* const first = items.At(list);
+    const int* const it = std::find(first, first + list.size, slot);
+    if (it != first + list.size) {
+        items.EraseAt(list, static_cast<uint32_t>(it - first));
     }
 }
 
@@ -141,6 +139,7 @@ void PhysicsWorld::Register(Collider* collider)
         Transform::SetChangeListener(&PhysicsWorld::OnTransformChanged);
         GameObject::SetLayerListener(&PhysicsWorld::OnLayerChanged);
         Runtime::AddHook(HookPhase::FixedStep, [] { PhysicsWorld::Get().StepTriggers(); });
+        _moved.reserve(kMaxMovedTransforms);
     }
     int index;
     if (!_free.empty()) {
@@ -153,10 +152,8 @@ void PhysicsWorld::Register(Collider* collider)
         _shapes.emplace_back();
         _seqs.emplace_back();
         _pairedPass.emplace_back();
-        // The room is taken in the frame that makes the collider, so that its first contacts and
-        // cells do not allocate in a frame that makes nothing.
-        _contacts.emplace_back().reserve(kContactRoom);
-        _cellPlaces.emplace_back().reserve(kPlacesRoom);
+        _contacts.emplace_back();
+        _cellPlaces.resize(_slots.size() * kPlacesPerSlot);
     }
     Slot& s = _slots[static_cast<size_t>(index)];
     s = Slot{};
@@ -179,7 +176,35 @@ void PhysicsWorld::Register(Collider* collider)
     _objectSlots[s.objectIndex] = index;
     collider->_slot = index;
     ++_activeCount;
+    PlanRoom();
     MarkDirty(index);
+}
+
+void PhysicsWorld::PlanRoom()
+{
+    // Taken in the frame that registers a collider, so that its cells and contacts, and the
+    // passes that find them, do not allocate in a frame that makes nothing.
+    const size_t colliders = static_cast<size_t>(_activeCount);
+    _cellItems.Plan(colliders * kCellEntriesPerCollider + kListsBase);
+    _contactItems.Plan(colliders * kContactsPerCollider + kListsBase);
+    // Each contact is listed on both sides; the ends and beginnings of a pass are at most all.
+    PlanFor(_ended, _contactItems.capacity() / 4);
+    PlanFor(_begun, _contactItems.capacity() / 4);
+    const size_t slots = _slots.size();
+    for (std::vector<int>* v : {&_candidates, &_solidsFound, &_passMoved, &_free, &_oversized}) {
+        PlanFor(*v, slots);
+    }
+    // A slot left and taken again before a refresh is listed twice.
+    PlanFor(_dirtyBp, slots * 2);
+    PlanFor(_dirtyTrig, slots * 2);
+    // Objects made before the colliders may move first in a later frame.
+    const size_t objects = Detail::objectSlots.count;
+    if (_movedMark.size() < objects) {
+        _movedMark.resize(std::max(objects, _movedMark.size() * 2));
+    }
+    if (_objectMoved.size() < objects) {
+        _objectMoved.resize(std::max(objects, _objectMoved.size() * 2));
+    }
 }
 
 void PhysicsWorld::Unregister(Collider* collider)
@@ -191,11 +216,12 @@ void PhysicsWorld::Unregister(Collider* collider)
     Slot& s = _slots[static_cast<size_t>(index)];
     RemoveFromGrid(index);
     // A disabled or destroyed collider leaves its contacts without exit calls.
-    std::vector<int>& own = _contacts[static_cast<size_t>(index)];
-    for (const int other : own) {
-        DropContact(_contacts[static_cast<size_t>(other)], index);
+    SlotList& own = _contacts[static_cast<size_t>(index)];
+    for (uint32_t i = 0; i < own.size; ++i) {
+        const int other = _contactItems.At(own)[i];
+        DropContact(_contactItems, _contacts[static_cast<size_t>(other)], index);
     }
-    own.clear();
+    _contactItems.Clear(own);
     for (int* link = &_objectSlots[s.objectIndex]; *link >= 0;
          link = &_slots[static_cast<size_t>(*link)].nextOnObject) {
         if (*link == index) {
@@ -452,22 +478,21 @@ void PhysicsWorld::RemoveFromGrid(int index)
         return;
     }
     const bool trigger = _hot[static_cast<size_t>(index)].trigger;
-    const std::vector<int>& places = _cellPlaces[static_cast<size_t>(index)];
+    const int* const places = _cellPlaces.data() + static_cast<size_t>(index) * kPlacesPerSlot;
     size_t k = 0;
     for (int x = s.x0; x <= s.x1; ++x) {
         for (int z = s.z0; z <= s.z1; ++z, ++k) {
             const size_t at = CellIndex(x, z);
             Cell& cell = _grid[at];
-            std::vector<Entry>& list = trigger ? cell.triggers : cell.solids;
+            EntryList& list = trigger ? cell.triggers : cell.solids;
             // The last entry takes the leaver's place, and learns its new place in this cell.
             const int place = places[k];
-            const int last = list.back().index;
-            list[static_cast<size_t>(place)] = list.back();
-            list.pop_back();
+            const int last = _cellItems.At(list)[list.size - 1].index;
+            _cellItems.EraseAt(list, static_cast<uint32_t>(place));
             if (last != index) {
-                _cellPlaces[static_cast<size_t>(last)][PlaceInRange(_slots[static_cast<size_t>(last)], x, z)] = place;
+                _cellPlaces[PlaceInRange(last, _slots[static_cast<size_t>(last)], x, z)] = place;
             }
-            if (list.empty()) {
+            if (list.size == 0) {
                 (trigger ? _gridLayers[at].triggers : _gridLayers[at].solids) = 0;
             }
         }
@@ -484,17 +509,41 @@ void PhysicsWorld::InsertInGrid(int index)
     }
     const Hot& h = _hot[static_cast<size_t>(index)];
     const uint32_t bits = LayerBits(h.layer);
-    std::vector<int>& places = _cellPlaces[static_cast<size_t>(index)];
-    places.clear();
+    int* places = _cellPlaces.data() + static_cast<size_t>(index) * kPlacesPerSlot;
     for (int x = s.x0; x <= s.x1; ++x) {
         for (int z = s.z0; z <= s.z1; ++z) {
             const size_t at = CellIndex(x, z);
-            std::vector<Entry>& list = h.trigger ? _grid[at].triggers : _grid[at].solids;
-            PushWithRoom(places, static_cast<int>(list.size()), kPlacesRoom);
-            PushWithRoom(list, Entry{index, bits}, h.trigger ? kTriggerRoom : kSolidRoom);
+            EntryList& list = h.trigger ? _grid[at].triggers : _grid[at].solids;
+            *places++ = static_cast<int>(list.size);
+            PushCell(list, Entry{index, bits});
             (h.trigger ? _gridLayers[at].triggers : _gridLayers[at].solids) |= bits;
         }
     }
+}
+
+size_t PhysicsWorld::PlaceInRange(int slot, const Slot& s, int x, int z)
+{
+    return static_cast<size_t>(slot) * kPlacesPerSlot +
+           static_cast<size_t>((x - s.x0) * (s.z1 - s.z0 + 1) + (z - s.z0));
+}
+
+void PhysicsWorld::PushCell(EntryList& list, Entry e)
+{
+    _cellItems.Push(list, e, [this](auto&& f) {
+        for (Cell& cell : _grid) {
+            f(cell.solids);
+            f(cell.triggers);
+        }
+    });
+}
+
+void PhysicsWorld::PushContact(int slot, int other)
+{
+    _contactItems.Push(_contacts[static_cast<size_t>(slot)], other, [this](auto&& f) {
+        for (SlotList& list : _contacts) {
+            f(list);
+        }
+    });
 }
 
 uint32_t PhysicsWorld::NextStamp()
@@ -546,8 +595,10 @@ void PhysicsWorld::Gather(
         // A collider in several of the cells is met in each: the stamp lets it answer once.
         // The layer comes first, from the entry, so that the colliders the walk cannot take
         // are passed over without looking them up.
-        const auto walk = [&](const std::vector<Entry>& list) {
-            for (const Entry& e : list) {
+        const auto walk = [&](const EntryList& list) {
+            const Entry* const entries = _cellItems.At(list);
+            for (uint32_t i = 0; i < list.size; ++i) {
+                const Entry& e = entries[i];
                 if ((e.bits & layers) == 0) {
                     continue;
                 }
@@ -718,8 +769,10 @@ void PhysicsWorld::VisitCellOnce(int x, int z, Lists lists, uint32_t layers, F&&
 {
     const size_t at = CellIndex(x, z);
     const Cell& cell = _grid[at];
-    const auto each = [&](const std::vector<Entry>& list) {
-        for (const Entry& e : list) {
+    const auto each = [&](const EntryList& list) {
+        const Entry* const entries = _cellItems.At(list);
+        for (uint32_t i = 0; i < list.size; ++i) {
+            const Entry& e = entries[i];
             Hot& h = _hot[static_cast<size_t>(e.index)];
             if (h.stamp != _stamp) {
                 h.stamp = _stamp;
@@ -840,16 +893,17 @@ int PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, fl
     return static_cast<int>(count);
 }
 
-void PhysicsWorld::GatherSolids(const Bounds& area, const Collider* self, std::vector<int>& out)
+std::span<const int> PhysicsWorld::GatherSolids(const Bounds& area, const Collider* self)
 {
     const Transform* own = self->transform();
     const int ownLayer = self->layer();
     // Colliders of the mover's own hierarchy move with it and would push it for ever.
-    Gather(area, Lists::Solids, CollidingLayers(ownLayer), out, true, [&](int index) {
+    Gather(area, Lists::Solids, CollidingLayers(ownLayer), _solidsFound, true, [&](int index) {
         const Slot& s = _slots[static_cast<size_t>(index)];
         return LayersCollide(ownLayer, _hot[static_cast<size_t>(index)].layer) &&
                !s.collider->transform()->IsChildOf(own);
     });
+    return _solidsFound;
 }
 
 bool PhysicsWorld::Touching(int a, int b) const
@@ -879,9 +933,9 @@ void PhysicsWorld::StepTriggers()
 
     _ended.clear();
     for (const int m : _passMoved) {
-        const std::vector<int>& list = _contacts[static_cast<size_t>(m)];
-        for (size_t i = 0; i < list.size();) {
-            const int other = list[i];
+        const SlotList& list = _contacts[static_cast<size_t>(m)];
+        for (uint32_t i = 0; i < list.size;) {
+            const int other = _contactItems.At(list)[i];
             if (Touching(m, other)) {
                 ++i;
                 continue;
@@ -928,23 +982,26 @@ void PhysicsWorld::StepTriggers()
 
 bool PhysicsWorld::InContact(int a, int b) const
 {
-    const std::vector<int>& la = _contacts[static_cast<size_t>(a)];
-    const std::vector<int>& lb = _contacts[static_cast<size_t>(b)];
+    const SlotList& la = _contacts[static_cast<size_t>(a)];
+    const SlotList& lb = _contacts[static_cast<size_t>(b)];
     // Search the shorter side: a bullet has a few contacts, a big trigger zone may have many.
-    return la.size() <= lb.size() ? std::find(la.begin(), la.end(), b) != la.end()
-                                  : std::find(lb.begin(), lb.end(), a) != lb.end();
+    const auto has = [this](const SlotList& l, int slot) {
+        const int* const first = _contactItems.At(l);
+        return std::find(first, first + l.size, slot) != first + l.size;
+    };
+    return la.size <= lb.size ? has(la, b) : has(lb, a);
 }
 
 void PhysicsWorld::AddContact(int a, int b)
 {
-    PushWithRoom(_contacts[static_cast<size_t>(a)], b, kContactRoom);
-    PushWithRoom(_contacts[static_cast<size_t>(b)], a, kContactRoom);
+    PushContact(a, b);
+    PushContact(b, a);
 }
 
 void PhysicsWorld::RemoveContact(int a, int b)
 {
-    DropContact(_contacts[static_cast<size_t>(a)], b);
-    DropContact(_contacts[static_cast<size_t>(b)], a);
+    DropContact(_contactItems, _contacts[static_cast<size_t>(a)], b);
+    DropContact(_contactItems, _contacts[static_cast<size_t>(b)], a);
 }
 
 PhysicsWorld::ContactChange PhysicsWorld::ChangeOf(int a, int b) const

@@ -7,6 +7,7 @@
 // every query, so queries always see the transforms as they are at the call.
 #include "engine/Object.h"
 #include "engine/physics/Bounds.h"
+#include "engine/physics/ListArena.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/WorldShape.h"
 
@@ -42,7 +43,8 @@ public:
         std::span<RaycastHit> results);
     // Solid colliders whose bounds meet `area`, other than those on `self`'s object or below it
     // and those whose layer does not collide with self's, in registration order. Call Refresh first.
-    void GatherSolids(const Bounds& area, const Collider* self, std::vector<int>& out);
+    // The answer lives until the next call into the world.
+    std::span<const int> GatherSolids(const Bounds& area, const Collider* self);
     const WorldShape& ShapeOf(int slot) const { return _shapes[static_cast<size_t>(slot)]; }
 
     void SetBroadPhaseEnabled(bool enabled) { _broadPhase = enabled; }
@@ -85,9 +87,11 @@ private:
         int index;
         uint32_t bits; // LayerBits of the collider's layer
     };
+    using EntryList = ListArena<Entry>::List;
+    using SlotList = ListArena<int>::List;
     struct Cell {
-        std::vector<Entry> solids;
-        std::vector<Entry> triggers;
+        EntryList solids;
+        EntryList triggers;
     };
     // The layers each of a cell's lists may hold (more after removals, cleared when it empties),
     // so that a walk skips lists that cannot hold what it looks for. Kept apart from the lists:
@@ -126,14 +130,14 @@ private:
     void UpdateSlot(int index);
     void RemoveFromGrid(int index);
     void InsertInGrid(int index);
+    // Room for the lists' entries and the passes' scratch lists, planned from the colliders
+    // registered, so that they do not grow in the frames that follow.
+    void PlanRoom();
     // The cell at grid coordinates inside the dense grid's bounds.
     size_t CellIndex(int x, int z) const { return static_cast<size_t>((x - _gridX0) * _gridDepth + (z - _gridZ0)); }
     Cell& CellAt(int x, int z) { return _grid[CellIndex(x, z)]; }
     // Where a slot's entry for cell (x, z) of its range is kept in _cellPlaces.
-    static size_t PlaceInRange(const Slot& s, int x, int z)
-    {
-        return static_cast<size_t>((x - s.x0) * (s.z1 - s.z0 + 1) + (z - s.z0));
-    }
+    static size_t PlaceInRange(int slot, const Slot& s, int x, int z);
     // Grows the dense grid to hold the cells; false when it would grow past its limit.
     bool CoverCells(int x0, int z0, int x1, int z1);
     // Cells of a bounds; false when it is too big (or not finite) for the grid.
@@ -159,6 +163,8 @@ private:
     template <class F>
     void VisitCellOnce(int x, int z, Lists lists, uint32_t layers, F&& visit);
     void Deliver(bool enter, ObjectId a, ObjectId b);
+    void PushCell(EntryList& list, Entry e);
+    void PushContact(int slot, int other);
     bool InContact(int a, int b) const;
     void AddContact(int a, int b);
     void RemoveContact(int a, int b);
@@ -179,9 +185,10 @@ private:
     // Dense cells over the area used so far (x major); cells keep their room when emptied.
     std::vector<Cell> _grid;
     std::vector<CellLayers> _gridLayers; // by cell, as _grid
+    ListArena<Entry> _cellItems; // the cells' lists
     // By slot, for each cell of its range (x major), its place in that cell's list, so that it
-    // leaves a cell without a search. Kept for reuse, as the contact lists are.
-    std::vector<std::vector<int>> _cellPlaces;
+    // leaves a cell without a search: a fixed stretch per slot, as wide as the widest range.
+    std::vector<int> _cellPlaces;
     int _gridX0 = 0, _gridZ0 = 0, _gridX1 = -1, _gridZ1 = -1; // x1 < x0 while there is none
     int _gridDepth = 0;
     std::vector<int> _oversized;
@@ -202,11 +209,12 @@ private:
     std::vector<int> _dirtyTrig;
     std::vector<int> _candidates;
     std::vector<int> _passMoved;
+    std::vector<int> _solidsFound; // GatherSolids' answer
     uint32_t _stamp = 0;
     uint32_t _pass = 0;
-    // Per slot, the slots it is in contact with (each contact listed on both sides). The lists
-    // outlive their slot's collider, so a reused slot finds its storage ready.
-    std::vector<std::vector<int>> _contacts;
+    // Per slot, the slots it is in contact with (each contact listed on both sides).
+    std::vector<SlotList> _contacts;
+    ListArena<int> _contactItems;
     // Reused by each trigger pass (no pass runs inside another's callbacks).
     std::vector<ContactChange> _ended;
     std::vector<ContactChange> _begun;
