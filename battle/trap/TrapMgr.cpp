@@ -18,13 +18,27 @@ namespace Game {
 
 QV_REGISTER_TYPE(TrapMgr)
 
-bool TrapMgr::_isCooling(CoolDowns& table, const TrapInfo& key)
+void TrapMgr::Awake()
+{
+    constexpr size_t kRoom = 32;
+    _playerTrapCoolDownTimes.reserve(kRoom);
+    _enemyTrapCoolDownTimes.reserve(kRoom);
+}
+
+bool TrapMgr::_isCooling(CoolDowns& table, int target, const TrapInfo& key)
 {
     const int now = GameLogicGlobal::getInstance()->timeCount;
-    if (const auto it = table.find(key.damageCoolDownKey); it != table.end() && now < it->second) {
-        return true;
+    const int until = Utility::SaturatingAdd(now, key.damageCoolDownTime);
+    for (CoolDown& entry : table) {
+        if (entry.target == target && entry.key == key.damageCoolDownKey) {
+            if (now < entry.until) {
+                return true;
+            }
+            entry.until = until;
+            return false;
+        }
     }
-    table[key.damageCoolDownKey] = Utility::SaturatingAdd(now, key.damageCoolDownTime);
+    table.push_back({target, key.damageCoolDownKey, until});
     return false;
 }
 
@@ -37,7 +51,7 @@ void TrapMgr::OnPlayerTrapDamage(Engine::GameObject* hero, const TrapInfo& key, 
     if (ctrl == nullptr || ctrl->logic.info == nullptr) {
         return; // pets are never hurt by traps
     }
-    if (key.damageCoolDownKey > 0 && _isCooling(_playerTrapCoolDownTimes[ctrl->logic.info->tmplId], key)) {
+    if (key.damageCoolDownKey > 0 && _isCooling(_playerTrapCoolDownTimes, ctrl->logic.info->tmplId, key)) {
         return;
     }
     const int damage = Utility::SaturatingAdd(GameGlobalParam::getInstance()->CaculateTrapDamage(key.damage), exDamage);
@@ -62,13 +76,13 @@ void TrapMgr::OnEnemyTrapDamage(Engine::GameObject* enemy, const TrapInfo& key)
     const float damage = std::floor(
         key.enemyDamageRatio * static_cast<float>(GameGlobalParam::getInstance()->CaculateTrapDamage(key.damage)));
     if (const EnemyAttack* brain = enemy->GetComponentInChildren<EnemyAttack>(true)) {
-        if (key.damageCoolDownKey > 0 && _isCooling(_enemyTrapCoolDownTimes[brain->info.enemyId], key)) {
+        if (key.damageCoolDownKey > 0 && _isCooling(_enemyTrapCoolDownTimes, brain->info.enemyId, key)) {
             return;
         }
         EnemyController::OnEnemyDamage(enemy, damage, 0, 0, nullptr);
     }
     if (const EnemyAttackSkill* boss = enemy->GetComponentInChildren<EnemyAttackSkill>(true)) {
-        if (key.damageCoolDownKey > 0 && _isCooling(_enemyTrapCoolDownTimes[boss->info.enemyId], key)) {
+        if (key.damageCoolDownKey > 0 && _isCooling(_enemyTrapCoolDownTimes, boss->info.enemyId, key)) {
             return;
         }
         EnemyController::OnEnemyDamage(enemy, damage, 0, 0, nullptr);

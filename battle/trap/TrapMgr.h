@@ -5,7 +5,7 @@
 #include "engine/GameObject.h"
 #include "framework/core/SingletonBehaviourScene.h"
 
-#include <map>
+#include <vector>
 
 namespace Game {
 
@@ -16,14 +16,23 @@ public:
     void OnPlayerTrapDamage(Engine::GameObject* hero, const TrapInfo& key, int exDamage, int exDamageStyle);
     void OnEnemyTrapDamage(Engine::GameObject* enemy, const TrapInfo& key);
 
-private:
-    using CoolDowns = std::map<int, int>;
-    // True while the target cools down for the key; otherwise starts its cool-down.
-    static bool _isCooling(CoolDowns& table, const TrapInfo& key);
+    void Awake() override;
 
-    // By hero template id, and by enemy id: cool-down key to the logic time it ends.
-    std::map<int, CoolDowns> _playerTrapCoolDownTimes;
-    std::map<int, CoolDowns> _enemyTrapCoolDownTimes;
+private:
+    // The logic time a target's cool-down for a key ends. A few targets and keys a battle: a
+    // list with room kept from the start, so a first hit in a battle frame allocates nothing.
+    struct CoolDown {
+        int target = 0;
+        int key = 0;
+        int until = 0;
+    };
+    using CoolDowns = std::vector<CoolDown>;
+    // True while the target cools down for the key; otherwise starts its cool-down.
+    static bool _isCooling(CoolDowns& table, int target, const TrapInfo& key);
+
+    // By hero template id, and by enemy id.
+    CoolDowns _playerTrapCoolDownTimes;
+    CoolDowns _enemyTrapCoolDownTimes;
 };
 
 } // namespace Game

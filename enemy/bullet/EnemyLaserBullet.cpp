@@ -14,6 +14,9 @@
 
 QV_REGISTER_TYPE(EnemyLaserBullet)
 
+// Room for the longest path once, when the bullet is made: pooled bullets shoot again and again.
+void EnemyLaserBullet::Awake() { _points.reserve(MaxTileCount + 1); }
+
 void EnemyLaserBullet::Shoot(Engine::Transform* self, const Engine::Vector3& muzzlePosition,
     const Engine::Vector3& muzzleDirection, const Game::GameTransform* target, const Engine::Vector3& targetPosition,
     float damage, const Gun::ShootCheckTarget& checkFunc, const Gun::ShootTarget& damageFunc,

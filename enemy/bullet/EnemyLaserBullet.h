@@ -31,6 +31,8 @@ public:
     int tileCount() const;
     Engine::GameObject* tile(int i) const { return i >= 0 && i < MaxTileCount ? _tiles[static_cast<size_t>(i)].get() : nullptr; }
 
+    void Awake() override;
+
 private:
     void _finish();
 

@@ -300,9 +300,27 @@ struct AvoidanceGrid {
         Watch(s);
     }
 
+    // Each list holds at most one entry per slot: when the slots outgrow them, room for twice as
+    // many at once, so a crowd that grows in battle frames does not reach a new high one entry
+    // at a time in every list.
+    void Reserve(size_t slotCount)
+    {
+        if (slotCount <= found.capacity()) {
+            return;
+        }
+        const size_t room = std::max<size_t>(64, 2 * slotCount);
+        enabled.reserve(room);
+        slots.reserve(room);
+        freeSlots.reserve(room);
+        pending.reserve(room);
+        wild.reserve(room);
+        found.reserve(room);
+    }
+
     void Add(AvoidanceAgent* agent)
     {
         Transform::SetWatchListener(&AvoidanceGrid::OnWatched);
+        Reserve(slots.size() + 1);
         int s;
         if (!freeSlots.empty()) {
             s = freeSlots.back();
@@ -339,8 +357,8 @@ void AvoidanceAgent::OnEnable()
 {
     AvoidanceGrid& g = AvoidanceGrid::Get();
     _order = g.nextOrder++;
-    g.enabled.push_back(this);
     g.Add(this);
+    g.enabled.push_back(this);
 }
 
 void AvoidanceAgent::OnDisable()

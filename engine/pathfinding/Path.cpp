@@ -20,6 +20,12 @@ void Path::Claim(const void* owner)
     _claimedBy.push_back(owner);
 }
 
+void Path::Reserve(size_t points)
+{
+    vectorPath.reserve(points);
+    _claimedBy.reserve(4);
+}
+
 void Path::Release(const void* owner)
 {
     const auto it = std::find(_claimedBy.begin(), _claimedBy.end(), owner);

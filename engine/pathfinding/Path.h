@@ -19,6 +19,8 @@ public:
     void Release(const void* owner);
     int claimCount() const { return static_cast<int>(_claimedBy.size()); }
     bool IsClaimedBy(const void* owner) const;
+    // Room for a way of this many points and a few holders, made before the path is first used.
+    void Reserve(size_t points);
 
 private:
     std::vector<const void*> _claimedBy;

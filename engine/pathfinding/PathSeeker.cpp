@@ -26,6 +26,7 @@ struct RequestQueue {
     std::vector<std::shared_ptr<Path>> paths;
     uint64_t nextTicket = 1;
     bool hooked = false;
+    size_t seekers = 0; // made and not yet destroyed
 };
 
 RequestQueue& Queue()
@@ -47,7 +48,41 @@ std::shared_ptr<Path> FreePath(RequestQueue& q)
     return q.paths.emplace_back(std::make_shared<Path>());
 }
 
+// A way of at most this many points fits a prepared path (the grid's searches give longer ones
+// seldom, and grow the path then).
+constexpr size_t kPathRoom = 64;
+
+// Every seeker has at most one request pending and holds at most one path: room for all of them
+// is made while seekers are made, not when they first ask in a battle frame.
+void Prepare(RequestQueue& q)
+{
+    if (q.pending.capacity() < q.seekers) {
+        const size_t room = 2 * q.seekers;
+        q.pending.reserve(room);
+        q.batch.reserve(room);
+        q.paths.reserve(room);
+    }
+    while (q.paths.size() < q.seekers) {
+        q.paths.emplace_back(std::make_shared<Path>())->Reserve(kPathRoom);
+    }
+}
+
 } // namespace
+
+void PathSeeker::Awake()
+{
+    RequestQueue& q = Queue();
+    ++q.seekers;
+    Prepare(q);
+}
+
+void PathSeeker::OnDestroy()
+{
+    RequestQueue& q = Queue();
+    if (q.seekers > 0) {
+        --q.seekers;
+    }
+}
 
 void PathSeeker::StartPath(const Vector3& start, const Vector3& end, OnPathDelegate callback)
 {

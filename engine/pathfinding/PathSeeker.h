@@ -29,6 +29,9 @@ public:
     // Answers every pending request now (the frame start hook; tests).
     static void ProcessRequests();
 
+    void Awake() override;
+    void OnDestroy() override;
+
 private:
     bool _pending = false;
     uint64_t _ticket = 0;

@@ -13,7 +13,7 @@ GameCustomEvent* GameCustomEvent::GetGameCustomEvent(Engine::GameObject* obj)
     return obj == nullptr ? nullptr : obj->GetOrAddComponent<GameCustomEvent>();
 }
 
-void GameCustomEvent::RegisterEvent(const std::string& tag, std::function<void()> func)
+void GameCustomEvent::RegisterEvent(const std::string& tag, Handler func)
 {
     _eventHandlers[tag].handler = std::move(func);
 }
@@ -41,7 +41,7 @@ void GameCustomEvent::OnEvent(const std::string& tag)
     ++entry.eventTriggerCount;
     if (entry.handler) {
         // A copy: the callback may register the tag again.
-        const std::function<void()> handler = entry.handler;
+        const Handler handler = entry.handler;
         handler();
     }
 }

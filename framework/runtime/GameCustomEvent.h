@@ -2,8 +2,8 @@
 // Relays the named animation events of an object ("OnEvent" with a tag) to registered callbacks,
 // each allowed a limited number of firings until the next reset.
 #include "engine/Component.h"
+#include "engine/InplaceFunction.h"
 
-#include <functional>
 #include <map>
 #include <string>
 
@@ -13,8 +13,11 @@ class GameCustomEvent : public Engine::Component {
     QV_COMPONENT(GameCustomEvent, Engine::Component, "Utility.GameCustomEvent")
 
 public:
+    // Kept inline: a firing copies its callback, and that copy must not reach the heap.
+    using Handler = Engine::InplaceFunction<void()>;
+
     struct EventHandler {
-        std::function<void()> handler;
+        Handler handler;
         // 0 or less: every event fires.
         int eventTriggerLimit = 1;
         int eventTriggerCount = 0;
@@ -24,7 +27,7 @@ public:
     static GameCustomEvent* GetGameCustomEvent(Engine::GameObject* obj);
 
     // A known tag keeps its limit and count; only its callback changes.
-    void RegisterEvent(const std::string& tag, std::function<void()> func);
+    void RegisterEvent(const std::string& tag, Handler func);
     void SetEventTriggerLimit(const std::string& tag, int triggerLimit);
     // Called by the animator's events.
     void OnEvent(const std::string& tag);

@@ -3,8 +3,7 @@
 // count goes on only while the object is active; when the object goes first, the callback is
 // told so (true). A callback is called at most once; arming again replaces one still pending.
 #include "engine/Component.h"
-
-#include <functional>
+#include "engine/InplaceFunction.h"
 
 namespace Utility {
 
@@ -12,8 +11,9 @@ class GameUnscaledCallback : public Engine::Component {
     QV_COMPONENT(GameUnscaledCallback, Engine::Component, "Utility.GameUnscaledCallback")
 
 public:
-    // The argument: the object was destroyed before the time ran out.
-    using Callback = std::function<void(bool)>;
+    // The argument: the object was destroyed before the time ran out. Inline: effects and
+    // bullets arm one in battle frames.
+    using Callback = Engine::InplaceFunction<void(bool), 64>;
 
     float timeLeftTick = 0.0f;
 

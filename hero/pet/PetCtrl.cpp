@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/LogLine.h"
 #include "engine/Runtime.h"
 #include "framework/container/Int32.h"
 #include "framework/run/GameGlobalParam.h"
@@ -183,7 +184,9 @@ void PetCtrl::DoDead()
     info.hp = 0;
     info.initialized = false;
     if (Engine::Debug::IsHeard()) {
-        Engine::Debug::Log("PetCtrl " + gameObject()->name() + " down");
+        Engine::LogLine line;
+        line << "PetCtrl " << gameObject()->name() << " down";
+        line.Log();
     }
     Owner();
     if (_deadTimer != nullptr) {
