@@ -11,11 +11,22 @@ auto Find(V& entries, uint64_t order)
     return std::lower_bound(
         entries.begin(), entries.end(), order, [](const auto& e, uint64_t o) { return e.order < o; });
 }
+
+// Room before one more entry: a working size at the first growth, then double, so that lists
+// filled as a battle's objects are made do not reach each small new high in a frame of their own.
+template <class V>
+void RoomForOne(V& entries, size_t more = 1)
+{
+    if (entries.size() + more > entries.capacity()) {
+        entries.reserve(std::max<size_t>(64, 2 * (entries.size() + more)));
+    }
+}
 } // namespace
 
 void DispatchList::Add(Component* component, uint64_t order)
 {
     if (_walking > 0) {
+        RoomForOne(_added);
         _added.insert(Find(_added, order), Entry{order, component});
         return;
     }
@@ -24,6 +35,12 @@ void DispatchList::Add(Component* component, uint64_t order)
         // Its own hole, left by an earlier removal.
         it->component = component;
         --_holes;
+        return;
+    }
+    if (_entries.size() == _entries.capacity()) {
+        const size_t at = static_cast<size_t>(it - _entries.begin());
+        RoomForOne(_entries);
+        _entries.insert(_entries.begin() + static_cast<std::ptrdiff_t>(at), Entry{order, component});
         return;
     }
     _entries.insert(it, Entry{order, component});
@@ -89,6 +106,7 @@ void DispatchList::EndWalk()
     // Merge from the back, in place: no buffer beyond the list's own capacity.
     size_t i = _entries.size();
     size_t j = _added.size();
+    RoomForOne(_entries, j);
     _entries.resize(i + j);
     size_t out = _entries.size();
     while (j > 0) {

@@ -22,7 +22,12 @@ namespace {
 template <class V>
 std::vector<V>& KeptBuffers()
 {
-    static auto* kept = new std::vector<V>();
+    static auto* kept = [] {
+        // Room for the buffers of a battle's worth of freed objects from the start.
+        auto* list = new std::vector<V>();
+        list->reserve(1024);
+        return list;
+    }();
     return *kept;
 }
 template <class V>

@@ -113,6 +113,10 @@ void TrapCommon::VisibleAreaBox(Engine::Vector3& centre, Engine::Vector3& size) 
 
 void TrapCommon::Start()
 {
+    // The hit list's room and the hit keeper are made with the room, not at the first hit.
+    constexpr size_t kFoundRoom = 16;
+    _found.reserve(kFoundRoom);
+    TrapMgr::getInstance();
     _lastLoopCount = 0;
     _lastKeyIndex = 0;
     if (!activeInfos.empty()) {

@@ -53,14 +53,22 @@ bool GlobalMp::TryUseMp()
     }
     const PlayerController* squad = PlayerController::getInstance();
     if (squad != nullptr) {
-        // A copy: an MP attack may change the squad.
-        const auto heroes = squad->activePlayers;
+        // A copy: an MP attack may change the squad. In the kept list, unless a use inside
+        // an MP attack is walking it.
+        std::vector<Engine::Ref<GameObject>> local;
+        std::vector<Engine::Ref<GameObject>>& heroes = _usingHeroes ? local : _heroes;
+        const bool outer = !_usingHeroes;
+        _usingHeroes = true;
+        heroes.assign(squad->activePlayers.begin(), squad->activePlayers.end());
         for (const auto& ref : heroes) {
             GameObject* hero = ref.get();
             PlayerCtrl* ctrl = hero != nullptr ? hero->GetComponent<PlayerCtrl>() : nullptr;
             if (ctrl != nullptr) {
                 ctrl->logic.events.InvokeEvent(PlayerEvent::EventType::EvtTp_ForceMpUse, nullptr);
             }
+        }
+        if (outer) {
+            _usingHeroes = false;
         }
     }
     return true;
@@ -70,6 +78,11 @@ void GlobalMp::Start()
 {
     // Every stage begins with a full gauge.
     mp = GameLogicGlobal::maxMp;
+    constexpr size_t kSquadRoom = 8;
+    _heroes.reserve(kSquadRoom);
+    if (!shakes.empty()) {
+        CameraShake::PrepareOnMainCamera(shakes.size());
+    }
     if (GameObject* eft = mpFullEffect.get()) {
         eft->SetActive(false);
     }

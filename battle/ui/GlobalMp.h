@@ -55,6 +55,9 @@ private:
 
     bool _isMpFull = false;
     Utility::TimerBase::TimerInfoPtr _mpTimer;
+    // The squad as it was when the gauge was used, kept from one use to the next.
+    std::vector<Engine::Ref<Engine::GameObject>> _heroes;
+    bool _usingHeroes = false;
 };
 
 } // namespace Game

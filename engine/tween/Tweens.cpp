@@ -34,10 +34,23 @@ TweenPool& Pool()
 
 std::vector<std::shared_ptr<TweenCore>>& Running() { return Pool().running; }
 
+// Room for n cores: a working size at the first growth, then double, so the lists do not reach
+// each small new high in a battle frame of its own.
+void Room(std::vector<std::shared_ptr<TweenCore>>& list, size_t n)
+{
+    if (n > list.capacity()) {
+        list.reserve(std::max<size_t>(128, 2 * n));
+    }
+}
+
 // Takes the finished cores out of the running list; the ones nobody else holds go back to the pool.
 void Recycle()
 {
     TweenPool& pool = Pool();
+    // Every core that may move lands in one of the two lists.
+    const size_t moving = pool.held.size() + pool.running.size();
+    Room(pool.spare, pool.spare.size() + moving);
+    Room(pool.held, moving);
     const auto release = [&pool](std::shared_ptr<TweenCore>& core) {
         if (core.use_count() == 1) {
             core->Reset();
@@ -79,6 +92,7 @@ void AdvanceAll()
     // Tweens made by a callback wait for the next frame. The snapshot's storage is kept from
     // frame to frame; it holds the tweens only while they advance.
     static std::vector<std::shared_ptr<TweenCore>> list;
+    Room(list, Running().size());
     list.assign(Running().begin(), Running().end());
     for (const auto& core : list) {
         if (!core->active || core->nested) {
@@ -134,6 +148,7 @@ std::shared_ptr<TweenCore> NewCore(float duration, const Object* target)
         core->target.Reset(const_cast<Object*>(target));
         core->hasTarget = true;
     }
+    Room(pool.running, pool.running.size() + 1);
     pool.running.push_back(core);
     return core;
 }

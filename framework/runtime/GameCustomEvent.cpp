@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/LogLine.h"
 
 namespace Utility {
 
@@ -30,7 +31,9 @@ void GameCustomEvent::OnEvent(const std::string& tag)
     const auto it = _eventHandlers.find(tag);
     if (it == _eventHandlers.end()) {
         if (Engine::Debug::IsHeard()) {
-            Engine::Debug::Log("OnEvent " + tag + " not exist");
+            Engine::LogLine line;
+            line << "OnEvent " << tag << " not exist";
+            line.Log();
         }
         return;
     }

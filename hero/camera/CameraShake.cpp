@@ -28,17 +28,31 @@ void CameraShake::PlayEffect(const std::vector<ShakeInfo>& shakeInfo)
     _shakeIndex = 0;
 }
 
-void CameraShake::PlayOnMainCamera(const std::vector<ShakeInfo>& shakeInfo)
+CameraShake* CameraShake::_onMainCamera()
 {
     Camera* main = Camera::main();
     if (main == nullptr) {
-        return;
+        return nullptr;
     }
     CameraShake* shake = main->gameObject()->GetComponent<CameraShake>();
     if (shake == nullptr) {
         shake = main->gameObject()->AddComponent<CameraShake>();
     }
-    shake->PlayEffect(shakeInfo);
+    return shake;
+}
+
+void CameraShake::PlayOnMainCamera(const std::vector<ShakeInfo>& shakeInfo)
+{
+    if (CameraShake* shake = _onMainCamera()) {
+        shake->PlayEffect(shakeInfo);
+    }
+}
+
+void CameraShake::PrepareOnMainCamera(size_t steps)
+{
+    if (CameraShake* shake = _onMainCamera()) {
+        shake->_shakes.reserve(steps);
+    }
 }
 
 void CameraShake::Update()

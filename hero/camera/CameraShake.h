@@ -28,12 +28,17 @@ public:
     void PlayEffect(const std::vector<ShakeInfo>& shakeInfo);
     // The shake on the main camera's object, added there when missing; nothing without a camera.
     static void PlayOnMainCamera(const std::vector<ShakeInfo>& shakeInfo);
+    // Adds the main camera's shake ahead of its first use, with room for that many steps, so a
+    // shake in a battle frame allocates nothing.
+    static void PrepareOnMainCamera(size_t steps);
 
     void Update() override;
 
     bool isShaking() const { return _cam.get() != nullptr; }
 
 private:
+    static CameraShake* _onMainCamera();
+
     std::vector<ShakeInfo> _shakes;
     Engine::Ref<Engine::Camera> _cam;
     float _timeTick = 0.0f;
