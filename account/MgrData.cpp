@@ -170,33 +170,81 @@ void MgrData::OnApplicationQuit()
 void MgrData::OnDestroy() { WaitForWrites(); }
 
 namespace {
-// Records marked for the next write pass, in the order they were first marked.
-std::vector<std::pair<std::string, std::function<std::string()>>>& MarkedData()
+// Records marked for the next write pass. A path's entry stays once made, so marking it again
+// and writing it allocate nothing; `order` lists the marked ones in the order they were marked.
+struct MarkedRecord {
+    std::string path;
+    MgrData::TextWriter write; // set while marked
+};
+struct MarkedRecords {
+    std::vector<MarkedRecord> entries;
+    std::vector<size_t> order;
+    std::vector<size_t> taking; // the pass's own list: a writer may mark again, for the next pass
+    std::string text;           // the text being written
+    bool textInUse = false;
+};
+
+MarkedRecords& MarkedData()
 {
-    static std::vector<std::pair<std::string, std::function<std::string()>>> marked;
+    static MarkedRecords marked = [] {
+        MarkedRecords m;
+        constexpr size_t kRoom = 8;
+        m.entries.reserve(kRoom);
+        m.order.reserve(kRoom);
+        m.taking.reserve(kRoom);
+        return m;
+    }();
     return marked;
+}
+
+// Writes the record's text and hands it over, in the kept buffer unless a writer is using it.
+template <class Save>
+void WriteMarked(MarkedRecords& m, const MgrData::TextWriter& write, Save&& save)
+{
+    if (m.textInUse) {
+        std::string text;
+        write(text);
+        save(text);
+        return;
+    }
+    m.textInUse = true;
+    struct Release {
+        MarkedRecords& m;
+        ~Release() { m.textInUse = false; }
+    } release{m};
+    m.text.clear();
+    write(m.text);
+    save(m.text);
 }
 } // namespace
 
-void MgrData::SaveDataAtWritePass(const std::string& path, std::function<std::string()> toJson)
+void MgrData::SaveDataAtWritePass(const std::string& path, TextWriter write)
 {
-    for (auto& [marked, convert] : MarkedData()) {
-        if (marked == path) {
-            convert = std::move(toJson);
+    MarkedRecords& m = MarkedData();
+    for (size_t i = 0; i < m.entries.size(); ++i) {
+        MarkedRecord& entry = m.entries[i];
+        if (entry.path == path) {
+            if (!entry.write) {
+                m.order.push_back(i);
+            }
+            entry.write = std::move(write);
             return;
         }
     }
-    MarkedData().emplace_back(path, std::move(toJson));
+    m.order.push_back(m.entries.size());
+    m.entries.push_back({path, std::move(write)});
 }
 
 void MgrData::SaveMarkedData(const std::string& path)
 {
-    auto& marked = MarkedData();
-    for (auto it = marked.begin(); it != marked.end(); ++it) {
-        if (it->first == path) {
-            const std::function<std::string()> convert = std::move(it->second);
-            marked.erase(it);
-            _saveData(convert(), path, false);
+    MarkedRecords& m = MarkedData();
+    for (auto it = m.order.begin(); it != m.order.end(); ++it) {
+        const size_t index = *it;
+        if (m.entries[index].path == path) {
+            m.order.erase(it);
+            const TextWriter write = std::move(m.entries[index].write);
+            m.entries[index].write = nullptr;
+            WriteMarked(m, write, [&path](std::string_view text) { _saveData(text, path, false); });
             return;
         }
     }
@@ -204,11 +252,23 @@ void MgrData::SaveMarkedData(const std::string& path)
 
 void MgrData::_saveMarkedData()
 {
-    // Taken first: a conversion may mark again, for the next pass.
-    auto marked = std::move(MarkedData());
-    MarkedData().clear();
-    for (const auto& [path, convert] : marked) {
-        _saveData(convert(), path, false);
+    // Taken first: a writer may mark again, for the next pass.
+    MarkedRecords& m = MarkedData();
+    if (m.order.empty()) {
+        return;
+    }
+    std::vector<size_t> taking;
+    taking.swap(m.taking);
+    taking.swap(m.order);
+    for (const size_t index : taking) {
+        const TextWriter write = std::move(m.entries[index].write);
+        m.entries[index].write = nullptr;
+        // By index: a writer may mark a new path, which moves the entries.
+        WriteMarked(m, write, [&m, index](std::string_view text) { _saveData(text, m.entries[index].path, false); });
+    }
+    taking.clear();
+    if (m.taking.capacity() < taking.capacity()) {
+        m.taking.swap(taking);
     }
 }
 
@@ -310,8 +370,15 @@ void MgrData::DelData(const std::string& path)
     }
     Engine::Debug::Log("DelData " + full);
     // A record marked for the pass would bring the file back.
-    auto& marked = MarkedData();
-    std::erase_if(marked, [&path](const auto& entry) { return entry.first == path; });
+    MarkedRecords& m = MarkedData();
+    std::erase_if(m.order, [&m, &path](size_t index) {
+        MarkedRecord& entry = m.entries[index];
+        if (entry.path != path) {
+            return false;
+        }
+        entry.write = nullptr;
+        return true;
+    });
     MgrDataWriter::Instance().Delete(path, full);
 }
 

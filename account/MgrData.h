@@ -148,9 +148,11 @@ public:
     static void SaveData(const T& obj, const std::string& path);
     static void DelData(const std::string& path);
     static bool IsDataExist(const std::string& path);
-    // A plain record that changes often (the commit queue): toJson converts it at the next
+    // Appends a record's save text to the buffer it is given.
+    using TextWriter = std::function<void(std::string&)>;
+    // A plain record that changes often (the commit queue): write gives its text at the next
     // write pass, once however often it was marked, or earlier when the file is read.
-    static void SaveDataAtWritePass(const std::string& path, std::function<std::string()> toJson);
+    static void SaveDataAtWritePass(const std::string& path, TextWriter write);
     // Converts and hands over a record marked above now, if it is marked.
     static void SaveMarkedData(const std::string& path);
     // Blocks until every text handed over is on disk (or failed); what failed is logged.

@@ -126,7 +126,7 @@ MgrServerCommit::~MgrServerCommit()
 void MgrServerCommit::Save() const
 {
     // Converted once per write pass however many commits changed it: a long queue is large.
-    MgrData::SaveDataAtWritePass(CommitSavePath, [this] { return MgrData::JsonToText(Engine::Json(_commitInfo)); });
+    MgrData::SaveDataAtWritePass(CommitSavePath, [this](std::string& out) { SaveText::Append(out, _commitInfo); });
 }
 
 } // namespace Game

@@ -334,4 +334,24 @@ TEST_F(MgrServerCommitTest, PeriodicCycleRunsOnRealTimeAndNotWhileTheTimeScaleIs
     EXPECT_FALSE(server->commitMgr().GetFirstCommitData().has_value());
 }
 
+// The queue's file holds exactly the dump of the queue's Engine::Json, however its envelopes and
+// actions must be escaped.
+TEST_F(MgrServerCommitTest, QueueFileIsTheDumpOfTheQueue)
+{
+    MgrServerCommit queue;
+    const char* actions[] = {"plain", "quote \" backslash \\ line\n", "not utf-8 \xff\xfe"};
+    for (int k = 0; k < 3; ++k) {
+        root->coin = k + 1;
+        MgrData::getInstance()->SetDirty("data/root");
+        ASSERT_TRUE(queue.CommitAction(actions[k]));
+        Frames(1);
+    }
+    MgrData::WaitForWrites();
+    std::ifstream in(saveDir() / MgrServerCommit::CommitSavePath, std::ios::binary);
+    std::ostringstream raw;
+    raw << in.rdbuf();
+    ASSERT_EQ(queue.commitInfo().dataList.size(), 3u);
+    EXPECT_EQ(raw.str(), "$" + Game::ConnectUtil::base64encode(MgrData::JsonToText(Engine::Json(queue.commitInfo()))));
+}
+
 } // namespace

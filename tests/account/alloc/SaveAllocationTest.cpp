@@ -4,6 +4,7 @@
 // (the writer's own thread is off the frame).
 #include "account/MgrData.h"
 #include "account/MgrLog.h"
+#include "account/MgrServerCommit.h"
 #include "alloc/CountingNew.h"
 #include "engine/Engine.h"
 #include "progression/MgrChapter.h"
@@ -89,6 +90,45 @@ TEST_F(SaveAllocationTest, WarmRecordPassAndSnapshotAllocateNothing)
     ASSERT_TRUE(onDisk.has_value());
     EXPECT_EQ(onDisk->saveObj.enterChapterCount, 7);
     EXPECT_EQ(onDisk->saveObj.counts->front().countValue, 17);
+}
+
+// The commit queue's file is written at the write pass after each commit: once warm, that write
+// allocates nothing (the commits themselves are not counted).
+TEST_F(SaveAllocationTest, WarmCommitQueueWriteAllocatesNothing)
+{
+    MgrData* store = MgrData::getInstance();
+    auto* counters = store->RegisterSaveData<Game::MgrLog::DataLog>(
+        Game::MgrLog::DataSaveTag, [] { return Game::MgrLog::DataLog{}; });
+    ASSERT_NE(counters, nullptr);
+    Game::MgrServerCommit queue;
+    // One commit queued at a time, its texts of one length each round.
+    const auto commit = [&](int n) {
+        counters->enterChapterCount = n;
+        store->SetDirty(Game::MgrLog::DataSaveTag);
+        ASSERT_TRUE(queue.CommitAction("room"));
+    };
+    const auto complete = [&] {
+        queue.CompleteCommit(*queue.GetFirstCommitData());
+        MgrData::SaveDirtyNow();
+        MgrData::WaitForWrites();
+    };
+    for (int n = 0; n < 2; ++n) {
+        commit(n);
+        MgrData::SaveDirtyNow();
+        complete();
+    }
+    for (int n = 2; n < 8; ++n) {
+        commit(n);
+        const size_t before = g_mainAllocations.load();
+        MgrData::SaveDirtyNow();
+        EXPECT_EQ(g_mainAllocations.load() - before, 0u) << "round " << n;
+        MgrData::WaitForWrites();
+        const auto onDisk = MgrData::LoadData<Game::MgrServerCommit::CommitInfo>(Game::MgrServerCommit::CommitSavePath);
+        ASSERT_TRUE(onDisk.has_value());
+        ASSERT_EQ(onDisk->dataList.size(), 1u);
+        EXPECT_EQ(onDisk->dataList[0].action, "room");
+        complete();
+    }
 }
 
 } // namespace
