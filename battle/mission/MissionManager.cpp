@@ -1,6 +1,7 @@
 #include "battle/mission/MissionManager.h"
 
 #include "engine/Log.h"
+#include "engine/LogLine.h"
 
 #include <string>
 
@@ -9,7 +10,9 @@ namespace Mission {
 void MissionManager::SetMissionParam(int key, int value)
 {
     _missionParamMap.Set(key, value);
-    Engine::Debug::Log("SetMissionParam " + std::to_string(key) + "=" + std::to_string(value));
+    Engine::LogLine line;
+    line << "SetMissionParam " << key << '=' << value;
+    line.Log();
 }
 
 int MissionManager::GetMissionParam(int key) const

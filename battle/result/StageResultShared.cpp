@@ -16,6 +16,7 @@
 #include "hero/squad/PlayerController.h"
 
 #include <cstdlib>
+#include <memory>
 
 namespace Game {
 
@@ -67,16 +68,22 @@ void StageResultShared::RegisterEvents(Engine::GameObject* view, GameLevelShower
     Utility::GameCustomEvent* relay = Utility::GameCustomEvent::GetGameCustomEvent(view);
     const Engine::Ref<Engine::GameObject> viewRef(view);
     const Engine::Ref<GameLevelShower> shower(levelShower);
-    relay->RegisterEvent("DoGameLevel", [viewRef, shower, appearState, beforeScroll] {
-        if (beforeScroll) {
-            beforeScroll();
+    // Shared, not copied: the relay copies the callback each time the event fires.
+    struct Captured {
+        std::string appearState;
+        std::function<void()> beforeScroll;
+    };
+    const auto captured = std::make_shared<const Captured>(Captured{appearState, std::move(beforeScroll)});
+    relay->RegisterEvent("DoGameLevel", [viewRef, shower, captured] {
+        if (captured->beforeScroll) {
+            captured->beforeScroll();
         }
-        const auto replay = [viewRef, appearState] {
+        const auto replay = [viewRef, captured] {
             Engine::GameObject* obj = viewRef.get();
             Engine::Animator* animator = obj != nullptr ? obj->GetComponent<Engine::Animator>() : nullptr;
             if (animator != nullptr) {
                 animator->StopPlayback();
-                animator->Play(appearState, 0, 0.0f);
+                animator->Play(captured->appearState, 0, 0.0f);
             }
         };
         if (GameLevelShower* bar = shower.get()) {

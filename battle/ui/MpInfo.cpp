@@ -63,7 +63,9 @@ void MpInfo::_rebuild(int activeAmount)
 {
     _activeAmount = activeAmount;
     const PlayerManager::Players& players = PlayerManager::getInstance()->GetPlayers();
-    std::vector<Ref<GameObject>> next(players.size());
+    // Built in the kept list, which then trades places with the shown one.
+    std::vector<Ref<GameObject>>& next = _next;
+    next.assign(players.size(), nullptr);
     const PlayerController* squad = PlayerController::getInstance();
     RectTransform* panel = pView.get();
     const float height = btOpen.get() != nullptr ? btOpen->transform()->position().y : 0.0f;
@@ -104,7 +106,8 @@ void MpInfo::_rebuild(int activeAmount)
             Destroy(obj);
         }
     }
-    _playerMps = std::move(next);
+    _playerMps.swap(next);
+    next.clear();
 
     float a = playerMpDistance / 2.0f;
     for (const auto& ref : _playerMps) {

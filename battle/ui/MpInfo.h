@@ -39,6 +39,7 @@ private:
 
     bool _isSpread = false;
     std::vector<Engine::Ref<Engine::GameObject>> _playerMps;
+    std::vector<Engine::Ref<Engine::GameObject>> _next;
     int _activeAmount = 0;
     bool _isMoving = false;
     float _xTotalLen = 0.0f;

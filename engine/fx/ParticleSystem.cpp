@@ -19,7 +19,11 @@ void ParticleSystem::ForTree(bool withChildren, F&& f)
     }
     // Effects start and stop in battle frames: the list's storage is kept (the steps below only
     // set flags, so nothing comes back in here while it is used).
-    static std::vector<ParticleSystem*> all;
+    static std::vector<ParticleSystem*> all = [] {
+        std::vector<ParticleSystem*> list;
+        list.reserve(64); // a working size: an effect's tree seldom holds more
+        return list;
+    }();
     all.clear();
     gameObject()->GetComponentsInChildren(all, false);
     for (ParticleSystem* p : all) {
