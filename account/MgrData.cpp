@@ -3,6 +3,7 @@
 #include "account/MgrDataWriter.h"
 
 #include "engine/Application.h"
+#include "engine/LogLine.h"
 #include "framework/config/ConnectUtil.h"
 
 #include <charconv>
@@ -368,7 +369,9 @@ void MgrData::DelData(const std::string& path)
     if (full.empty()) {
         return;
     }
-    Engine::Debug::Log("DelData " + full);
+    Engine::LogLine line;
+    line << "DelData " << full;
+    line.Log();
     // A record marked for the pass would bring the file back.
     MarkedRecords& m = MarkedData();
     std::erase_if(m.order, [&m, &path](size_t index) {

@@ -43,15 +43,42 @@ bool MissionObject::IsConditionMatch(const std::optional<std::vector<TriggerCond
     return true;
 }
 
+namespace {
+// The copies operations run from, one per nesting depth, kept from run to run: a copy assigned
+// over a kept one reuses its lists' and strings' storage. Operations hold plain values only.
+struct OperationCopies {
+    std::vector<std::vector<TriggerOperation>> byDepth;
+    size_t depth = 0;
+};
+
+OperationCopies& Copies()
+{
+    static OperationCopies copies;
+    return copies;
+}
+} // namespace
+
 void MissionObject::DoOperation(const std::optional<std::vector<TriggerOperation>>& list)
 {
     if (!list) {
         return;
     }
     // A copy: an operation may end the scene that holds the list.
-    const std::vector<TriggerOperation> ops = *list;
-    for (const TriggerOperation& op : ops) {
-        op.DoOperation();
+    OperationCopies& copies = Copies();
+    const size_t depth = copies.depth;
+    if (copies.byDepth.size() <= depth) {
+        copies.byDepth.emplace_back();
+    }
+    ++copies.depth;
+    struct Leave {
+        OperationCopies& copies;
+        ~Leave() { --copies.depth; }
+    } leave{copies};
+    copies.byDepth[depth].assign(list->begin(), list->end());
+    // By index: an operation that runs others may add a depth, which moves the lists (not
+    // their elements).
+    for (size_t i = 0; i < copies.byDepth[depth].size(); ++i) {
+        copies.byDepth[depth][i].DoOperation();
     }
 }
 
