@@ -381,4 +381,34 @@ TEST_F(MgrDataTest, PlainRecordsAndTextOutsideAscii)
     EXPECT_FALSE(std::filesystem::exists(saveDir().parent_path() / "escape"));
 }
 
+// Records marked for the write pass: a mark again replaces the writer, a read writes the record at
+// once, a delete drops the mark, a deleted key marked again is written, and a writer that marks
+// its key again is written at the following pass, once.
+TEST_F(MgrDataTest, RecordsMarkedForTheWritePass)
+{
+    const auto text = [](const char* value) { return [value](std::string& out) { out += value; }; };
+    MgrData::SaveDataAtWritePass("data/a", text("a1"));
+    MgrData::SaveDataAtWritePass("data/b", text("b1"));
+    MgrData::SaveDataAtWritePass("data/a", text("a2"));
+    EXPECT_TRUE(MgrData::IsDataExist("data/a"));
+    EXPECT_EQ(ReadJson("data/a"), "a2");
+    MgrData::SaveDataAtWritePass("data/a", text("a3"));
+    MgrData::DelData("data/b");
+    MgrData::SaveDirtyNow();
+    EXPECT_EQ(ReadJson("data/a"), "a3");
+    EXPECT_FALSE(std::filesystem::exists(File("data/b")));
+
+    MgrData::SaveDataAtWritePass("data/b", text("b2"));
+    MgrData::SaveDataAtWritePass("data/c", [&text](std::string& out) {
+        out += "c1";
+        MgrData::SaveDataAtWritePass("data/c", text("c2"));
+    });
+    MgrData::SaveDirtyNow();
+    EXPECT_EQ(ReadJson("data/b"), "b2");
+    // The wait for the writer runs the next pass, which writes the writer's own mark.
+    EXPECT_EQ(ReadJson("data/c"), "c2");
+    EXPECT_EQ(ReadJson("data/c"), "c2");
+}
+
 } // namespace
+
