@@ -47,7 +47,7 @@ void DropTouchObject::SetCanvasShown(Engine::Canvas* canvas, bool shown)
 }
 
 void DropTouchObject::OnAnimEvent(
-    Engine::Animator* animator, Engine::GameObject* fallback, const char* tag, std::function<void()> action)
+    Engine::Animator* animator, Engine::GameObject* fallback, const char* tag, Utility::GameCustomEvent::Handler action)
 {
     Engine::GameObject* holder = animator != nullptr ? animator->gameObject() : fallback;
     Utility::GameCustomEvent::GetGameCustomEvent(holder)->RegisterEvent(tag, std::move(action));

@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "framework/effect/GameShootEffect.h"
+#include "framework/runtime/GameCustomEvent.h"
 
 #include <functional>
 #include <memory>
@@ -53,7 +54,7 @@ public:
     static void SetCanvasShown(Engine::Canvas* canvas, bool shown);
     // Registers an animation event of the object's animator, fired once.
     static void OnAnimEvent(Engine::Animator* animator, Engine::GameObject* fallback, const char* tag,
-        std::function<void()> action);
+        Utility::GameCustomEvent::Handler action);
     // The generator becomes the active one and the choice screens check at once; when none of
     // them opened, the override goes at once so it decides nothing later.
     static void OpenChoice(const std::shared_ptr<GameRandom>& rand, const std::function<void()>& openCallBack,

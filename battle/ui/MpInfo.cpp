@@ -18,6 +18,10 @@ QV_REGISTER_METHODS(MpInfo, DoOpen, DoClose)
 
 void MpInfo::Start()
 {
+    // Room for every hero's gauge from the start: the row is rebuilt when a hero falls or joins.
+    const size_t heroes = PlayerManager::getInstance()->GetPlayers().size();
+    _playerMps.reserve(heroes);
+    _next.reserve(heroes);
     // Set to the opposite first so that the call takes effect.
     _isSpread = !isSpreadOnAwake;
     if (isSpreadOnAwake) {
