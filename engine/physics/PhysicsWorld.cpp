@@ -403,9 +403,10 @@ void PhysicsWorld::UpdateSlot(int index)
     h.hi = s.aabb.max();
     const bool trigger = s.collider->isTrigger();
     const int layer = s.object->layer();
+    const Kind kind = KindOf(trigger, layer);
     int x0, z0, x1, z1;
     const bool inGrid = CellRange(s.aabb, kMaxCellsPerCollider, x0, z0, x1, z1) && CoverCells(x0, z0, x1, z1);
-    if (trigger == h.trigger && layer == h.layer) {
+    if (trigger == h.trigger && layer == h.layer && kind == s.kind) {
         if (inGrid && !s.oversized && s.x0 == x0 && s.z0 == z0 && s.x1 == x1 && s.z1 == z1) {
             return;
         }
@@ -417,6 +418,7 @@ void PhysicsWorld::UpdateSlot(int index)
     RemoveFromGrid(index);
     h.trigger = trigger;
     h.layer = layer;
+    s.kind = kind;
     if (inGrid) {
         s.x0 = x0;
         s.z0 = z0;
@@ -477,14 +479,13 @@ void PhysicsWorld::RemoveFromGrid(int index)
         s.oversized = false;
         return;
     }
-    const bool trigger = _hot[static_cast<size_t>(index)].trigger;
     const int* const places = _cellPlaces.data() + static_cast<size_t>(index) * kPlacesPerSlot;
     size_t k = 0;
     for (int x = s.x0; x <= s.x1; ++x) {
         for (int z = s.z0; z <= s.z1; ++z, ++k) {
             const size_t at = CellIndex(x, z);
             Cell& cell = _grid[at];
-            EntryList& list = trigger ? cell.triggers : cell.solids;
+            EntryList& list = cell.lists[s.kind];
             // The last entry takes the leaver's place, and learns its new place in this cell.
             const int place = places[k];
             const int last = _cellItems.At(list)[list.size - 1].index;
@@ -493,7 +494,7 @@ void PhysicsWorld::RemoveFromGrid(int index)
                 _cellPlaces[PlaceInRange(last, _slots[static_cast<size_t>(last)], x, z)] = place;
             }
             if (list.size == 0) {
-                (trigger ? _gridLayers[at].triggers : _gridLayers[at].solids) = 0;
+                _gridLayers[at].lists[s.kind] = 0;
             }
         }
     }
@@ -513,10 +514,10 @@ void PhysicsWorld::InsertInGrid(int index)
     for (int x = s.x0; x <= s.x1; ++x) {
         for (int z = s.z0; z <= s.z1; ++z) {
             const size_t at = CellIndex(x, z);
-            EntryList& list = h.trigger ? _grid[at].triggers : _grid[at].solids;
+            EntryList& list = _grid[at].lists[s.kind];
             *places++ = static_cast<int>(list.size);
             PushCell(list, Entry{index, bits});
-            (h.trigger ? _gridLayers[at].triggers : _gridLayers[at].solids) |= bits;
+            _gridLayers[at].lists[s.kind] |= bits;
         }
     }
 }
@@ -531,8 +532,9 @@ void PhysicsWorld::PushCell(EntryList& list, Entry e)
 {
     _cellItems.Push(list, e, [this](auto&& f) {
         for (Cell& cell : _grid) {
-            f(cell.solids);
-            f(cell.triggers);
+            for (EntryList& list : cell.lists) {
+                f(list);
+            }
         }
     });
 }
@@ -614,17 +616,16 @@ void PhysicsWorld::Gather(
         // Cells outside the dense grid hold nothing.
         const int zFrom = std::max(z0, _gridZ0);
         const int zTo = std::min(z1, _gridZ1);
-        const uint32_t solidLayers = lists != Lists::Triggers ? layers : 0;
         const uint32_t triggerLayers = lists != Lists::Solids ? layers : 0;
+        const std::array<uint32_t, kKinds> wanted{lists != Lists::Triggers ? layers : 0, triggerLayers, triggerLayers};
         for (int x = std::max(x0, _gridX0); x <= std::min(x1, _gridX1); ++x) {
             const size_t row = CellIndex(x, zFrom);
             for (size_t at = row; at < row + static_cast<size_t>(std::max(zTo - zFrom + 1, 0)); ++at) {
                 const CellLayers& held = _gridLayers[at];
-                if ((held.solids & solidLayers) != 0) {
-                    walk(_grid[at].solids);
-                }
-                if ((held.triggers & triggerLayers) != 0) {
-                    walk(_grid[at].triggers);
+                for (size_t k = 0; k < kKinds; ++k) {
+                    if ((held.lists[k] & wanted[k]) != 0) {
+                        walk(_grid[at].lists[k]);
+                    }
                 }
             }
         }
@@ -658,12 +659,37 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore)
     }
     const uint32_t bitB = 1u << static_cast<unsigned>(b);
     const uint32_t bitA = 1u << static_cast<unsigned>(a);
+    const bool selfBefore = LayersCollide(a, a);
     if (ignore) {
         _ignoreMatrix[static_cast<size_t>(a)] |= bitB;
         _ignoreMatrix[static_cast<size_t>(b)] |= bitA;
     } else {
         _ignoreMatrix[static_cast<size_t>(a)] &= ~bitB;
         _ignoreMatrix[static_cast<size_t>(b)] &= ~bitA;
+    }
+    if (a == b && LayersCollide(a, a) != selfBefore) {
+        Regroup(a);
+    }
+}
+
+PhysicsWorld::Kind PhysicsWorld::KindOf(bool trigger, int layer) const
+{
+    if (!trigger) {
+        return kSolid;
+    }
+    return LayersCollide(layer, layer) ? kTrigger : kCrowd;
+}
+
+void PhysicsWorld::Regroup(int layer)
+{
+    // Only the broad phase: contacts stay as they are until a pass looks at them, as when the
+    // layers were ignored before.
+    for (size_t i = 0; i < _slots.size(); ++i) {
+        Slot& s = _slots[i];
+        if (s.collider != nullptr && _hot[i].trigger && _hot[i].layer == layer && !s.bpDirty) {
+            s.bpDirty = true;
+            _dirtyBp.push_back(static_cast<int>(i));
+        }
     }
 }
 
@@ -780,11 +806,10 @@ void PhysicsWorld::VisitCellOnce(int x, int z, Lists lists, uint32_t layers, F&&
             }
         }
     };
-    if (lists != Lists::Triggers && (_gridLayers[at].solids & layers) != 0) {
-        each(cell.solids);
-    }
-    if (lists != Lists::Solids && (_gridLayers[at].triggers & layers) != 0) {
-        each(cell.triggers);
+    for (size_t k = 0; k < kKinds; ++k) {
+        if (Takes(lists, k != kSolid) && (_gridLayers[at].lists[k] & layers) != 0) {
+            each(cell.lists[k]);
+        }
     }
 }
 

@@ -2,7 +2,8 @@
 // The physics world behind Engine::Physics: the enabled colliders in registration order, a
 // uniform grid over the ground plane (X and Z) as broad phase, and the trigger contacts. Each
 // cell lists its solid colliders and its triggers apart: a solid mover only pairs with triggers,
-// and queries that skip triggers never walk the bullets.
+// and queries that skip triggers never walk the bullets. Triggers on a layer that ignores itself
+// (bullets) have a list of their own, which a mover of that layer passes over whole.
 // Transforms report their changes; the world brings the moved colliders up to date before
 // every query, so queries always see the transforms as they are at the call.
 #include "engine/Object.h"
@@ -64,6 +65,7 @@ private:
         Bounds aabb;
         int x0 = 0, z0 = 0, x1 = -1, z1 = -1; // cells held, x1 < x0 when none
         bool oversized = false;
+        uint8_t kind = 0; // the cell lists it is in (Kind)
         bool bpDirty = false;
         bool trigDirty = false;
         uint32_t objectIndex = 0; // the object's place in the object table
@@ -89,16 +91,16 @@ private:
     };
     using EntryList = ListArena<Entry>::List;
     using SlotList = ListArena<int>::List;
+    // A cell's lists: solids, triggers, and triggers on layers that ignore themselves.
+    enum Kind : uint8_t { kSolid, kTrigger, kCrowd, kKinds };
     struct Cell {
-        EntryList solids;
-        EntryList triggers;
+        std::array<EntryList, kKinds> lists;
     };
     // The layers each of a cell's lists may hold (more after removals, cleared when it empties),
     // so that a walk skips lists that cannot hold what it looks for. Kept apart from the lists:
     // most cells a walk crosses hold nothing, and their masks share few cache lines.
     struct CellLayers {
-        uint32_t solids = 0;
-        uint32_t triggers = 0;
+        std::array<uint32_t, kKinds> lists{};
     };
     // Which of a cell's lists a walk reads.
     enum class Lists { Solids, Triggers, Both };
@@ -128,6 +130,9 @@ private:
     void MarkObject(const GameObject* object);
     void NextMovedRound();
     void UpdateSlot(int index);
+    Kind KindOf(bool trigger, int layer) const;
+    // Brings the triggers on `layer` to the lists its new self-collision asks for.
+    void Regroup(int layer);
     void RemoveFromGrid(int index);
     void InsertInGrid(int index);
     // Room for the lists' entries and the passes' scratch lists, planned from the colliders

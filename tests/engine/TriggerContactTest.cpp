@@ -313,6 +313,53 @@ TEST_F(TriggerContactTest, BroadPhaseGivesTheSameContactsAsTestingEveryPair)
     Physics::IgnoreLayerCollision(3, 3, false);
 }
 
+// Triggers on a layer that stops or starts ignoring itself while they sit in the grid keep
+// giving the contacts and query answers of testing every pair.
+TEST_F(TriggerContactTest, ALayerThatStartsOrStopsIgnoringItselfKeepsContactsAndAnswers)
+{
+    const auto run = [](bool broad) {
+        Physics::SetBroadPhaseEnabled(broad);
+        Events().clear();
+        std::mt19937 rng(5);
+        std::uniform_real_distribution<float> pos(-8.0f, 8.0f);
+        std::vector<GameObject*> objects;
+        for (int i = 0; i < 60; ++i) {
+            const std::string name = "o" + std::to_string(i);
+            GameObject* go = Make(name.c_str(), {pos(rng), 0, pos(rng)}, i % 4 != 0);
+            go->SetLayer(i % 3 == 0 ? 4 : 3);
+            objects.push_back(go);
+        }
+        std::array<Collider*, 64> found{};
+        for (int pass = 0; pass < 30; ++pass) {
+            if (pass % 5 == 2) {
+                Physics::IgnoreLayerCollision(3, 3, pass % 10 == 2);
+            }
+            for (int k = 0; k < 20; ++k) {
+                Transform* t = objects[rng() % objects.size()]->transform();
+                t->SetPosition(t->position() + Vector3(pos(rng) * 0.2f, 0, pos(rng) * 0.2f));
+            }
+            Physics::SyncTransforms();
+            const int n = Physics::OverlapSphereNonAlloc(Vector3(pos(rng), 0, pos(rng)), 4.0f, found);
+            std::string answer = "query";
+            for (int i = 0; i < n; ++i) {
+                answer += " " + found[static_cast<size_t>(i)]->gameObject()->name();
+            }
+            Events().push_back(answer);
+        }
+        const Log log = Events();
+        for (GameObject* go : objects) {
+            Destroy(go);
+        }
+        Runtime::RunFrames(1);
+        Physics::IgnoreLayerCollision(3, 3, false);
+        return log;
+    };
+    const Log broad = run(true);
+    EXPECT_EQ(broad, run(false));
+    EXPECT_GT(broad.size(), 100u);
+    Physics::SetBroadPhaseEnabled(true);
+}
+
 // A battle-like crowd over many physics steps: walls, a ground too big for the grid and a zone
 // that stay, monsters that walk, bullets that fly, are sent back to a hero when they leave the
 // room and now and then end and start anew, and a few layer and trigger-flag changes; after each
