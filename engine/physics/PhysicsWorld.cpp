@@ -403,10 +403,9 @@ void PhysicsWorld::UpdateSlot(int index)
     h.hi = s.aabb.max();
     const bool trigger = s.collider->isTrigger();
     const int layer = s.object->layer();
-    const Kind kind = KindOf(trigger, layer);
     int x0, z0, x1, z1;
     const bool inGrid = CellRange(s.aabb, kMaxCellsPerCollider, x0, z0, x1, z1) && CoverCells(x0, z0, x1, z1);
-    if (trigger == h.trigger && layer == h.layer && kind == s.kind) {
+    if (trigger == h.trigger && layer == h.layer) {
         if (inGrid && !s.oversized && s.x0 == x0 && s.z0 == z0 && s.x1 == x1 && s.z1 == z1) {
             return;
         }
@@ -418,7 +417,7 @@ void PhysicsWorld::UpdateSlot(int index)
     RemoveFromGrid(index);
     h.trigger = trigger;
     h.layer = layer;
-    s.kind = kind;
+    s.kind = KindOf(trigger, layer);
     if (inGrid) {
         s.x0 = x0;
         s.z0 = z0;
@@ -598,9 +597,9 @@ void PhysicsWorld::Gather(
         // The layer comes first, from the entry, so that the colliders the walk cannot take
         // are passed over without looking them up.
         const auto walk = [&](const EntryList& list) {
-            const Entry* const entries = _cellItems.At(list);
-            for (uint32_t i = 0; i < list.size; ++i) {
-                const Entry& e = entries[i];
+            const Entry* const end = _cellItems.At(list) + list.size;
+            for (const Entry* it = _cellItems.At(list); it != end; ++it) {
+                const Entry& e = *it;
                 if ((e.bits & layers) == 0) {
                     continue;
                 }
@@ -616,16 +615,20 @@ void PhysicsWorld::Gather(
         // Cells outside the dense grid hold nothing.
         const int zFrom = std::max(z0, _gridZ0);
         const int zTo = std::min(z1, _gridZ1);
+        const uint32_t solidLayers = lists != Lists::Triggers ? layers : 0;
         const uint32_t triggerLayers = lists != Lists::Solids ? layers : 0;
-        const std::array<uint32_t, kKinds> wanted{lists != Lists::Triggers ? layers : 0, triggerLayers, triggerLayers};
         for (int x = std::max(x0, _gridX0); x <= std::min(x1, _gridX1); ++x) {
             const size_t row = CellIndex(x, zFrom);
             for (size_t at = row; at < row + static_cast<size_t>(std::max(zTo - zFrom + 1, 0)); ++at) {
                 const CellLayers& held = _gridLayers[at];
-                for (size_t k = 0; k < kKinds; ++k) {
-                    if ((held.lists[k] & wanted[k]) != 0) {
-                        walk(_grid[at].lists[k]);
-                    }
+                if ((held.lists[kSolid] & solidLayers) != 0) {
+                    walk(_grid[at].lists[kSolid]);
+                }
+                if ((held.lists[kTrigger] & triggerLayers) != 0) {
+                    walk(_grid[at].lists[kTrigger]);
+                }
+                if ((held.lists[kCrowd] & triggerLayers) != 0) {
+                    walk(_grid[at].lists[kCrowd]);
                 }
             }
         }
@@ -682,14 +685,24 @@ PhysicsWorld::Kind PhysicsWorld::KindOf(bool trigger, int layer) const
 
 void PhysicsWorld::Regroup(int layer)
 {
-    // Only the broad phase: contacts stay as they are until a pass looks at them, as when the
-    // layers were ignored before.
+    // Only the cell lists: contacts stay as they are until a pass looks at them, as when the
+    // layers were ignored before. A slot whose layer changed since is regrouped again when its
+    // refresh finds the change.
     for (size_t i = 0; i < _slots.size(); ++i) {
         Slot& s = _slots[i];
-        if (s.collider != nullptr && _hot[i].trigger && _hot[i].layer == layer && !s.bpDirty) {
-            s.bpDirty = true;
-            _dirtyBp.push_back(static_cast<int>(i));
+        const Hot& h = _hot[i];
+        if (s.collider == nullptr || !h.trigger || h.layer != layer) {
+            continue;
         }
+        const Slot held = s;
+        RemoveFromGrid(static_cast<int>(i));
+        s.x0 = held.x0;
+        s.z0 = held.z0;
+        s.x1 = held.x1;
+        s.z1 = held.z1;
+        s.oversized = held.oversized;
+        s.kind = KindOf(true, layer);
+        InsertInGrid(static_cast<int>(i));
     }
 }
 
@@ -796,9 +809,9 @@ void PhysicsWorld::VisitCellOnce(int x, int z, Lists lists, uint32_t layers, F&&
     const size_t at = CellIndex(x, z);
     const Cell& cell = _grid[at];
     const auto each = [&](const EntryList& list) {
-        const Entry* const entries = _cellItems.At(list);
-        for (uint32_t i = 0; i < list.size; ++i) {
-            const Entry& e = entries[i];
+        const Entry* const end = _cellItems.At(list) + list.size;
+        for (const Entry* it = _cellItems.At(list); it != end; ++it) {
+            const Entry& e = *it;
             Hot& h = _hot[static_cast<size_t>(e.index)];
             if (h.stamp != _stamp) {
                 h.stamp = _stamp;
