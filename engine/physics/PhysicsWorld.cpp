@@ -404,7 +404,8 @@ void PhysicsWorld::UpdateSlot(int index)
     const bool trigger = s.collider->isTrigger();
     const int layer = s.object->layer();
     int x0, z0, x1, z1;
-    const bool inGrid = CellRange(s.aabb, kMaxCellsPerCollider, x0, z0, x1, z1) && CoverCells(x0, z0, x1, z1);
+    const bool inGrid = CellRange(s.aabb, kMaxCellsPerCollider, x0, z0, x1, z1) &&
+                        (GridHolds(x0, z0, x1, z1) || CoverCells(x0, z0, x1, z1));
     if (trigger == h.trigger && layer == h.layer) {
         if (inGrid && !s.oversized && s.x0 == x0 && s.z0 == z0 && s.x1 == x1 && s.z1 == z1) {
             return;
@@ -568,7 +569,7 @@ void PhysicsWorld::SortBySeq(std::vector<int>& v) const
 
 template <class Keep>
 void PhysicsWorld::Gather(
-    const Bounds& area, Lists lists, uint32_t layers, std::vector<int>& out, bool ordered, Keep&& keep)
+    const Bounds& area, Lists lists, uint32_t layers, std::vector<int>& out, bool ordered, Keep&& keep, const Slot* own)
 {
     out.clear();
     const Vector3 lo = area.min();
@@ -583,7 +584,18 @@ void PhysicsWorld::Gather(
                (h.hi.y >= lo.y);
     };
     int x0, z0, x1, z1;
-    if (!_broadPhase || !CellRange(area, kMaxQueryCells, x0, z0, x1, z1)) {
+    bool inCells;
+    if (own != nullptr && !own->oversized && own->x0 <= own->x1) {
+        // The cells its bounds were put in: the range any query of those bounds finds.
+        x0 = own->x0;
+        z0 = own->z0;
+        x1 = own->x1;
+        z1 = own->z1;
+        inCells = _broadPhase;
+    } else {
+        inCells = _broadPhase && CellRange(area, kMaxQueryCells, x0, z0, x1, z1);
+    }
+    if (!inCells) {
         for (size_t i = 0; i < _slots.size(); ++i) {
             const Hot& h = _hot[i];
             if (_slots[i].collider != nullptr && Takes(lists, h.trigger) && meets(h) && keep(static_cast<int>(i))) {
@@ -819,9 +831,16 @@ void PhysicsWorld::VisitCellOnce(int x, int z, Lists lists, uint32_t layers, F&&
             }
         }
     };
-    for (size_t k = 0; k < kKinds; ++k) {
-        if (Takes(lists, k != kSolid) && (_gridLayers[at].lists[k] & layers) != 0) {
-            each(cell.lists[k]);
+    const CellLayers& held = _gridLayers[at];
+    if (lists != Lists::Triggers && (held.lists[kSolid] & layers) != 0) {
+        each(cell.lists[kSolid]);
+    }
+    if (lists != Lists::Solids) {
+        if ((held.lists[kTrigger] & layers) != 0) {
+            each(cell.lists[kTrigger]);
+        }
+        if ((held.lists[kCrowd] & layers) != 0) {
+            each(cell.lists[kCrowd]);
         }
     }
 }
@@ -997,7 +1016,8 @@ void PhysicsWorld::StepTriggers()
                 const Hot& hc = _hot[static_cast<size_t>(c)];
                 return _pairedPass[static_cast<size_t>(c)] != _pass && hc.objectIndex != hm.objectIndex &&
                        LayersCollide(hm.layer, hc.layer);
-            });
+            },
+            &sm);
         const WorldShape& shapeM = _shapes[static_cast<size_t>(m)];
         for (const int c : _candidates) {
             if (!InContact(m, c) && ShapeMath::Overlap(shapeM, _shapes[static_cast<size_t>(c)])) {

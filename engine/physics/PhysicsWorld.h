@@ -145,13 +145,20 @@ private:
     static size_t PlaceInRange(int slot, const Slot& s, int x, int z);
     // Grows the dense grid to hold the cells; false when it would grow past its limit.
     bool CoverCells(int x0, int z0, int x1, int z1);
+    // Whether the dense grid holds the cells already (the common case, without a call).
+    bool GridHolds(int x0, int z0, int x1, int z1) const
+    {
+        return x0 >= _gridX0 && z0 >= _gridZ0 && x1 <= _gridX1 && z1 <= _gridZ1;
+    }
     // Cells of a bounds; false when it is too big (or not finite) for the grid.
     bool CellRange(const Bounds& b, int maxCells, int& x0, int& z0, int& x1, int& z1) const;
     // The colliders whose bounds meet `area` and that `keep` takes, in registration order when
     // `ordered`.
-    // Only lists that may hold one of `layers` are walked; `keep` has the last word.
+    // Only lists that may hold one of `layers` are walked; `keep` has the last word. `own`, a
+    // slot whose bounds are `area`, lends its cells when it is in the grid.
     template <class Keep>
-    void Gather(const Bounds& area, Lists lists, uint32_t layers, std::vector<int>& out, bool ordered, Keep&& keep);
+    void Gather(const Bounds& area, Lists lists, uint32_t layers, std::vector<int>& out, bool ordered, Keep&& keep,
+        const Slot* own = nullptr);
     void SortBySeq(std::vector<int>& v) const;
     bool Accepts(int index, int layerMask, bool hitTriggers) const;
     static bool Takes(Lists lists, bool trigger)
