@@ -350,7 +350,8 @@ void PhysicsWorld::Refresh()
     _dirtyBp.clear();
 }
 
-inline bool PhysicsWorld::CellRange(const Bounds& b, int maxCells, int& x0, int& z0, int& x1, int& z1) const
+// In line in every caller: called for each refreshed collider and each query.
+[[gnu::always_inline]] inline bool PhysicsWorld::CellRange(const Bounds& b, int maxCells, int& x0, int& z0, int& x1, int& z1) const
 {
     const Vector3 lo = b.min();
     const Vector3 hi = b.max();
