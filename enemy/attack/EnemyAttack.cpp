@@ -6,6 +6,7 @@
 #include "enemy/move/EnemyRun.h"
 #include "enemy/registry/EnemyController.h"
 #include "enemy/target/EnemyTarget.h"
+#include "engine/KeptAllocator.h"
 #include "engine/Log.h"
 #include "engine/LogLine.h"
 #include "engine/Random.h"
@@ -74,7 +75,7 @@ void EnemyAttack::Awake()
     _damage = static_cast<float>(global->CaculateMonsterDamage(EnemyInfo::TemplateInt(info.hitDamage, "hitDamage")));
     info.touchDamage = global->CaculateMonsterDamage(info.touchDamage);
 
-    buffOwner = std::make_shared<Skill::BuffOwner>();
+    buffOwner = Engine::MakeKept<Skill::BuffOwner>();
     buffOwner->gameObject = gameObject();
     const std::weak_ptr<const void> life = buffOwner->GetLifeHandle();
     Skill::BuffOwner* owner = buffOwner.get();

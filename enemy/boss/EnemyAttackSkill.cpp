@@ -7,6 +7,7 @@
 #include "enemy/registry/EnemyController.h"
 #include "enemy/target/EnemyTarget.h"
 #include "engine/GameObject.h"
+#include "engine/KeptAllocator.h"
 #include "engine/Log.h"
 #include "engine/LogLine.h"
 #include "engine/Random.h"
@@ -92,7 +93,7 @@ void EnemyAttackSkill::Awake()
     _damage = static_cast<float>(global->CaculateMonsterDamage(EnemyInfo::TemplateInt(info.hitDamage, "hitDamage")));
     info.touchDamage = global->CaculateMonsterDamage(info.touchDamage);
 
-    buffOwner = std::make_shared<Skill::BuffOwner>();
+    buffOwner = Engine::MakeKept<Skill::BuffOwner>();
     buffOwner->gameObject = Engine::Ref<Engine::GameObject>(gameObject());
     bfSpEffect = std::make_unique<Skill::BuffSpEffect>(gameObject());
 

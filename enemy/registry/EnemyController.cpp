@@ -519,8 +519,8 @@ int EnemyController::GetBossHp(int& maxHp)
 
 void EnemyController::ResetEnemy()
 {
-    const std::map<int, Engine::Ref<EnemyAttack>> monsters = _enemyInfoMap;
-    const std::map<int, Engine::Ref<EnemyAttackSkill>> bosses = _bossInfoMap;
+    const auto monsters = _enemyInfoMap;
+    const auto bosses = _bossInfoMap;
     _enemyInfoMap.clear();
     _bossInfoMap.clear();
     _enemies.clear();

@@ -4,6 +4,7 @@
 // of spawners.
 #include "enemy/registry/EnemyInfo.h"
 #include "engine/GameObject.h"
+#include "engine/KeptContainers.h"
 #include "engine/Math.h"
 #include "engine/TypeName.h"
 #include "framework/container/IdMap.h"
@@ -140,8 +141,9 @@ private:
 
     std::map<int, EnemyAmountLimitInfo> _amountLimitMap;
     // The registry: enemy id to the brain holding the record (a monster's or a boss's).
-    std::map<int, Engine::Ref<EnemyAttack>> _enemyInfoMap;
-    std::map<int, Engine::Ref<EnemyAttackSkill>> _bossInfoMap;
+    // A node per live enemy, kept for the next one.
+    Engine::KeptMap<int, Engine::Ref<EnemyAttack>> _enemyInfoMap;
+    Engine::KeptMap<int, Engine::Ref<EnemyAttackSkill>> _bossInfoMap;
     int _enemyIdSequence = 0;
     std::vector<Engine::Ref<Engine::GameObject>> _enemies;
     std::vector<Engine::Ref<EnemySpawn>> _spawns;

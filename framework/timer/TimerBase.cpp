@@ -1,5 +1,6 @@
 #include "framework/timer/TimerBase.h"
 
+#include "engine/KeptAllocator.h"
 #include "engine/Log.h"
 
 #include <exception>
@@ -9,15 +10,15 @@
 
 namespace Utility {
 
-TimerBase::TimerInfoPtr TimerBase::AddTimer(int callTime, std::function<bool(int)> callBack, bool removeOnSceneUnload)
+TimerBase::TimerInfoPtr TimerBase::AddTimer(int callTime, CallBack callBack, bool removeOnSceneUnload)
 {
     return AddConstTimer(callTime, 0, std::move(callBack), removeOnSceneUnload);
 }
 
 TimerBase::TimerInfoPtr TimerBase::AddConstTimer(
-    int callTime, int interval, std::function<bool(int)> callBack, bool removeOnSceneUnload)
+    int callTime, int interval, CallBack callBack, bool removeOnSceneUnload)
 {
-    auto info = std::make_shared<TimerInfo>();
+    auto info = Engine::MakeKept<TimerInfo>();
     info->callBack = std::move(callBack);
     info->callTime = callTime;
     info->constInterval = interval;
@@ -34,7 +35,9 @@ void TimerBase::ClearAll() { _queue.ClearAll(); }
 
 void TimerBase::ClearOnSceneUnload()
 {
-    std::vector<TimerInfoPtr> flagged;
+    // Taken out while in use: a record's last release may run code that reaches here again.
+    std::vector<TimerInfoPtr> flagged = std::move(_flagged);
+    flagged.clear();
     for (const auto& info : _queue.GetDataArray()) {
         if (info != nullptr && info->removeOnSceneUnload) {
             flagged.push_back(info);
@@ -43,6 +46,8 @@ void TimerBase::ClearOnSceneUnload()
     for (const auto& info : flagged) {
         _queue.Remove(info);
     }
+    flagged.clear();
+    _flagged = std::move(flagged);
 }
 
 void TimerBase::OnUpdate(int time)

@@ -43,7 +43,7 @@ void PlayerBuffRefrence::DestroyAll()
     if (!_buffs) {
         return;
     }
-    const std::map<int, std::weak_ptr<Skill::Buff>> held = std::move(*_buffs);
+    const HeldMap held = std::move(*_buffs);
     _buffs.reset();
     for (const auto& [id, weak] : held) {
         const Skill::BuffOwner::BuffPtr bf = weak.lock();
@@ -234,7 +234,7 @@ void PlayerBuffs::AddSkill(const std::shared_ptr<Skill::Skill>& skill)
     PlayerSKInfo& rec = _skillBuffs[skill->GetInstanceID()];
     rec.skill = skill;
     if (skill->deadClear()) {
-        rec.buffRef = std::make_shared<PlayerBuffRefrence>();
+        rec.buffRef = Engine::MakeKept<PlayerBuffRefrence>();
     }
     for (const auto& data : skill->buffs()) {
         if (Skill::BuffOwner::BuffPtr bf = CreateBuff(data, rec.buffRef, nullptr)) {
@@ -270,7 +270,7 @@ void PlayerBuffs::RemoveSkill(const std::shared_ptr<Skill::Skill>& skill)
 
 void PlayerBuffs::Clear()
 {
-    std::map<int, PlayerSKInfo> records = std::move(_skillBuffs);
+    Engine::KeptMap<int, PlayerSKInfo> records = std::move(_skillBuffs);
     _skillBuffs.clear();
     for (auto& [id, rec] : records) {
         _endSkill(rec);

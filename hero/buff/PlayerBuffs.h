@@ -3,6 +3,7 @@
 // object is rebuilt. A buff template may name one of the hero's attack actions: such a buff only
 // counts, and only fires, while that action is the one being computed. Buffs are made per skill
 // and ended together when the skill goes.
+#include "engine/KeptContainers.h"
 #include "engine/TypeName.h"
 #include "skill/buff/Buff.h"
 #include "skill/buff/BuffRefrence.h"
@@ -29,7 +30,8 @@ public:
     void DestroyAll();
 
 private:
-    std::optional<std::map<int, std::weak_ptr<Skill::Buff>>> _buffs{std::in_place};
+    using HeldMap = Engine::KeptMap<int, std::weak_ptr<Skill::Buff>>;
+    std::optional<HeldMap> _buffs{std::in_place};
 };
 
 class PlayerBuffs : public Skill::BuffOwner {
@@ -39,7 +41,7 @@ public:
     struct PlayerSKInfo {
         std::shared_ptr<Skill::Skill> skill;
         std::shared_ptr<PlayerBuffRefrence> buffRef;
-        std::vector<Skill::BuffOwner::BuffPtr> buffs;
+        Engine::KeptVector<Skill::BuffOwner::BuffPtr> buffs;
     };
 
     // A cell whose action-bound buffs count only while their action is computed.
@@ -56,8 +58,8 @@ public:
         int _slotOf(const Skill::Buff& bf) const;
 
         int _vActRefCount = 0;
-        std::vector<float> valueActions;
-        std::vector<int> _vActRefs;
+        Engine::KeptVector<float> valueActions;
+        Engine::KeptVector<int> _vActRefs;
         PlayerBuffs* playerBuff;
     };
 
@@ -94,7 +96,7 @@ public:
 private:
     void _endSkill(PlayerSKInfo& rec);
 
-    std::map<int, PlayerSKInfo> _skillBuffs;
+    Engine::KeptMap<int, PlayerSKInfo> _skillBuffs;
 };
 
 } // namespace Game

@@ -50,7 +50,7 @@ int32_t ApplyPct(int32_t value, int32_t pct)
 } // namespace
 
 PlayerInfo::PlayerInfo()
-    : buffs(std::make_shared<PlayerBuffs>())
+    : buffs(Engine::MakeKept<PlayerBuffs>())
 {
     attack = 10;
 }

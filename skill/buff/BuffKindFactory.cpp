@@ -1,5 +1,6 @@
 #include "skill/buff/BuffKindFactory.h"
 
+#include "engine/KeptAllocator.h"
 #include "skill/buff/TruncInt.h"
 #include "skill/channel/BuffSpEffect.h"
 #include "skill/channel/BuffSpecialEffectValue.h"
@@ -31,7 +32,7 @@ using Outcome = BuffKindFactory::Outcome;
 
 Result Made(std::shared_ptr<Buff> buff, Cal cal = Cal::Tp_Multiply) { return {Outcome::Made, std::move(buff), cal}; }
 
-Result AtTime(Sub::TriggerFunc iter, Time time) { return Made(std::make_shared<BuffCreateSubAtTime>(iter, time)); }
+Result AtTime(Sub::TriggerFunc iter, Time time) { return Made(Engine::MakeKept<BuffCreateSubAtTime>(iter, time)); }
 
 } // namespace
 
@@ -39,9 +40,9 @@ BuffKindFactory::Result BuffKindFactory::Make(const BuffTmpl& tmpl, const BuffOw
 {
     switch (tmpl.type()) {
     case T::Type_Buff:
-        return Made(std::make_shared<BuffCreateSubRegularTime>(&Sub::IterPlayerSelf));
+        return Made(Engine::MakeKept<BuffCreateSubRegularTime>(&Sub::IterPlayerSelf));
     case T::Type_BuffTeam:
-        return Made(std::make_shared<BuffCreateSubRegularTime>(&Sub::IterPlayerTeamAll));
+        return Made(Engine::MakeKept<BuffCreateSubRegularTime>(&Sub::IterPlayerTeamAll));
     case T::Type_BuffAtAttackToTeamWeak:
         return AtTime(&Sub::IterPlayerTeamWeak, Time::Time_Attack);
     case T::Type_BuffAtDamageToTarget:
@@ -71,7 +72,7 @@ BuffKindFactory::Result BuffKindFactory::Make(const BuffTmpl& tmpl, const BuffOw
     case T::Type_BuffAtCustomTimeToTarget:
         return AtTime(&Sub::IterTarget, static_cast<Time>(TruncInt(tmpl.param)));
     case T::Type_KeepCreateBuffToTeamAll:
-        return Made(std::make_shared<BuffKeepCreateSub>(&Sub::IterPlayerTeamAll));
+        return Made(Engine::MakeKept<BuffKeepCreateSub>(&Sub::IterPlayerTeamAll));
 
     case T::Type_Health:
     case T::Type_CreateBuffToTeamAll:
@@ -82,7 +83,7 @@ BuffKindFactory::Result BuffKindFactory::Make(const BuffTmpl& tmpl, const BuffOw
         return {Outcome::Instant, nullptr, Cal::Tp_Multiply};
 
     case T::Type_Burning:
-        return Made(std::make_shared<BuffBurning>());
+        return Made(Engine::MakeKept<BuffBurning>());
 
     case T::Type_Attack:
     case T::Type_Damage:
@@ -110,7 +111,7 @@ BuffKindFactory::Result BuffKindFactory::Make(const BuffTmpl& tmpl, const BuffOw
     case T::Type_ShootSpanAngle:
     case T::Type_LaserEnhance:
     case T::Type_BoomEnhance:
-        return Made(std::make_shared<BuffValue>());
+        return Made(Engine::MakeKept<BuffValue>());
 
     case T::Type_Critical:
     case T::Type_PetAttack:
@@ -125,25 +126,25 @@ BuffKindFactory::Result BuffKindFactory::Make(const BuffTmpl& tmpl, const BuffOw
     case T::TypePet_BornDmgResistTime:
     case T::Type_ShootGunBullet:
     case T::Type_ShootRange:
-        return Made(std::make_shared<BuffValue>(), Cal::Tp_Add);
+        return Made(Engine::MakeKept<BuffValue>(), Cal::Tp_Add);
 
     case T::Type_MoveSpeed:
         if (BuffSpEffect::IsCanEffect(owner, BuffSpEffect::BuffSpecialDef::Def_MoveSpeed)) {
-            return Made(std::make_shared<BuffSpecialEffectValue>(BuffSpEffect::BuffSpecialDef::Def_MoveSpeed));
+            return Made(Engine::MakeKept<BuffSpecialEffectValue>(BuffSpEffect::BuffSpecialDef::Def_MoveSpeed));
         }
-        return Made(std::make_shared<BuffValue>());
+        return Made(Engine::MakeKept<BuffValue>());
     case T::Type_Frozen:
         if (BuffSpEffect::IsCanEffect(owner, BuffSpEffect::BuffSpecialDef::Def_Frozen)) {
-            return Made(std::make_shared<BuffSpecialEffectValue>(BuffSpEffect::BuffSpecialDef::Def_Frozen), Cal::Tp_Add);
+            return Made(Engine::MakeKept<BuffSpecialEffectValue>(BuffSpEffect::BuffSpecialDef::Def_Frozen), Cal::Tp_Add);
         }
         return {Outcome::Refused, nullptr, Cal::Tp_Add};
     case T::Type_HpMax:
-        return Made(std::make_shared<BuffMaxHp>(), Cal::Tp_Add);
+        return Made(Engine::MakeKept<BuffMaxHp>(), Cal::Tp_Add);
 
     case T::Type_Protect:
     case T::Type_DamageLink:
     case T::Type_BulletReplace:
-        return Made(std::make_shared<BuffParamValueLast>());
+        return Made(Engine::MakeKept<BuffParamValueLast>());
     case T::TypePet_MultShootAngle:
     case T::TypePet_MultShootDistance:
     case T::Type_DoubleShoot:
@@ -152,30 +153,30 @@ BuffKindFactory::Result BuffKindFactory::Make(const BuffTmpl& tmpl, const BuffOw
     case T::Type_MultShootDistance:
     case T::Type_ShootRedirect:
     case T::Type_BoomRepeat:
-        return Made(std::make_shared<BuffParamValue>());
+        return Made(Engine::MakeKept<BuffParamValue>());
     case T::TypePet_DeadEffectOpen:
-        return Made(std::make_shared<BuffBitParamValue>());
+        return Made(Engine::MakeKept<BuffBitParamValue>());
 
     case T::Type_DamageWithOutHurt:
-        return Made(std::make_shared<BuffRealTime>(T::Type_Damage, &BuffRealTime::ValueWithOutHurt));
+        return Made(Engine::MakeKept<BuffRealTime>(T::Type_Damage, &BuffRealTime::ValueWithOutHurt));
     case T::Type_DamageWeakToStrong:
-        return Made(std::make_shared<BuffRealTime>(T::Type_Damage, &BuffRealTime::ValueWeakToStrong));
+        return Made(Engine::MakeKept<BuffRealTime>(T::Type_Damage, &BuffRealTime::ValueWeakToStrong));
     case T::Type_DamageHealthToStrong:
-        return Made(std::make_shared<BuffRealTime>(T::Type_Damage, &BuffRealTime::ValueHealthToStrong));
+        return Made(Engine::MakeKept<BuffRealTime>(T::Type_Damage, &BuffRealTime::ValueHealthToStrong));
     case T::Type_AttackWithMaxAttack:
-        return Made(std::make_shared<BuffRealTime>(T::Type_Attack, &BuffRealTime::ValueWithMaxAttack));
+        return Made(Engine::MakeKept<BuffRealTime>(T::Type_Attack, &BuffRealTime::ValueWithMaxAttack));
 
     case T::Type_ValueEnhance:
-        return Made(std::make_shared<BuffValueEnhance>());
+        return Made(Engine::MakeKept<BuffValueEnhance>());
     case T::Type_DropValueEnhance:
-        return Made(std::make_shared<BuffDropValueEnhance>());
+        return Made(Engine::MakeKept<BuffDropValueEnhance>());
     case T::Type_GlobalValue:
-        return Made(std::make_shared<BuffGlobalValue>());
+        return Made(Engine::MakeKept<BuffGlobalValue>());
     case T::Type_BuffGroupExistEnemyDamage:
-        return Made(std::make_shared<BuffGlobalEffectGEED>(BuffGlobalEffectMgr::EffectType::Tp_BuffGroupExistEnemyDamage,
+        return Made(Engine::MakeKept<BuffGlobalEffectGEED>(BuffGlobalEffectMgr::EffectType::Tp_BuffGroupExistEnemyDamage,
             TruncInt(tmpl.param), TruncInt(tmpl.value)));
     case T::Type_CustomParam:
-        return Made(std::make_shared<BuffCustomParamValue>());
+        return Made(Engine::MakeKept<BuffCustomParamValue>());
 
     case T::Type_None:
         break;

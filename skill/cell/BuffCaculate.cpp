@@ -54,7 +54,7 @@ bool BuffCaculate::LoadBuffCaculate()
 
 void BuffCaculate::_initializeCells(BuffOwner& owner, const std::vector<CellConfigInfo>& cells)
 {
-    std::vector<std::unique_ptr<BuffOwner::BuffValueCell>> made(_cellsArray ? _cellsArray->size() : 0);
+    BuffOwner::CellList made(_cellsArray ? _cellsArray->size() : 0);
     for (const CellConfigInfo& cell : cells) {
         made[static_cast<size_t>(cell.id)] = owner.CreateBuffValueCell(cell.caculateType);
     }

@@ -4,6 +4,7 @@
 // start and end; the brain reads the cached parameters, recomputed only when dirty.
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/KeptContainers.h"
 
 #include <array>
 #include <functional>
@@ -13,7 +14,8 @@ namespace Skill {
 
 class BuffOwner;
 
-class BuffSpEffect {
+// Every enemy brain makes one: on the kept storage.
+class BuffSpEffect : public Engine::KeptNew {
 public:
     static constexpr int SpecialAmount = 2;
 

@@ -141,7 +141,7 @@ void BuffOwner::BuffValueInfoCustom::BuffChange(Buff& bf)
 // ---- Owner
 
 BuffOwner::BuffOwner()
-    : _life(std::make_shared<const char>('\0'))
+    : _life(Engine::MakeKept<char>('\0'))
 {
 }
 
@@ -260,7 +260,7 @@ float BuffOwner::GetBuffParam(BuffTypeDef key, float defaultValue) const
 }
 
 namespace {
-int ReadTally(const std::map<int, int>& map, int key)
+int ReadTally(const Engine::KeptMap<int, int>& map, int key)
 {
     const auto it = map.find(key);
     return it == map.end() ? 0 : it->second;
@@ -416,7 +416,7 @@ void BuffOwner::OnDisappearBuff(BuffTmpl::BuffDisappearDef disappearType)
     if (it == buffDisappearMap.end()) {
         return;
     }
-    const std::map<int, BuffPtr> list = std::move(it->second);
+    const BuffMap list = std::move(it->second);
     buffDisappearMap.erase(it);
     for (const auto& [id, bf] : list) {
         RemoveBuff(*bf);
@@ -426,7 +426,7 @@ void BuffOwner::OnDisappearBuff(BuffTmpl::BuffDisappearDef disappearType)
 
 void BuffOwner::_clearOwn()
 {
-    const std::map<int, BuffPtr> live = std::move(buffMap);
+    const BuffMap live = std::move(buffMap);
     buffMap.clear();
     for (const auto& [id, bf] : live) {
         bf->UnInitialize();

@@ -3,14 +3,17 @@
 // buffs and turns them into the numbers the battle reads: a value per buff type combined in an add
 // or multiply cell (or computed by a formula over shared custom cells), a param per type, and keyed
 // tallies. It has no timers of its own; its buffs reach it through a handle that reads absent once
-// it is gone.
+// it is gone. Owners, buffs, cells and the maps that hold them come and go all through a battle
+// (every enemy has an owner), so they live on the kept storage.
 #include "engine/GameObject.h"
+#include "engine/InplaceFunction.h"
+#include "engine/KeptContainers.h"
 #include "skill/buff/Buff.h"
 #include "skill/buff/BuffTmpl.h"
 
 #include <functional>
-#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Skill {
@@ -22,6 +25,8 @@ class BuffOwner {
 public:
     using BuffPtr = std::shared_ptr<Buff>;
     using BuffTypeDef = BuffTmpl::BuffTypeDef;
+    // Live buffs by id: walked in creation order.
+    using BuffMap = Engine::KeptMap<int, BuffPtr>;
 
     enum class TriggerBuffTime : int {
         Time_Attack = 1,
@@ -39,7 +44,7 @@ public:
     };
 
     // One running sum or product; real-time buffs are kept aside and recomputed at every read.
-    class BuffValueCell {
+    class BuffValueCell : public Engine::KeptNew {
     public:
         enum class BuffValueCaculateType : int { Tp_Add = 1, Tp_Multiply = 2 };
 
@@ -57,11 +62,11 @@ public:
     protected:
         int _refCount = 0;
         float _value = 0.0f;
-        std::map<int, BuffPtr> _realTimeBuffs;
+        BuffMap _realTimeBuffs;
     };
     using BuffValueCaculateType = BuffValueCell::BuffValueCaculateType;
 
-    class BuffValueInfo {
+    class BuffValueInfo : public Engine::KeptNew {
     public:
         virtual ~BuffValueInfo() = default;
         int refCount = 0;
@@ -100,7 +105,7 @@ public:
     struct ValueEnhanceInfo {
         // Per mille.
         int enhanceValue = 0;
-        std::vector<BuffPtr> enhancedBuffs;
+        Engine::KeptVector<BuffPtr> enhancedBuffs;
     };
 
     BuffOwner();
@@ -110,9 +115,11 @@ public:
     virtual ~BuffOwner();
 
     Engine::Ref<Engine::GameObject> gameObject;
+    using CellList = Engine::KeptVector<std::unique_ptr<BuffValueCell>>;
+
     // (calculation type, key) -> the owner's number; supplied by the holder, may be empty.
-    std::function<float(int, int)> caculateOwnerValue;
-    std::vector<std::unique_ptr<BuffValueCell>> customBuffCells;
+    Engine::InplaceFunction<float(int, int)> caculateOwnerValue;
+    CellList customBuffCells;
 
     // The last buff id handed out, for the whole process; never reset.
     static inline int idSeq = 0;
@@ -133,7 +140,7 @@ public:
     float GetBuffValue(BuffTypeDef key, float defaultValue) const;
     virtual std::unique_ptr<BuffValueCell> CreateBuffValueCell(BuffValueCaculateType calType);
     void SetBuffValueInfoCustom(BuffTypeDef buffType, BuffValueInfoCustom::Func func);
-    void SetCustomCell(std::vector<std::unique_ptr<BuffValueCell>> cells) { customBuffCells = std::move(cells); }
+    void SetCustomCell(CellList cells) { customBuffCells = std::move(cells); }
     float GetCustomCellValue(int cellIndex, float defVal) const;
 
     // Params and tallies.
@@ -172,28 +179,28 @@ public:
     BuffStackMgr& _getBuffStackMgr();
     // Reads absent once this owner is destroyed.
     std::weak_ptr<const void> GetLifeHandle() const { return _life; }
-    const std::map<int, BuffPtr>& GetBuffMap() const { return buffMap; }
+    const BuffMap& GetBuffMap() const { return buffMap; }
 
 protected:
-    std::map<BuffTypeDef, std::unique_ptr<BuffValueInfo>> buffValues;
-    std::map<BuffTypeDef, float> buffParams;
-    std::map<int, ValueEnhanceInfo> buffValueEnhance;
-    std::map<int, int> dropValueEnhance;
+    Engine::KeptMap<BuffTypeDef, std::unique_ptr<BuffValueInfo>> buffValues;
+    Engine::KeptMap<BuffTypeDef, float> buffParams;
+    Engine::KeptMap<int, ValueEnhanceInfo> buffValueEnhance;
+    Engine::KeptMap<int, int> dropValueEnhance;
     std::unique_ptr<BuffStackMgr> buffStack;
-    std::map<int, int> buffGroupAmountMap;
+    Engine::KeptMap<int, int> buffGroupAmountMap;
     // Keyed by buff id, so each list walks in registration order.
-    std::map<TriggerBuffTime, std::map<int, BuffPtr>> buffTriggers;
-    std::map<int, BuffPtr> buffMap;
-    std::map<BuffTmpl::BuffDisappearDef, std::map<int, BuffPtr>> buffDisappearMap;
+    Engine::KeptMap<TriggerBuffTime, BuffMap> buffTriggers;
+    BuffMap buffMap;
+    Engine::KeptMap<BuffTmpl::BuffDisappearDef, BuffMap> buffDisappearMap;
 
 private:
     void _clearOwn();
 
-    std::map<int, int> _customParams;
+    Engine::KeptMap<int, int> _customParams;
     std::shared_ptr<const char> _life;
     // (buff id, trigger time) being dispatched: a buff's trigger raised again from inside its own
     // dispatch is not dispatched again.
-    std::vector<std::pair<int, TriggerBuffTime>> _dispatching;
+    Engine::KeptVector<std::pair<int, TriggerBuffTime>> _dispatching;
 };
 
 } // namespace Skill

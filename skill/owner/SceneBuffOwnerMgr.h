@@ -1,9 +1,8 @@
 #pragma once
 // The buff owners of the enemies of the current scene, forgotten with the scene.
+#include "engine/KeptContainers.h"
 #include "engine/TypeRegistry.h"
 #include "framework/core/SingletonBehaviourScene.h"
-
-#include <set>
 
 namespace Skill {
 
@@ -18,8 +17,8 @@ public:
     bool HasBuffOwner(const BuffOwner* bfOwner) const { return _sceneBfOwners.count(bfOwner) > 0; }
 
 private:
-    // Only looked up, never walked.
-    std::set<const BuffOwner*> _sceneBfOwners;
+    // Only looked up, never walked. One node per enemy, kept for the next.
+    Engine::KeptSet<const BuffOwner*> _sceneBfOwners;
 };
 
 } // namespace Skill

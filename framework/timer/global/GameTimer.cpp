@@ -1,5 +1,6 @@
 #include "framework/timer/global/GameTimer.h"
 
+#include "engine/KeptAllocator.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 
@@ -41,7 +42,7 @@ GameTimer::TimerInfoPtr GameTimer::AddConstTimer(float delayTime, float interval
 
 GameTimer::TimerInfoPtr GameTimer::_pushTimer(float callTime, float interval, TimerCallBack callBack)
 {
-    auto info = std::make_shared<TimerInfo>();
+    auto info = Engine::MakeKept<TimerInfo>();
     info->callBack = std::move(callBack);
     info->callTime = callTime;
     info->constInterval = interval;

@@ -3,6 +3,7 @@
 // stands still while the time scale is 0. Repeating timers run until removed. Also holds
 // per-frame callbacks that stay registered while they return true. A callback that throws is
 // logged and ends there: its timer stops, its per-frame callback is dropped, the rest go on.
+#include "engine/KeptFunction.h"
 #include "engine/TypeRegistry.h"
 #include "framework/core/GameSingleton.h"
 #include "framework/container/PriorityQueue.h"
@@ -16,7 +17,8 @@ class GameTimer : public GameSingleton::SingletonBehaviourGlobal<GameTimer> {
     QV_COMPONENT(GameTimer, GameSingleton::SingletonBehaviourGlobal<GameTimer>, "GameTimer")
 
 public:
-    using TimerCallBack = std::function<void()>;
+    // Kept inside the timer's record, which comes from the kept storage.
+    using TimerCallBack = Engine::KeptFunction<void()>;
     // True to be called again next frame.
     using TimerUpdateCallBack = std::function<bool()>;
 
