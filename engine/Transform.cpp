@@ -151,7 +151,10 @@ void Transform::SetPosition(const Vector3& world)
 {
     const Transform* p = parent();
     _localPosition = p ? p->InverseTransformPoint(world) : world;
+    // Its own world rotation and scale do not depend on where it is: they stay kept.
+    const uint8_t still = _kept & (kRotation | kScale);
     Changed();
+    _kept |= still;
 }
 
 Quaternion Transform::rotation() const
@@ -172,7 +175,10 @@ void Transform::SetRotation(const Quaternion& world)
 {
     const Transform* p = parent();
     _localRotation = p ? glm::normalize(glm::inverse(p->rotation()) * world) : world;
+    // Its own world position and scale do not depend on how it is turned: they stay kept.
+    const uint8_t still = _kept & (kPosition | kScale);
     Changed();
+    _kept |= still;
 }
 
 Vector3 Transform::eulerAngles() const { return Math::EulerAngles(rotation()); }
