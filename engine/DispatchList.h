@@ -38,6 +38,8 @@ private:
     void EndWalk();
     void Compact();
 
+    static constexpr size_t kAhead = 3;
+
     std::vector<Entry> _entries; // by creation order
     std::vector<Entry> _added;   // added while walking, by creation order
     size_t _holes = 0;
@@ -66,6 +68,11 @@ void DispatchList::ForEach(F&& f)
             }
             last = _entries[index].order;
             c = _entries[index++].component;
+            // The components are spread over the heap: ask for one a few turns ahead, so its
+            // line arrives while the ones before it run (a removed entry's null is harmless).
+            if (index + kAhead < _entries.size()) {
+                __builtin_prefetch(_entries[index + kAhead].component);
+            }
         } else if ((c = Next(index, last)) == nullptr) {
             break;
         }

@@ -18,6 +18,15 @@ public:
     Id Add(Handler handler)
     {
         const Id id = _nextId++;
+        if (_depth > 0 && _handlers.size() == _handlers.capacity()) {
+            // Growing would move the handlers a running call is executing: the list grows into
+            // copies and the old one stays alive until the outermost call ends.
+            std::vector<Entry> grown;
+            grown.reserve(_handlers.size() * 2 + 1);
+            grown.insert(grown.end(), _handlers.begin(), _handlers.end());
+            _handlers.swap(grown);
+            _retired.push_back(std::move(grown));
+        }
         _handlers.push_back({id, std::move(handler)});
         return id;
     }
@@ -74,8 +83,9 @@ public:
             if (_handlers[i].id == 0) {
                 continue;
             }
-            // Copy: the handler may unsubscribe itself, which must not destroy the running callable.
-            Handler handler = _handlers[i].handler;
+            // No copy: while a call runs, removal only marks an entry and growth keeps the old
+            // list (see Add), so the running callable stays where it is.
+            const Handler& handler = _handlers[i].handler;
             guard([&] { handler(args...); });
         }
     }
@@ -94,8 +104,11 @@ private:
         }
         ~DepthGuard()
         {
-            if (--event._depth == 0 && event._dirty) {
-                event.Compact();
+            if (--event._depth == 0) {
+                if (event._dirty) {
+                    event.Compact();
+                }
+                event._retired.clear();
             }
         }
         Event& event;
@@ -109,6 +122,7 @@ private:
     }
 
     std::vector<Entry> _handlers;
+    std::vector<std::vector<Entry>> _retired; // lists replaced while a call walked them
     Id _nextId = 1;
     int _depth = 0;
     bool _dirty = false;

@@ -25,11 +25,24 @@ void Transform::SetLocalEulerAngles(const Vector3& d)
     Changed();
 }
 
+namespace {
+// Beside the kept values' bits: a child kept values derived from this transform's. A child
+// derives them only through its parent's, so without the mark no child keeps any and moving the
+// transform need not visit its children.
+constexpr uint8_t kChildrenKeep = 128;
+} // namespace
+
 void Transform::ForgetWorldBelow()
 {
+    // Keeping nothing (a new kind of transform taking over from one whose children kept
+    // values), it visits them all.
+    const bool visit = _kept == 0 || (_kept & kChildrenKeep) != 0;
     _kept = 0;
     if (_watchTag != 0 && _watchListener != nullptr) {
         _watchListener(this, _watchTag);
+    }
+    if (!visit) {
+        return;
     }
     if (const GameObject* go = gameObject()) {
         for (const auto& child : go->_children) {
@@ -94,6 +107,7 @@ glm::mat4 Transform::localToWorldMatrix() const
         Lanes world[4];
         if (const Transform* p = parent()) {
             const glm::mat4 above = p->localToWorldMatrix();
+            p->_kept |= kChildrenKeep;
             Lanes up[4];
             for (int i = 0; i < 4; ++i) {
                 up[i] = Load(above[i]);
@@ -122,8 +136,12 @@ glm::mat4 Transform::worldToLocalMatrix() const
 Vector3 Transform::position() const
 {
     if ((_kept & kPosition) == 0) {
-        const Transform* p = parent();
-        _worldPosition = p ? p->TransformPoint(_localPosition) : _localPosition;
+        if (const Transform* p = parent()) {
+            _worldPosition = p->TransformPoint(_localPosition);
+            p->_kept |= kChildrenKeep;
+        } else {
+            _worldPosition = _localPosition;
+        }
         _kept |= kPosition;
     }
     return _worldPosition;
@@ -133,14 +151,21 @@ void Transform::SetPosition(const Vector3& world)
 {
     const Transform* p = parent();
     _localPosition = p ? p->InverseTransformPoint(world) : world;
+    // Its own world rotation and scale do not depend on where it is: they stay kept.
+    const uint8_t still = _kept & (kRotation | kScale);
     Changed();
+    _kept |= still;
 }
 
 Quaternion Transform::rotation() const
 {
     if ((_kept & kRotation) == 0) {
-        const Transform* p = parent();
-        _worldRotation = p ? p->rotation() * _localRotation : _localRotation;
+        if (const Transform* p = parent()) {
+            _worldRotation = p->rotation() * _localRotation;
+            p->_kept |= kChildrenKeep;
+        } else {
+            _worldRotation = _localRotation;
+        }
         _kept |= kRotation;
     }
     return _worldRotation;
@@ -150,7 +175,10 @@ void Transform::SetRotation(const Quaternion& world)
 {
     const Transform* p = parent();
     _localRotation = p ? glm::normalize(glm::inverse(p->rotation()) * world) : world;
+    // Its own world position and scale do not depend on how it is turned: they stay kept.
+    const uint8_t still = _kept & (kPosition | kScale);
     Changed();
+    _kept |= still;
 }
 
 Vector3 Transform::eulerAngles() const { return Math::EulerAngles(rotation()); }
@@ -159,8 +187,12 @@ void Transform::SetEulerAngles(const Vector3& d) { SetRotation(Math::Euler(d)); 
 Vector3 Transform::lossyScale() const
 {
     if ((_kept & kScale) == 0) {
-        const Transform* p = parent();
-        _worldScale = p ? p->lossyScale() * _localScale : _localScale;
+        if (const Transform* p = parent()) {
+            _worldScale = p->lossyScale() * _localScale;
+            p->_kept |= kChildrenKeep;
+        } else {
+            _worldScale = _localScale;
+        }
         _kept |= kScale;
     }
     return _worldScale;

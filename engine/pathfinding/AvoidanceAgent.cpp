@@ -119,16 +119,27 @@ struct AvoidanceGrid {
 
     void Place(int s)
     {
-        Unplace(s);
         Slot& slot = slots[static_cast<size_t>(s)];
         // Reading the placement arms the watch again.
         const Vector3 q = slot.watched->position();
-        slot.at = q;
-        slot.radius = slot.agent->radius;
+        const float radius = slot.agent->radius;
         const float fx = q.x * perCell;
         const float fz = q.z * perCell;
+        const bool tame = std::abs(fx) < kLargestCellIndex && std::abs(fz) < kLargestCellIndex && std::abs(radius) <= kLargestRadius;
+        if (tame && slot.state == State::Bucketed && !heads.empty() && static_cast<int>(std::floor(fx)) == slot.cx &&
+            static_cast<int>(std::floor(fz)) == slot.cz) {
+            // Still in its bucket (most moves of a frame): the chain stays as it is.
+            slot.at = q;
+            slot.radius = radius;
+            maxRadius = std::max(maxRadius, radius);
+            rebuild = rebuild || maxRadius > cell;
+            return;
+        }
+        Unplace(s);
+        slot.at = q;
+        slot.radius = radius;
         ++placed;
-        if (!(std::abs(fx) < kLargestCellIndex && std::abs(fz) < kLargestCellIndex && std::abs(slot.radius) <= kLargestRadius)) {
+        if (!tame) {
             slot.state = State::Wild;
             wild.push_back(s);
             return;

@@ -129,6 +129,39 @@ TEST_F(TransformTest, KeptWorldValuesFollowEveryChangeOfTheChain)
     ExpectFresh({a, e}, "next frame");
 }
 
+// A leaf that read one kind of world value, and nothing else of the chain read since: moving
+// what is above it still drops that value (the chain must not take the leaf for one that keeps
+// nothing).
+TEST_F(TransformTest, ALeafThatReadOneWorldValueSeesItsParentsMove)
+{
+    const std::vector<std::pair<std::string, std::function<void(const Transform*)>>> reads = {
+        {"position", [](const Transform* t) { t->position(); }},
+        {"rotation", [](const Transform* t) { t->rotation(); }},
+        {"scale", [](const Transform* t) { t->lossyScale(); }},
+        {"matrix", [](const Transform* t) { t->localToWorldMatrix(); }},
+        {"inverse", [](const Transform* t) { t->worldToLocalMatrix(); }},
+    };
+    for (const auto& [name, read] : reads) {
+        GameObject* root = GameObject::Create("Root");
+        GameObject* middle = GameObject::Create("Middle");
+        GameObject* leaf = GameObject::Create("Leaf");
+        middle->transform()->SetParent(root->transform(), false);
+        leaf->transform()->SetParent(middle->transform(), false);
+        leaf->transform()->SetLocalPosition({0.5f, 1.0f, 2.0f});
+        middle->transform()->SetLocalScale({2.0f, 1.0f, 1.0f});
+
+        read(leaf->transform());
+        root->transform()->SetPosition({3.0f, 0.0f, -1.0f});
+        root->transform()->Rotate(Vector3(0.0f, 40.0f, 0.0f));
+        root->transform()->SetLocalScale({1.0f, 3.0f, 1.0f});
+        ExpectFresh({root}, name + " read, root changed");
+        read(leaf->transform());
+        middle->transform()->SetLocalPosition({-2.0f, 0.0f, 0.0f});
+        ExpectFresh({root}, name + " read, middle changed");
+        Destroy(root);
+    }
+}
+
 // World matrices and points are glm's bit for bit on values where a shortcut would show: signed
 // zeros, infinities, NaN, subnormals and large magnitudes, at the root and under parents.
 TEST_F(TransformTest, WorldValuesAreGlmsBitForBitOnEdgeValues)
