@@ -3,6 +3,8 @@
 #include "engine/Log.h"
 #include "engine/RuntimeInternal.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 const TypeInfo& GameObject::StaticType()
@@ -20,12 +22,17 @@ const TypeInfo& GameObject::StaticType()
 namespace {
 // Emptied lists and names of freed objects, capacity kept, for the next objects built.
 template <class V>
-std::vector<V>& KeptBuffers()
+struct KeptList {
+    std::vector<V> buffers;
+    size_t made = 0; // buffers handed out fresh
+};
+template <class V>
+KeptList<V>& KeptBuffers()
 {
     static auto* kept = [] {
         // Room for the buffers of a battle's worth of freed objects from the start.
-        auto* list = new std::vector<V>();
-        list->reserve(1024);
+        auto* list = new KeptList<V>();
+        list->buffers.reserve(1024);
         return list;
     }();
     return *kept;
@@ -34,11 +41,17 @@ template <class V>
 V TakeBuffer()
 {
     auto& kept = KeptBuffers<V>();
-    if (kept.empty()) {
+    if (kept.buffers.empty()) {
+        // Room to keep this one too, made here where an object is built anyway rather than in
+        // the frame that frees it.
+        ++kept.made;
+        if (kept.buffers.capacity() < kept.made) {
+            kept.buffers.reserve(std::max<size_t>(16, 2 * kept.made));
+        }
         return V();
     }
-    V v = std::move(kept.back());
-    kept.pop_back();
+    V v = std::move(kept.buffers.back());
+    kept.buffers.pop_back();
     return v;
 }
 template <class V>
@@ -46,7 +59,7 @@ void KeepBuffer(V& v, size_t worthKeeping)
 {
     v.clear();
     if (v.capacity() >= worthKeeping) {
-        KeptBuffers<V>().push_back(std::move(v));
+        KeptBuffers<V>().buffers.push_back(std::move(v));
     }
 }
 } // namespace
