@@ -31,9 +31,10 @@ TEST_F(InstantiateAllocationTest, AWarmCopyOfAMonsterDropOrPickupAllocatesLittle
         {"Drops/DropCoin", 2},
         {"Drops/Chapter1/Coin", 2},
         {"Drops/Chapter1/Heart", 2},
-        // Their colliders copy field by field, not through their JSON form.
-        {"Pets/DemoPet", 0},
-        {"Bullets/Straight", 0},
+        // Their sphere colliders copy field by field, not through their JSON form (7 more
+        // allocations each); what is left are lists of references.
+        {"Pets/DemoPet", 1},
+        {"Bullets/Straight", 2},
     };
     for (const Case& c : cases) {
         const GameObject* tmpl = Resources::LoadTemplate(c.path);
