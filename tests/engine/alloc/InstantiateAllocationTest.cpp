@@ -31,7 +31,7 @@ TEST_F(InstantiateAllocationTest, AWarmCopyOfAMonsterDropOrPickupAllocatesLittle
         {"Drops/DropCoin", 2},
         {"Drops/Chapter1/Coin", 2},
         {"Drops/Chapter1/Heart", 2},
-        // Their sphere colliders copy field by field, not through their JSON form (7 more
+        // Their sphere colliders copy field by field, not through their JSON form (several
         // allocations each); what is left are lists of references.
         {"Pets/DemoPet", 1},
         {"Bullets/Straight", 2},
