@@ -3,6 +3,8 @@
 #include "engine/Log.h"
 #include "engine/RuntimeInternal.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 const TypeInfo& GameObject::StaticType()
@@ -20,41 +22,109 @@ const TypeInfo& GameObject::StaticType()
 namespace {
 // Emptied lists and names of freed objects, capacity kept, for the next objects built.
 template <class V>
-std::vector<V>& KeptBuffers()
+struct KeptList {
+    std::vector<V> buffers;
+    size_t made = 0; // buffers handed out fresh that will hold memory of their own
+};
+template <class V>
+KeptList<V>& KeptBuffers()
 {
     static auto* kept = [] {
         // Room for the buffers of a battle's worth of freed objects from the start.
-        auto* list = new std::vector<V>();
-        list->reserve(1024);
+        auto* list = new KeptList<V>();
+        list->buffers.reserve(1024);
         return list;
     }();
     return *kept;
 }
+// How far back a copy looks for a kept buffer it fits in.
+constexpr size_t kFitSearch = 16;
+// A kept buffer holding at least `need` (the latest kept that does, among the last few), or a
+// fresh one; `owns`: the fresh one will hold memory of its own, so it may come back.
 template <class V>
-V TakeBuffer()
+V TakeBuffer(size_t need, bool owns)
 {
     auto& kept = KeptBuffers<V>();
-    if (kept.empty()) {
-        return V();
+    auto& list = kept.buffers;
+    const size_t last = std::min(list.size(), kFitSearch);
+    for (size_t i = 1; i <= last; ++i) {
+        V& candidate = list[list.size() - i];
+        if (candidate.capacity() >= need) {
+            V v = std::move(candidate);
+            if (i > 1) {
+                candidate = std::move(list.back());
+            }
+            list.pop_back();
+            return v;
+        }
     }
-    V v = std::move(kept.back());
-    kept.pop_back();
-    return v;
+    if (owns) {
+        // Room to keep this one too, made here where an object is built anyway rather than in
+        // the frame that frees it.
+        ++kept.made;
+        if (list.capacity() < kept.made) {
+            list.reserve(std::max<size_t>(16, 2 * kept.made));
+        }
+    }
+    return V();
 }
 template <class V>
 void KeepBuffer(V& v, size_t worthKeeping)
 {
     v.clear();
     if (v.capacity() >= worthKeeping) {
-        KeptBuffers<V>().push_back(std::move(v));
+        KeptBuffers<V>().buffers.push_back(std::move(v));
     }
 }
+constexpr size_t kShortName = std::string().capacity();
 } // namespace
 
-GameObject::GameObject()
-    : _components(TakeBuffer<std::vector<std::unique_ptr<Component>>>())
+namespace Internal {
+void FitCopy(std::vector<std::unique_ptr<Component>>& components, size_t count)
 {
-    _name = TakeBuffer<std::string>();
+    if (components.capacity() >= count) {
+        return;
+    }
+    auto fit = TakeBuffer<std::vector<std::unique_ptr<Component>>>(count, true);
+    fit.reserve(count);
+    for (auto& c : components) {
+        fit.push_back(std::move(c));
+    }
+    KeepBuffer(components, 1);
+    components = std::move(fit);
+}
+
+void FitCopy(std::vector<std::unique_ptr<GameObject>>& children, size_t count)
+{
+    if (children.capacity() >= count) {
+        return;
+    }
+    auto fit = TakeBuffer<std::vector<std::unique_ptr<GameObject>>>(count, true);
+    fit.reserve(count);
+    for (auto& c : children) {
+        fit.push_back(std::move(c));
+    }
+    KeepBuffer(children, 1);
+    children = std::move(fit);
+}
+
+void FitCopy(std::string& name, size_t length)
+{
+    if (name.capacity() >= length) {
+        return;
+    }
+    std::string fit = TakeBuffer<std::string>(length, true);
+    fit.reserve(length);
+    fit.assign(name);
+    KeepBuffer(name, kShortName + 1);
+    name = std::move(fit);
+}
+} // namespace Internal
+
+GameObject::GameObject()
+    : _components(TakeBuffer<std::vector<std::unique_ptr<Component>>>(1, true))
+{
+    _name = TakeBuffer<std::string>(0, false);
     auto t = std::unique_ptr<Component>(new Transform());
     _transform = static_cast<Transform*>(t.get());
     t->_gameObject = this;
@@ -69,13 +139,13 @@ GameObject::~GameObject()
     _components.clear();
     KeepBuffer(_children, 1);
     KeepBuffer(_components, 1);
-    KeepBuffer(_name, std::string().capacity() + 1); // only names too long for the string itself
+    KeepBuffer(_name, kShortName + 1); // only names too long for the string itself
 }
 
 void GameObject::AdoptChild(std::unique_ptr<GameObject> child)
 {
     if (_children.capacity() == 0) {
-        _children = TakeBuffer<std::vector<std::unique_ptr<GameObject>>>();
+        _children = TakeBuffer<std::vector<std::unique_ptr<GameObject>>>(1, true);
     }
     if (Transform* t = child->transform()) {
         t->ForgetWorld(); // placed under another parent now

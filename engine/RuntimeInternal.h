@@ -95,6 +95,12 @@ struct ComponentSnapshot : ScratchList<Component*> {
     explicit ComponentSnapshot(const GameObject& go);
 };
 
+// Gives a copy's list or name, before it is filled, a kept buffer of a freed object that holds
+// `count` when its own is smaller (GameObject.cpp).
+void FitCopy(std::vector<std::unique_ptr<Component>>& components, size_t count);
+void FitCopy(std::vector<std::unique_ptr<GameObject>>& children, size_t count);
+void FitCopy(std::string& name, size_t length);
+
 RuntimeState& State();
 SceneData* FindScene(int handle);
 SceneData& PersistentScene();

@@ -235,6 +235,9 @@ std::unique_ptr<GameObject> Serializer::BuildNode(const Json& node, bool asTempl
 void Serializer::CloneNode(
     const GameObject& src, GameObject& dst, std::vector<std::pair<const Component*, Component*>>& pairs)
 {
+    Internal::FitCopy(dst._name, src.name().size());
+    Internal::FitCopy(dst._components, src.components().size());
+    Internal::FitCopy(dst._children, src.children().size());
     dst._name.assign(src.name());
     dst._tag.assign(src.tag());
     dst.SetLayer(src.layer());

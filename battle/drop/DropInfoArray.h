@@ -5,6 +5,7 @@
 #include "battle/drop/DropInfo.h"
 #include "battle/drop/ExtraDropInfo.h"
 #include "engine/Json.h"
+#include "engine/KeptAllocator.h"
 #include "engine/TypeName.h"
 
 #include <memory>
@@ -20,9 +21,10 @@ class DropInfoArray {
 public:
     virtual ~DropInfoArray() = default;
 
-    // In roll order: every drop point, then every extra-drop entry.
-    std::vector<DropInfo> drops;
-    std::vector<ExtraDropInfo> extraDrops;
+    // In roll order: every drop point, then every extra-drop entry. Kept storage: every monster
+    // and chest copies its lists when it is made.
+    std::vector<DropInfo, Engine::KeptAllocator<DropInfo>> drops;
+    std::vector<ExtraDropInfo, Engine::KeptAllocator<ExtraDropInfo>> extraDrops;
     std::shared_ptr<GameRandom> subRand;
 
     // Rolls every drop point in order with subRand.

@@ -10,13 +10,44 @@ namespace Game {
 
 QV_REGISTER_TYPE(DropHp)
 
+namespace {
+using Heroes = std::vector<Engine::Ref<Engine::GameObject>>;
+// Lists of heroes taken back after a pickup, their room kept for the next one (a pickup inside
+// a heal takes another).
+std::vector<Heroes>& SpareLists()
+{
+    static auto* spare = new std::vector<Heroes>();
+    return *spare;
+}
+struct HeroesCopy {
+    Heroes list;
+    explicit HeroesCopy(const Heroes* from)
+    {
+        std::vector<Heroes>& spare = SpareLists();
+        if (!spare.empty()) {
+            list = std::move(spare.back());
+            spare.pop_back();
+        }
+        if (from != nullptr) {
+            list.assign(from->begin(), from->end());
+        }
+    }
+    ~HeroesCopy()
+    {
+        list.clear();
+        SpareLists().push_back(std::move(list));
+    }
+    HeroesCopy(const HeroesCopy&) = delete;
+    HeroesCopy& operator=(const HeroesCopy&) = delete;
+};
+} // namespace
+
 void DropHp::OnTouch()
 {
     PlayerController* squad = PlayerController::getInstance();
     // A copy: a heal may change the list.
-    const std::vector<Engine::Ref<Engine::GameObject>> heroes =
-        squad != nullptr ? squad->activePlayers : std::vector<Engine::Ref<Engine::GameObject>>{};
-    for (const Engine::Ref<Engine::GameObject>& ref : heroes) {
+    const HeroesCopy heroes(squad != nullptr ? &squad->activePlayers : nullptr);
+    for (const Engine::Ref<Engine::GameObject>& ref : heroes.list) {
         Engine::GameObject* hero = ref.get();
         if (hero == nullptr) {
             continue;

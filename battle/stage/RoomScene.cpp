@@ -9,6 +9,7 @@
 #include "battle/stage/RoomSceneCustomConfig.h"
 #include "enemy/attack/EnemyAttack.h"
 #include "enemy/boss/EnemyAttackSkill.h"
+#include "engine/KeptAllocator.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/pathfinding/PathFinder.h"
@@ -596,10 +597,10 @@ void RoomScene::_seedDrops()
                 }
                 // The monster brain's drops first, then the boss brain's, each from this spawner's generator.
                 if (EnemyAttack* attack = enemy->GetComponentInChildren<EnemyAttack>()) {
-                    attack->drop.subRand = std::make_shared<GameRandom>(spawnRand->CreateSubRand());
+                    attack->drop.subRand = Engine::MakeKept<GameRandom>(spawnRand->CreateSubRand());
                 }
                 if (EnemyAttackSkill* boss = enemy->GetComponentInChildren<EnemyAttackSkill>()) {
-                    boss->drop.subRand = std::make_shared<GameRandom>(spawnRand->CreateSubRand());
+                    boss->drop.subRand = Engine::MakeKept<GameRandom>(spawnRand->CreateSubRand());
                 }
             };
         }

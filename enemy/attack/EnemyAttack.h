@@ -13,6 +13,7 @@
 #include "enemy/registry/EnemyInfo.h"
 #include "engine/Resources.h"
 #include "engine/Component.h"
+#include "engine/KeptAllocator.h"
 #include "engine/Math.h"
 #include "engine/audio/AudioSource.h"
 #include "framework/effect/GameEffectSpace.h"
@@ -61,15 +62,16 @@ public:
     std::string attackWarnAnimation;
     bool keepActionOnWait = true;
     WarnForwardType warnForward = WarnForwardType::WarFrowardToTarget;
-    std::vector<Engine::Ref<Engine::GameObject>> bombPrefabs;
-    std::vector<HurtEffect> hurtEffects;
-    std::vector<Engine::Ref<EnemyHurtEffect>> enemyHurtEffects;
+    // The lists are in kept storage: every monster copies them from its template as it appears.
+    std::vector<Engine::Ref<Engine::GameObject>, Engine::KeptAllocator<Engine::Ref<Engine::GameObject>>> bombPrefabs;
+    std::vector<HurtEffect, Engine::KeptAllocator<HurtEffect>> hurtEffects;
+    std::vector<Engine::Ref<EnemyHurtEffect>, Engine::KeptAllocator<Engine::Ref<EnemyHurtEffect>>> enemyHurtEffects;
     // World height of hurt effects; 0 or less: at the enemy.
     float hurtBulletHeight = 0.0f;
     std::optional<Game::GameEffectSpace> criticalEffect;
     std::optional<Game::GameEffectSpace> superCriticalEffect;
     float criticalPosRadius = 0.0f;
-    std::vector<Engine::Ref<EnemyDeadEffect>> deadEffects;
+    std::vector<Engine::Ref<EnemyDeadEffect>, Engine::KeptAllocator<Engine::Ref<EnemyDeadEffect>>> deadEffects;
     // Seconds the body stays after its death time before the root object goes.
     float deadShowTime = 1.0f;
     bool skipDeadAnima = false;

@@ -54,6 +54,8 @@ bool Animator::Bind() const
     if (c == nullptr) {
         return false;
     }
+    _values.reserve(c->parameters().size());
+    _layers.reserve(c->layers().size());
     for (const AnimatorParameter& p : c->parameters()) {
         _values.push_back(p.defaultValue);
     }

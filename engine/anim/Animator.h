@@ -5,6 +5,7 @@
 // their time is crossed, loops included. It advances after every Update by the scaled frame
 // time, or by the unscaled one in UnscaledTime mode (so it runs at time scale 0).
 #include "engine/Component.h"
+#include "engine/KeptAllocator.h"
 #include "engine/Resources.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/DrivenList.h"
@@ -110,8 +111,9 @@ private:
     void PlayAt(int hash, int layer, float time, bool normalized, std::string_view label);
 
     mutable const AnimatorController* _bound = nullptr;
-    mutable std::vector<float> _values;
-    mutable std::vector<LayerState> _layers;
+    // Kept storage: a copy binding on its first advance takes the lists of one destroyed before.
+    mutable std::vector<float, KeptAllocator<float>> _values;
+    mutable std::vector<LayerState, KeptAllocator<LayerState>> _layers;
     uint64_t _serial = 0; // moves on with every change of state
     bool _resetOnEnable = false;
     std::set<std::string, std::less<>> _unheard;

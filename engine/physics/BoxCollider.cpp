@@ -33,4 +33,18 @@ void BoxCollider::WriteFields(Json& j) const
     JsonDetail::WriteField(j, "size", _size);
 }
 
+bool BoxCollider::CopyFieldsFrom(const Object& source)
+{
+    // Past Collider, which leaves the other kinds to their JSON form; through that form here
+    // too when instantiation is checked against it.
+    if (!JsonDetail::DirectRecordCopy() || !Component::CopyFieldsFrom(source)) {
+        return false;
+    }
+    const auto& from = static_cast<const BoxCollider&>(source);
+    _size = from._size;
+    SetIsTrigger(from.isTrigger());
+    SetCenter(from.center());
+    return true;
+}
+
 } // namespace Engine

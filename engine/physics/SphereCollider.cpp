@@ -29,4 +29,18 @@ void SphereCollider::WriteFields(Json& j) const
     JsonDetail::WriteField(j, "radius", _radius);
 }
 
+bool SphereCollider::CopyFieldsFrom(const Object& source)
+{
+    // Past Collider, which leaves the other kinds to their JSON form; through that form here
+    // too when instantiation is checked against it.
+    if (!JsonDetail::DirectRecordCopy() || !Component::CopyFieldsFrom(source)) {
+        return false;
+    }
+    const auto& from = static_cast<const SphereCollider&>(source);
+    _radius = from._radius;
+    SetIsTrigger(from.isTrigger());
+    SetCenter(from.center());
+    return true;
+}
+
 } // namespace Engine

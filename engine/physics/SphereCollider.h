@@ -13,6 +13,7 @@ public:
     WorldShape ComputeWorldShape() const override;
     void ReadFields(const Json& j) override;
     void WriteFields(Json& j) const override;
+    bool CopyFieldsFrom(const Object& source) override;
 
 private:
     float _radius = 0.5f;

@@ -4,15 +4,17 @@
 // iteration in id order (creation order for scene objects).
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <utility>
 #include <vector>
 
 namespace Utility {
 
-template <class V>
+template <class V, class Alloc = std::allocator<std::pair<int, V>>>
 class IdMap {
 public:
     using Entry = std::pair<int, V>;
+    using List = std::vector<Entry, Alloc>;
 
     V* Find(int id)
     {
@@ -69,16 +71,16 @@ public:
     void Clear() { _entries.clear(); }
     size_t size() const { return _entries.size(); }
     bool empty() const { return _entries.empty(); }
-    const std::vector<Entry>& entries() const { return _entries; }
+    const List& entries() const { return _entries; }
 
 private:
-    typename std::vector<Entry>::iterator LowerBound(int id)
+    typename List::iterator LowerBound(int id)
     {
         return std::lower_bound(
             _entries.begin(), _entries.end(), id, [](const Entry& e, int key) { return e.first < key; });
     }
 
-    std::vector<Entry> _entries;
+    List _entries;
 };
 
 } // namespace Utility

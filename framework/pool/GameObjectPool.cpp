@@ -77,7 +77,7 @@ GameObject* GameObjectPool::Fetch(const GameObject* prefab, Engine::Object* para
     const int prefabId = prefab->GetInstanceID();
     auto it = self._objectRuleInfoMap.find(prefabId);
     if (it == self._objectRuleInfoMap.end()) {
-        it = self._objectRuleInfoMap.emplace(prefabId, std::make_shared<GameObjectPoolRule>(prefab)).first;
+        it = self._objectRuleInfoMap.emplace(prefabId, Engine::MakeKept<GameObjectPoolRule>(prefab)).first;
     }
     // Held: a rule may be replaced while it fetches (an instance's creation step installs one).
     const RulePtr rule = it->second;

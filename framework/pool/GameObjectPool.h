@@ -4,12 +4,14 @@
 // (its template and the key object it was fetched for). A rule decides whether an instance may
 // be given and counts what its template has out and in store.
 #include "engine/GameObject.h"
+#include "engine/KeptAllocator.h"
 #include "framework/core/Singleton.h"
 
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Utility {
@@ -40,8 +42,8 @@ public:
         int GetCacheAmount() const { return _cacheAmount; }
         Engine::GameObject* GetPrefab() const { return _prefab.get(); }
 
-        // The kind of rule; empty for this default one.
-        std::string ruleName;
+        // The kind of rule (a name with static storage); empty for this default one.
+        std::string_view ruleName;
 
     protected:
         int _usedAmount = 0;
@@ -53,7 +55,8 @@ public:
     using RulePtr = std::shared_ptr<GameObjectPoolRule>;
     // (template, the template's rule or empty) -> the rule to keep.
     using RuleCreater = std::function<RulePtr(const Engine::GameObject* prefab, RulePtr oldRule)>;
-    using RuleMap = std::map<int, RulePtr>;
+    // Kept storage: the rules are made again in every battle (they are cleared at its end).
+    using RuleMap = std::map<int, RulePtr, std::less<int>, Engine::KeptAllocator<std::pair<const int, RulePtr>>>;
 
     // An instance of the template, or null (no template, pool at its limit, key object busy).
     static Engine::GameObject* Fetch(const Engine::GameObject* prefab, Engine::Object* param = nullptr);

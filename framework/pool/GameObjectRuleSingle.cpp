@@ -8,7 +8,7 @@ using Engine::GameObject;
 
 GameObjectRuleSingle::GameObjectRuleSingle(const GameObject* prefab) : GameObjectPoolRule(prefab)
 {
-    ruleName = std::string(RuleName);
+    ruleName = RuleName;
 }
 
 GameObject* GameObjectRuleSingle::Fetch(Engine::Object* param)
@@ -35,12 +35,12 @@ GameObjectPool::RulePtr GameObjectRuleSingle::CreateGameObjectRule(const GameObj
 {
     if (oldRule && !oldRule->ruleName.empty()) {
         if (oldRule->ruleName != RuleName) {
-            Engine::Debug::LogError("GameObjectRuleSingle can't replace rule " + oldRule->ruleName + " with " +
+            Engine::Debug::LogError("GameObjectRuleSingle can't replace rule " + std::string(oldRule->ruleName) + " with " +
                 std::string(RuleName) + " for " + (prefab ? prefab->name() : std::string("null")));
         }
         return oldRule;
     }
-    auto rule = std::make_shared<GameObjectRuleSingle>(prefab);
+    auto rule = Engine::MakeKept<GameObjectRuleSingle>(prefab);
     if (oldRule) {
         rule->Merge(*oldRule);
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The pool rule that allows at most one live instance per key object (one hit effect per enemy).
 // Without a key object it behaves as the default rule.
+#include "engine/KeptAllocator.h"
 #include "framework/container/IdMap.h"
 #include "framework/pool/GameObjectPool.h"
 
@@ -22,8 +23,9 @@ public:
     static GameObjectPool::RulePtr CreateGameObjectRule(const Engine::GameObject* prefab, GameObjectPool::RulePtr oldRule);
 
 private:
-    // Key objects that have an instance out, by instance id.
-    IdMap<Engine::Ref<Engine::Object>> _usedKeyObject;
+    // Key objects that have an instance out, by instance id; kept storage, as the rule is made
+    // again in every battle.
+    IdMap<Engine::Ref<Engine::Object>, Engine::KeptAllocator<std::pair<int, Engine::Ref<Engine::Object>>>> _usedKeyObject;
 };
 
 } // namespace Utility

@@ -176,8 +176,9 @@ void GoPoolService::GoPool::ReturnAllActive()
 
 void GoPoolService::GoPool::Clear()
 {
-    std::vector<Ref<GameObject>> doomed;
-    doomed.swap(_cached);
+    // A copy: the store keeps its room for the instances of the next scene.
+    std::vector<Ref<GameObject>> doomed(_cached.begin(), _cached.end());
+    _cached.clear();
     if (Onload != OnLoadType::RemoveOnload) {
         for (const auto& entry : _active.entries()) {
             doomed.push_back(entry.second);
@@ -237,14 +238,18 @@ void GoPoolService::Unsubscribe()
     }
 }
 
+void GoPoolService::RegisterAgain(GoPool& pool, int maxCount, OnLoadType onload)
+{
+    if (pool.Onload != onload) {
+        throw std::runtime_error("Can't change onload type!");
+    }
+    pool.MaxCount = RaisedLimit(pool.MaxCount, maxCount);
+}
+
 GoPoolService::GoPool* GoPoolService::Register(const std::string& poolName, int maxCount, OnLoadType onload, bool hide)
 {
     if (const auto it = _pools.find(poolName); it != _pools.end()) {
-        GoPool& pool = *it->second;
-        if (pool.Onload != onload) {
-            throw std::runtime_error("Can't change onload type!");
-        }
-        pool.MaxCount = RaisedLimit(pool.MaxCount, maxCount);
+        RegisterAgain(*it->second, maxCount, onload);
         return nullptr;
     }
     auto pool = std::make_unique<GoPool>();
@@ -261,6 +266,11 @@ void GoPoolService::AddPool(const GameObject* prefab, int maxCount, OnLoadType o
 {
     if (prefab == nullptr) {
         Engine::Debug::LogError("GoPoolService AddPool null prefab");
+        return;
+    }
+    // Known by its template: no name to build.
+    if (GoPool* known = PoolFor(prefab)) {
+        RegisterAgain(*known, maxCount, onload);
         return;
     }
     if (GoPool* made = Register(GetPoolName(prefab), maxCount, onload, hide)) {

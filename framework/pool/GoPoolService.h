@@ -117,6 +117,8 @@ private:
     GoPool& RequirePool(const Engine::GameObject* prefab) const;
     GoPool& RequirePool(std::string_view poolName) const;
     GoPool* Register(const std::string& poolName, int maxCount, OnLoadType onload, bool hide);
+    // A second registration of a pool: the same policy raises its limit, another one throws.
+    static void RegisterAgain(GoPool& pool, int maxCount, OnLoadType onload);
     void Drop(std::map<std::string, std::unique_ptr<GoPool>, std::less<>>::iterator it);
     std::vector<std::string> PoolNames() const;
     void OnSceneUnloaded(Engine::Scene scene);

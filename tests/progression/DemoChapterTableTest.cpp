@@ -28,7 +28,7 @@ TEST_F(DemoChapterTableTest, TheDemoChaptersNameStagesAndScenesThatExist)
         const std::string path = std::filesystem::relative(file.path(), TestSupport::DemoAssetsPath()).replace_extension().generic_string();
         const Engine::GameObject* enemy = Engine::Resources::LoadTemplate(path);
         const EnemyAttack* attack = enemy != nullptr ? enemy->GetComponentInChildren<EnemyAttack>() : nullptr;
-        for (const ExtraDropInfo& point : attack != nullptr ? attack->drop.extraDrops : std::vector<ExtraDropInfo>{}) {
+        for (const ExtraDropInfo& point : attack != nullptr ? attack->drop.extraDrops : decltype(attack->drop.extraDrops){}) {
             enemyDrops.insert(point.extraId);
         }
     }

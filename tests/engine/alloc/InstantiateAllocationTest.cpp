@@ -3,6 +3,8 @@
 #include "alloc/CountingNew.h"
 #include "support/EngineTest.h"
 
+#include "engine/anim/Animator.h"
+
 #include <atomic>
 #include <cstddef>
 
@@ -29,6 +31,10 @@ TEST_F(InstantiateAllocationTest, AWarmCopyOfAMonsterDropOrPickupAllocatesLittle
         {"Drops/DropCoin", 2},
         {"Drops/Chapter1/Coin", 2},
         {"Drops/Chapter1/Heart", 2},
+        // Their sphere colliders copy field by field, not through their JSON form (several
+        // allocations each); what is left are lists of references.
+        {"Pets/DemoPet", 1},
+        {"Bullets/Straight", 2},
     };
     for (const Case& c : cases) {
         const GameObject* tmpl = Resources::LoadTemplate(c.path);
@@ -45,6 +51,31 @@ TEST_F(InstantiateAllocationTest, AWarmCopyOfAMonsterDropOrPickupAllocatesLittle
         EXPECT_LE(made, c.most) << c.path;
         Destroy(copy);
     }
+}
+
+TEST_F(InstantiateAllocationTest, ACopysAnimatorBindsIntoTheListsOfOneDestroyedBefore)
+{
+    GameObject* holder = GameObject::Create("Holder");
+    holder->SetActive(false);
+    GameObject* source = GameObject::Create("Fighter");
+    source->transform()->SetParent(holder->transform());
+    auto* animator = source->AddComponent<Animator>();
+    animator->controller.Reset(Resources::Load<AnimatorController>("Anim/Fighter"));
+    ASSERT_NE(animator->controller.get(), nullptr);
+    // A copy binds its controller on first use (its first advance in play).
+    const auto bind = [&] {
+        GameObject* copy = Instantiate(source, holder->transform());
+        const Animator* made = copy->GetComponent<Animator>();
+        const size_t before = g_allocations.load();
+        const int layers = made->layerCount();
+        const size_t allocations = g_allocations.load() - before;
+        EXPECT_GT(layers, 0);
+        Destroy(copy);
+        return allocations;
+    };
+    bind();
+    Frames(1); // freed: its lists are kept
+    EXPECT_EQ(bind(), 0u);
 }
 
 } // namespace
