@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace Engine {
 
 namespace {
@@ -16,6 +20,7 @@ struct Pending {
 };
 struct TaskState {
     std::list<std::coroutine_handle<>> live; // every sequence frame not yet freed
+    std::list<std::coroutine_handle<>> spare; // entries of freed frames, for the next ones
     std::vector<Pending> pending;
     std::vector<Pending> ready; // kept between frames
 };
@@ -42,11 +47,92 @@ namespace Detail {
 TaskPromiseBase::TaskPromiseBase()
 {
     TaskState& s = S();
-    s.live.push_back({});
+    if (s.spare.empty()) {
+        s.live.emplace_back();
+    } else {
+        s.live.splice(s.live.end(), s.spare, s.spare.begin());
+    }
     registryIt = std::prev(s.live.end());
 }
 
-TaskPromiseBase::~TaskPromiseBase() { S().live.erase(registryIt); }
+TaskPromiseBase::~TaskPromiseBase()
+{
+    TaskState& s = S();
+    *registryIt = {};
+    s.spare.splice(s.spare.begin(), s.live, registryIt);
+}
+
+namespace {
+// Freed sequence frames by size, in steps of kFrameStep bytes up to kFrameSteps steps; larger
+// frames, and frames beyond kKeptPerSize of one size, go back to the heap. A kept frame is
+// poisoned in the sanitizer build, so that a frame used after it was freed is still caught.
+constexpr std::size_t kFrameStep = 64;
+constexpr std::size_t kFrameSteps = 64;
+constexpr std::size_t kKeptPerSize = 32;
+
+void Poison(void* frame, std::size_t bytes)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    __asan_poison_memory_region(frame, bytes);
+#else
+    (void)frame;
+    (void)bytes;
+#endif
+}
+
+void Unpoison(void* frame, std::size_t bytes)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    __asan_unpoison_memory_region(frame, bytes);
+#else
+    (void)frame;
+    (void)bytes;
+#endif
+}
+
+std::vector<void*>* FreeFrames()
+{
+    static auto* lists = new std::vector<void*>[kFrameSteps];
+    return lists;
+}
+
+std::size_t FrameSteps(std::size_t size) { return (size + kFrameStep - 1) / kFrameStep; }
+} // namespace
+
+void* TaskPromiseBase::operator new(std::size_t size)
+{
+    const std::size_t steps = FrameSteps(size);
+    if (steps == 0 || steps > kFrameSteps) {
+        return ::operator new(size);
+    }
+    std::vector<void*>& kept = FreeFrames()[steps - 1];
+    if (kept.empty()) {
+        return ::operator new(steps * kFrameStep);
+    }
+    void* frame = kept.back();
+    kept.pop_back();
+    Unpoison(frame, steps * kFrameStep);
+    return frame;
+}
+
+void TaskPromiseBase::operator delete(void* frame, std::size_t size) noexcept
+{
+    const std::size_t steps = FrameSteps(size);
+    if (steps == 0 || steps > kFrameSteps) {
+        ::operator delete(frame);
+        return;
+    }
+    std::vector<void*>& kept = FreeFrames()[steps - 1];
+    if (kept.size() >= kKeptPerSize) {
+        ::operator delete(frame);
+        return;
+    }
+    if (kept.capacity() == 0) {
+        kept.reserve(kKeptPerSize);
+    }
+    kept.push_back(frame);
+    Poison(frame, steps * kFrameStep);
+}
 
 void TaskPromiseBase::WaitAwaiter::await_suspend(std::coroutine_handle<> h)
 {

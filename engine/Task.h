@@ -8,6 +8,7 @@
 #include "engine/Wait.h"
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <list>
 #include <optional>
@@ -37,6 +38,11 @@ struct TaskPromiseBase {
 
     TaskPromiseBase();
     ~TaskPromiseBase();
+
+    // Sequences start in battle frames (server requests, scene loads): their frames come from
+    // storage freed by earlier ones of about the same size.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
 
     struct WaitAwaiter {
         TaskPromiseBase* promise;
