@@ -159,6 +159,7 @@ GameObject* GameObject::Create(std::string name)
     ++Internal::State().objectsMade;
     auto owned = std::unique_ptr<GameObject>(new GameObject());
     GameObject* go = owned.get();
+    Internal::PlanDestroyRoom();
     go->SetName(std::move(name));
     Runtime::AdoptRoot(std::move(owned), Internal::State().activeScene);
     Runtime::RefreshActive(go);

@@ -127,6 +127,27 @@ std::vector<GameObject*>& SubtreeScratch()
     return *store;
 }
 
+} // namespace
+
+// The destroy lists take their room where objects are built: none can hold more entries than
+// there are live objects, so a frame that destroys more than any before grows nothing.
+void Internal::PlanDestroyRoom()
+{
+    auto& s = State();
+    const size_t live = ObjectTable::LiveCount();
+    if (s.graveyard.capacity() >= live && s.delayed.capacity() >= live) {
+        return;
+    }
+    const size_t room = std::max<size_t>(64, 2 * live);
+    s.graveyard.reserve(room);
+    s.dying.reserve(room);
+    s.delayed.reserve(room);
+    s.dueScratch.reserve(room);
+    SubtreeScratch().reserve(room);
+}
+
+namespace {
+
 void CollectSubtree(GameObject* go, std::vector<GameObject*>& out)
 {
     out.push_back(go);
@@ -706,6 +727,7 @@ GameObject* Runtime::Instantiate(const GameObject* original, Transform* parent, 
         return nullptr;
     }
     ++State().objectsMade;
+    Internal::PlanDestroyRoom();
     GameObject* go = copy.get();
     go->_name.assign(original->name()).append("(Clone)"); // in the kept name's storage
     const Vector3 sourceWorldPos = original->transform()->position();

@@ -106,5 +106,7 @@ SceneData* FindScene(int handle);
 SceneData& PersistentScene();
 SceneData& ActiveScene();
 void EnsureScenes();
+// Called where objects are built (Create, Instantiate).
+void PlanDestroyRoom();
 
 } // namespace Engine::Internal

@@ -203,6 +203,28 @@ TEST_F(WarmFrameAllocationTest, AFreshTrailFliesWithoutAllocating)
     EXPECT_LE(trail->positionCount(), 32);
 }
 
+TEST_F(WarmFrameAllocationTest, DestroyingMoreObjectsAtOnceThanEverBeforeAllocatesNothing)
+{
+    // A crowd built over earlier frames, then gone in one frame, some of it a little later: the
+    // destroy lists never held that many, yet the frame grows none of them.
+    const size_t liveBefore = ObjectTable::LiveCount();
+    std::vector<GameObject*> crowd;
+    for (int i = 0; i < 300; ++i) {
+        GameObject* go = GameObject::Create("Crowd");
+        GameObject::Create("Crowd part")->transform()->SetParent(go->transform());
+        go->AddComponent<Busy>();
+        crowd.push_back(go);
+    }
+    Frames(2);
+    const size_t before = g_allocations.load();
+    for (size_t i = 0; i < crowd.size(); ++i) {
+        Destroy(crowd[i], i % 3 == 0 ? 0.01f : 0.0f);
+    }
+    Frames(3);
+    EXPECT_EQ(g_allocations.load() - before, 0u);
+    EXPECT_EQ(ObjectTable::LiveCount(), liveBefore); // all of it went
+}
+
 TEST_F(WarmFrameAllocationTest, KeepingMoreBlocksOfASizeThanEverBeforeAllocatesNothing)
 {
     // A size no engine object of these tests has: the first destroys of a crowd of a new kind.
