@@ -76,7 +76,8 @@ void KeepBuffer(V& v, size_t worthKeeping)
         KeptBuffers<V>().buffers.push_back(std::move(v));
     }
 }
-constexpr size_t kShortName = std::string().capacity();
+// The room of a name held inside the string itself.
+const size_t kShortName = std::string().capacity();
 } // namespace
 
 namespace Internal {
