@@ -37,13 +37,10 @@ void DispatchList::Add(Component* component, uint64_t order)
         --_holes;
         return;
     }
-    if (_entries.size() == _entries.capacity()) {
-        const size_t at = static_cast<size_t>(it - _entries.begin());
-        RoomForOne(_entries);
-        _entries.insert(_entries.begin() + static_cast<std::ptrdiff_t>(at), Entry{order, component});
-        return;
-    }
-    _entries.insert(it, Entry{order, component});
+    // Taking room moves the list: insert by position.
+    const auto at = it - _entries.begin();
+    RoomForOne(_entries);
+    _entries.insert(_entries.begin() + at, Entry{order, component});
 }
 
 void DispatchList::Remove(Component* component, uint64_t order)

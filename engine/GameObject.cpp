@@ -78,36 +78,28 @@ void KeepBuffer(V& v, size_t worthKeeping)
 }
 // The room of a name held inside the string itself.
 const size_t kShortName = std::string().capacity();
+
+// Moves a list into a kept buffer with room for `count`, keeping the one it outgrew.
+template <class V>
+void FitList(V& list, size_t count)
+{
+    if (list.capacity() >= count) {
+        return;
+    }
+    V fit = TakeBuffer<V>(count, true);
+    fit.reserve(count);
+    for (auto& entry : list) {
+        fit.push_back(std::move(entry));
+    }
+    KeepBuffer(list, 1);
+    list = std::move(fit);
+}
 } // namespace
 
 namespace Internal {
-void FitCopy(std::vector<std::unique_ptr<Component>>& components, size_t count)
-{
-    if (components.capacity() >= count) {
-        return;
-    }
-    auto fit = TakeBuffer<std::vector<std::unique_ptr<Component>>>(count, true);
-    fit.reserve(count);
-    for (auto& c : components) {
-        fit.push_back(std::move(c));
-    }
-    KeepBuffer(components, 1);
-    components = std::move(fit);
-}
+void FitCopy(std::vector<std::unique_ptr<Component>>& components, size_t count) { FitList(components, count); }
 
-void FitCopy(std::vector<std::unique_ptr<GameObject>>& children, size_t count)
-{
-    if (children.capacity() >= count) {
-        return;
-    }
-    auto fit = TakeBuffer<std::vector<std::unique_ptr<GameObject>>>(count, true);
-    fit.reserve(count);
-    for (auto& c : children) {
-        fit.push_back(std::move(c));
-    }
-    KeepBuffer(children, 1);
-    children = std::move(fit);
-}
+void FitCopy(std::vector<std::unique_ptr<GameObject>>& children, size_t count) { FitList(children, count); }
 
 void FitCopy(std::string& name, size_t length)
 {
