@@ -8,13 +8,13 @@
 // - a component added is called in the same walk when it comes after the one being called
 //   (creation order), and waits for the next walk otherwise;
 // - added entries are merged into the list when the outermost walk ends.
+#include "engine/GameObject.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace Engine {
-
-class Component;
 
 class DispatchList {
 public:
@@ -39,6 +39,17 @@ private:
     void Compact();
 
     static constexpr size_t kAhead = 3;
+
+    // What a call reads first of a component's object and transform.
+    static void PrefetchPlacement(const Component* c)
+    {
+        if (const GameObject* object = c->gameObject()) {
+            object->Prefetch();
+        }
+        if (const Transform* transform = c->transform()) {
+            transform->Prefetch();
+        }
+    }
 
     std::vector<Entry> _entries; // by creation order
     std::vector<Entry> _added;   // added while walking, by creation order
@@ -72,6 +83,13 @@ void DispatchList::ForEach(F&& f)
             // line arrives while the ones before it run (a removed entry's null is harmless).
             if (index + kAhead < _entries.size()) {
                 __builtin_prefetch(_entries[index + kAhead].component);
+            }
+            // And the next one's object and transform, which most calls read; its own line was
+            // asked for turns ago.
+            if (index < _entries.size()) {
+                if (const Component* next = _entries[index].component) {
+                    PrefetchPlacement(next);
+                }
             }
         } else if ((c = Next(index, last)) == nullptr) {
             break;

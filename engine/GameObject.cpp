@@ -135,6 +135,14 @@ GameObject::~GameObject()
     KeepBuffer(_name, kShortName + 1); // only names too long for the string itself
 }
 
+void GameObject::LinkParent(GameObject* parent)
+{
+    _parent = parent;
+    if (_transform != nullptr) {
+        _transform->_parent = parent != nullptr ? parent->_transform : nullptr;
+    }
+}
+
 void GameObject::AdoptChild(std::unique_ptr<GameObject> child)
 {
     if (_children.capacity() == 0) {
@@ -268,6 +276,12 @@ Component* GameObject::AddComponent(const TypeInfo& type)
         _transform = newTransform;
         for (const auto& component : _components) {
             component->_transform = newTransform;
+        }
+        newTransform->_parent = _parent != nullptr ? _parent->_transform : nullptr;
+        for (const auto& child : _children) {
+            if (child->_transform != nullptr) {
+                child->_transform->_parent = newTransform;
+            }
         }
         newTransform->ForgetWorldBelow(); // the children kept values derived from the old one
         if (IsTemplate()) {

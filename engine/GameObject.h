@@ -131,6 +131,12 @@ public:
     GameObject* parentObject() const { return _parent; }
     const std::vector<std::unique_ptr<GameObject>>& children() const { return _children; }
     int sceneHandle() const;
+    // Asks for the lines that most calls read first (layer, activity), ahead of a visit.
+    void Prefetch() const
+    {
+        __builtin_prefetch(&_layer);
+        __builtin_prefetch(&_activeInHierarchy);
+    }
 
 private:
     friend class Runtime;
@@ -141,6 +147,8 @@ private:
     Component* AttachComponent(std::unique_ptr<Component> component);
     // Appends to the children (a kept list serves the first child; most objects have none).
     void AdoptChild(std::unique_ptr<GameObject> child);
+    // Sets the parent link, which the transform mirrors.
+    void LinkParent(GameObject* parent);
     template <class T, class F>
     bool VisitDepthFirst(bool includeInactive, F&& f) const;
 

@@ -383,7 +383,7 @@ void Runtime::AdoptRoot(std::unique_ptr<GameObject> root, int scene)
     if (target == nullptr) {
         target = &Internal::ActiveScene();
     }
-    root->_parent = nullptr;
+    root->LinkParent(nullptr);
     if (Transform* t = root->transform()) {
         t->ForgetWorld();
     }
@@ -408,7 +408,7 @@ std::unique_ptr<GameObject> Runtime::DetachFromOwner(GameObject* go)
     }
     std::unique_ptr<GameObject> owned = std::move(*it);
     list->erase(it);
-    go->_parent = nullptr;
+    go->LinkParent(nullptr);
     if (Transform* t = go->transform()) {
         t->ForgetWorld();
     }
@@ -734,7 +734,7 @@ GameObject* Runtime::Instantiate(const GameObject* original, Transform* parent, 
     const Quaternion sourceWorldRot = original->transform()->rotation();
     const Vector3 sourceWorldScale = original->transform()->lossyScale();
     if (parent != nullptr && !parent->gameObject()->IsTemplate() && !parent->gameObject()->IsDestroyed()) {
-        go->_parent = parent->gameObject();
+        go->LinkParent(parent->gameObject());
         parent->gameObject()->AdoptChild(std::move(copy));
     } else {
         AdoptRoot(std::move(copy), State().activeScene);

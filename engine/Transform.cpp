@@ -10,6 +10,7 @@
 #include <glm/matrix.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <iterator>
 #include <limits>
@@ -209,8 +210,33 @@ void Transform::SetForward(const Vector3& f) { SetRotation(Math::LookRotation(f,
 Vector3 Transform::right() const { return Math::Right(rotation()); }
 Vector3 Transform::up() const { return Math::Up(rotation()); }
 
+namespace {
+
+// The root's matrix products give its own position back for the origin, a zero as +0, whenever
+// every term is finite: the rotation's and scale's columns only ever meet the origin's zeros.
+// These bounds keep every term of the products finite.
+bool OriginIsPosition(const Vector3& p, const Quaternion& q, const Vector3& s)
+{
+    constexpr float kMaxPosition = std::numeric_limits<float>::max();
+    constexpr float kMaxTurn = 1e9f;
+    constexpr float kMaxScale = 1e18f;
+    return std::abs(p.x) <= kMaxPosition && std::abs(p.y) <= kMaxPosition && std::abs(p.z) <= kMaxPosition &&
+           std::abs(q.x) <= kMaxTurn && std::abs(q.y) <= kMaxTurn && std::abs(q.z) <= kMaxTurn &&
+           std::abs(q.w) <= kMaxTurn && std::abs(s.x) <= kMaxScale && std::abs(s.y) <= kMaxScale &&
+           std::abs(s.z) <= kMaxScale;
+}
+
+} // namespace
+
 Vector3 Transform::TransformPoint(const Vector3& p) const
 {
+    // A root's origin (a sphere's centre, a child's place at its parent) without building the
+    // matrix; the same bits as the matrix gives.
+    if (p == Vector3(0.0f) && _parent == nullptr && (_kept & kMatrix) == 0 &&
+        OriginIsPosition(_localPosition, _localRotation, _localScale)) {
+        const auto plus = [](float v) { return v == 0.0f ? 0.0f : v; };
+        return Vector3(plus(_localPosition.x), plus(_localPosition.y), plus(_localPosition.z));
+    }
     const glm::mat4 m = localToWorldMatrix();
     const Lanes columns[4] = {Load(m[0]), Load(m[1]), Load(m[2]), Load(m[3])};
     const Lanes r = Apply(columns, p.x, p.y, p.z, 1.0f);
@@ -278,12 +304,6 @@ void Transform::LookAt(const Transform* target, const Vector3& worldUp)
     if (target != nullptr) {
         LookAt(target->position(), worldUp);
     }
-}
-
-Transform* Transform::parent() const
-{
-    const GameObject* go = gameObject();
-    return (go && go->_parent) ? go->_parent->transform() : nullptr;
 }
 
 Transform* Transform::root() const
@@ -407,10 +427,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays)
     std::unique_ptr<GameObject> owned = Runtime::DetachFromOwner(go);
     if (newParent != nullptr) {
         GameObject* p = newParent->gameObject();
-        go->_parent = p;
+        go->LinkParent(p);
         p->AdoptChild(std::move(owned));
     } else {
-        go->_parent = nullptr;
+        go->LinkParent(nullptr);
         Runtime::AdoptRoot(std::move(owned), oldScene);
     }
     if (worldPositionStays) {

@@ -70,7 +70,7 @@ public:
     void LookAt(const Transform* target, const Vector3& worldUp = Math::kUp);
 
     // Hierarchy.
-    Transform* parent() const;
+    Transform* parent() const { return _parent; }
     // Keeping the world placement by default, or the local values when worldPositionStays is false.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     Transform* root() const;
@@ -84,6 +84,15 @@ public:
     void SetAsLastSibling();
     bool IsChildOf(const Transform* other) const;
     void DetachChildren();
+
+    // Asks for the lines that reading or moving the world placement touches first, ahead of a
+    // visit.
+    void Prefetch() const
+    {
+        __builtin_prefetch(&_parent);
+        __builtin_prefetch(&_kept);
+        __builtin_prefetch(&_worldMatrix[3]);
+    }
 
     bool CanBeDisabled() const override { return false; }
 
@@ -127,6 +136,9 @@ private:
         }
     }
     void ForgetWorldBelow();
+    // The parent object's transform, kept by the object's parent link, so that world values
+    // reach it without visiting the objects.
+    Transform* _parent = nullptr;
     static inline ChangeListener _changeListener = nullptr;
     static inline WatchListener _watchListener = nullptr;
     uint32_t _watchTag = 0;

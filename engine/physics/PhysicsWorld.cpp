@@ -22,8 +22,6 @@ constexpr int kMaxCellsPerCollider = 64;
 constexpr size_t kPlacesPerSlot = kMaxCellsPerCollider;
 // A query area spanning more cells than this tests every collider.
 constexpr int kMaxQueryCells = 1024;
-// Past this many moved transforms between two refreshes, every collider is brought up to date.
-constexpr size_t kMaxMovedTransforms = 4096;
 // The dense grid grows to at most this many cells (512 m square at 2 m); colliders beyond it
 // are tested by every query, as the oversized ones are.
 constexpr int64_t kMaxGridCells = 256 * 256;
@@ -50,6 +48,16 @@ inline Bounds BoundsOf(const WorldShape& s)
     b.extents = (hi - lo) * 0.5f;
     b.center = lo + b.extents;
     return b;
+}
+
+// Asks for the first `lines` cache lines of an object that will be read soon (a collider: its
+// kind and its own fields).
+inline void PrefetchLines(const void* object, int lines)
+{
+    const char* const at = static_cast<const char*>(object);
+    for (int i = 0; i < lines; ++i) {
+        __builtin_prefetch(at + 64 * i);
+    }
 }
 
 // Room for `n` entries, doubling.
@@ -82,7 +90,7 @@ PhysicsWorld& PhysicsWorld::Get()
 void PhysicsWorld::OnTransformChanged(Transform* transform)
 {
     PhysicsWorld& w = Get();
-    if (w._activeCount == 0 || w._allMoved) {
+    if (w._activeCount == 0) {
         return;
     }
     const ObjectId id = transform->objectId();
@@ -90,18 +98,20 @@ void PhysicsWorld::OnTransformChanged(Transform* transform)
     if (id.index >= w._movedMark.size()) {
         w._movedMark.resize(std::max<size_t>(id.index + 1, w._movedMark.size() * 2));
     }
-    // Keyed by generation too: a transform made in the place of a queued one is not queued yet.
+    // Keyed by generation too: a transform made in the place of a marked one is not marked yet.
     MovedMark& mark = w._movedMark[id.index];
     if (mark.round == w._movedRound && mark.generation == id.generation) {
         return;
     }
-    if (w._moved.size() >= kMaxMovedTransforms) {
-        w._allMoved = true;
-        w._moved.clear();
+    const GameObject* object = transform->gameObject();
+    if (object == nullptr) {
         return;
     }
     mark = MovedMark{w._movedRound, id.generation};
-    w._moved.push_back(id);
+    w._movedInRound = true;
+    // Marked now, while the moved tree is still in the cache: a collider that joins the tree
+    // later is marked when it registers or when its transform is parented.
+    w.MarkTree(object);
 }
 
 void PhysicsWorld::OnLayerChanged(GameObject* object)
@@ -139,7 +149,6 @@ void PhysicsWorld::Register(Collider* collider)
         Transform::SetChangeListener(&PhysicsWorld::OnTransformChanged);
         GameObject::SetLayerListener(&PhysicsWorld::OnLayerChanged);
         Runtime::AddHook(HookPhase::FixedStep, [] { PhysicsWorld::Get().StepTriggers(); });
-        _moved.reserve(kMaxMovedTransforms);
     }
     int index;
     if (!_free.empty()) {
@@ -151,6 +160,7 @@ void PhysicsWorld::Register(Collider* collider)
         _hot.emplace_back();
         _shapes.emplace_back();
         _seqs.emplace_back();
+        _dirty.emplace_back();
         _pairedPass.emplace_back();
         _contacts.emplace_back();
         _cellPlaces.resize(_slots.size() * kPlacesPerSlot);
@@ -160,6 +170,7 @@ void PhysicsWorld::Register(Collider* collider)
     _hot[static_cast<size_t>(index)] = Hot{};
     _shapes[static_cast<size_t>(index)] = WorldShape{};
     _pairedPass[static_cast<size_t>(index)] = 0;
+    _dirty[static_cast<size_t>(index)] = 0;
     s.collider = collider;
     s.object = collider->gameObject();
     s.id = collider->objectId();
@@ -202,9 +213,6 @@ void PhysicsWorld::PlanRoom()
     if (_movedMark.size() < objects) {
         _movedMark.resize(std::max(objects, _movedMark.size() * 2));
     }
-    if (_objectMoved.size() < objects) {
-        _objectMoved.resize(std::max(objects, _objectMoved.size() * 2));
-    }
 }
 
 void PhysicsWorld::Unregister(Collider* collider)
@@ -233,6 +241,7 @@ void PhysicsWorld::Unregister(Collider* collider)
     _hot[static_cast<size_t>(index)] = Hot{};
     _shapes[static_cast<size_t>(index)] = WorldShape{};
     _pairedPass[static_cast<size_t>(index)] = 0;
+    _dirty[static_cast<size_t>(index)] = 0;
     collider->_slot = -1;
     _free.push_back(index);
     --_activeCount;
@@ -240,15 +249,14 @@ void PhysicsWorld::Unregister(Collider* collider)
 
 void PhysicsWorld::MarkDirty(int index)
 {
-    Slot& s = _slots[static_cast<size_t>(index)];
-    if (!s.bpDirty) {
-        s.bpDirty = true;
+    uint8_t& dirty = _dirty[static_cast<size_t>(index)];
+    if ((dirty & kDirtyBounds) == 0) {
         _dirtyBp.push_back(index);
     }
-    if (!s.trigDirty) {
-        s.trigDirty = true;
+    if ((dirty & kDirtyContacts) == 0) {
         _dirtyTrig.push_back(index);
     }
+    dirty = kDirtyBounds | kDirtyContacts;
 }
 
 void PhysicsWorld::MarkTree(const GameObject* object)
@@ -268,82 +276,47 @@ void PhysicsWorld::MarkObject(const GameObject* object)
     }
 }
 
-void PhysicsWorld::MarkMoved()
-{
-    // A moved tree is walked whole, colliders or not (a model's parts, a bullet's trail); a
-    // collider's way up is short. When the moved transforms are as many as half the colliders,
-    // the walks down cost more than the ways up. Both mark the same colliders.
-    if (_moved.size() * 2 < static_cast<size_t>(_activeCount)) {
-        for (const ObjectId id : _moved) {
-            // The ids were taken from transforms, and an id never resolves to a later object.
-            auto* t = static_cast<Transform*>(ObjectTable::Resolve(id));
-            if (t != nullptr && t->gameObject() != nullptr) {
-                MarkTree(t->gameObject());
-            }
-        }
-        return;
-    }
-    for (const ObjectId id : _moved) {
-        auto* t = static_cast<Transform*>(ObjectTable::Resolve(id));
-        if (t == nullptr || t->gameObject() == nullptr) {
-            continue;
-        }
-        const ObjectId object = t->gameObject()->objectId();
-        if (object.index >= _objectMoved.size()) {
-            _objectMoved.resize(std::max<size_t>(object.index + 1, _objectMoved.size() * 2));
-        }
-        _objectMoved[object.index] = MovedMark{_movedRound, object.generation};
-    }
-    const auto moved = [this](uint32_t index, uint32_t generation) {
-        if (index >= _objectMoved.size()) {
-            return false;
-        }
-        const MovedMark& mark = _objectMoved[index];
-        return mark.round == _movedRound && mark.generation == generation;
-    };
-    for (size_t i = 0; i < _slots.size(); ++i) {
-        const Slot& s = _slots[i];
-        if (s.collider == nullptr) {
-            continue;
-        }
-        // The collider's own object from the slot, without reading the object.
-        bool found = moved(s.objectIndex, s.objectGeneration);
-        for (const GameObject* o = s.object->parentObject(); !found && o != nullptr; o = o->parentObject()) {
-            found = moved(o->objectId().index, o->objectId().generation);
-        }
-        if (found) {
-            MarkDirty(static_cast<int>(i));
-        }
-    }
-}
-
 void PhysicsWorld::NextMovedRound()
 {
     if (++_movedRound == 0) {
         std::fill(_movedMark.begin(), _movedMark.end(), MovedMark{});
-        std::fill(_objectMoved.begin(), _objectMoved.end(), MovedMark{});
         _movedRound = 1;
     }
 }
 
 void PhysicsWorld::Refresh()
 {
-    if (_allMoved) {
-        _allMoved = false;
-        for (size_t i = 0; i < _slots.size(); ++i) {
-            if (_slots[i].collider != nullptr) {
-                MarkDirty(static_cast<int>(i));
+    // Transforms that move after this refresh are marked again.
+    if (_movedInRound) {
+        _movedInRound = false;
+        NextMovedRound();
+    }
+    // The slots, their colliders, objects and transforms lie scattered: each is fetched a few
+    // updates ahead, the slot first and then what it points to.
+    const int* const dirty = _dirtyBp.data();
+    const size_t count = _dirtyBp.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + 6 < count) {
+            __builtin_prefetch(&_slots[static_cast<size_t>(dirty[i + 6])]);
+        }
+        if (i + 3 < count) {
+            const size_t at = static_cast<size_t>(dirty[i + 3]);
+            const Slot& ahead = _slots[at];
+            if (ahead.collider != nullptr) {
+                PrefetchLines(ahead.collider, 2);
+                ahead.object->Prefetch();
+                __builtin_prefetch(&_hot[at], 1);
+                __builtin_prefetch(&_shapes[at], 1);
             }
         }
-        NextMovedRound();
-    }
-    if (!_moved.empty()) {
-        MarkMoved();
-        _moved.clear();
-        NextMovedRound();
-    }
-    for (const int index : _dirtyBp) {
-        if (_slots[static_cast<size_t>(index)].bpDirty) {
+        if (i + 1 < count) {
+            const Slot& next = _slots[static_cast<size_t>(dirty[i + 1])];
+            if (next.collider != nullptr) {
+                next.collider->transform()->Prefetch();
+            }
+        }
+        const int index = dirty[i];
+        if ((_dirty[static_cast<size_t>(index)] & kDirtyBounds) != 0) {
             UpdateSlot(index);
         }
     }
@@ -396,7 +369,7 @@ void PhysicsWorld::UpdateSlot(int index)
 {
     Slot& s = _slots[static_cast<size_t>(index)];
     Hot& h = _hot[static_cast<size_t>(index)];
-    s.bpDirty = false;
+    _dirty[static_cast<size_t>(index)] &= static_cast<uint8_t>(~kDirtyBounds);
     WorldShape& shape = _shapes[static_cast<size_t>(index)];
     shape = s.collider->ComputeWorldShape();
     s.aabb = BoundsOf(shape);
@@ -980,9 +953,10 @@ void PhysicsWorld::StepTriggers()
     ++_pass;
     _passMoved.clear();
     for (const int index : _dirtyTrig) {
-        Slot& s = _slots[static_cast<size_t>(index)];
-        if (s.collider != nullptr && s.trigDirty) {
-            s.trigDirty = false;
+        // A free slot waits for nothing.
+        uint8_t& dirty = _dirty[static_cast<size_t>(index)];
+        if ((dirty & kDirtyContacts) != 0) {
+            dirty &= static_cast<uint8_t>(~kDirtyContacts);
             _passMoved.push_back(index);
         }
     }

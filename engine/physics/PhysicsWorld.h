@@ -66,8 +66,6 @@ private:
         int x0 = 0, z0 = 0, x1 = -1, z1 = -1; // cells held, x1 < x0 when none
         bool oversized = false;
         uint8_t kind = 0; // the cell lists it is in (Kind)
-        bool bpDirty = false;
-        bool trigDirty = false;
         uint32_t objectIndex = 0; // the object's place in the object table
         uint32_t objectGeneration = 0; // and its generation there
         int nextOnObject = -1; // the next enabled collider of the same object
@@ -122,10 +120,8 @@ private:
     static uint32_t LayerBits(int layer);
     // The layers a collider on `layer` touches.
     uint32_t CollidingLayers(int layer) const;
+    // Marks the colliders on the object and below it.
     void MarkTree(const GameObject* object);
-    // Marks the colliders on or below the moved transforms' objects, from the moved trees down
-    // or, when many moved, from each collider up through its parents.
-    void MarkMoved();
     // Marks the object's own enabled colliders.
     void MarkObject(const GameObject* object);
     void NextMovedRound();
@@ -186,6 +182,10 @@ private:
     std::vector<Hot> _hot; // by slot
     std::vector<WorldShape> _shapes; // by slot, apart from the slots for the narrow phase's walks
     std::vector<uint64_t> _seqs; // by slot, the registration numbers, for sorting in few cache lines
+    // By slot, what waits for the slot's collider (Dirty bits; none for a free slot), apart from
+    // the slots so that marking a moved tree and starting a pass touch few cache lines.
+    enum Dirty : uint8_t { kDirtyBounds = 1, kDirtyContacts = 2 };
+    std::vector<uint8_t> _dirty;
     // By slot, the trigger pass in which its new contacts were looked for; only that pass reads it.
     std::vector<uint32_t> _pairedPass;
     std::vector<int> _free;
@@ -204,19 +204,15 @@ private:
     int _gridX0 = 0, _gridZ0 = 0, _gridX1 = -1, _gridZ1 = -1; // x1 < x0 while there is none
     int _gridDepth = 0;
     std::vector<int> _oversized;
-    std::vector<ObjectId> _moved;
-    // Per object-table index, the round of refreshes in which its transform was queued.
+    // Per object-table index, the round of refreshes in which its transform's tree was marked.
     struct MovedMark {
         uint32_t round = 0;
         uint32_t generation = 0;
     };
     std::vector<MovedMark> _movedMark;
-    // Per object-table index of a game object, the round in which its transform was found moved
-    // (only when a refresh looks from the colliders up rather than from the moved trees down).
-    std::vector<MovedMark> _objectMoved;
     uint32_t _movedRound = 1;
+    bool _movedInRound = false; // a tree was marked since the last refresh
 
-    bool _allMoved = false;
     std::vector<int> _dirtyBp;
     std::vector<int> _dirtyTrig;
     std::vector<int> _candidates;

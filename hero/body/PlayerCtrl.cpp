@@ -186,11 +186,9 @@ bool PlayerCtrl::_onTouchCheck(int time)
     float best = 0.0f;
     for (int i = 0; i < count; ++i) {
         Engine::GameObject* enemy = _touchHits[static_cast<size_t>(i)]->gameObject();
-        if (!registry->IsEnemyCanAttack(enemy)) {
-            continue;
-        }
         const float d = Engine::Math::SqrMagnitude(enemy->transform()->position() - at);
-        if (nearest == nullptr || d < best) {
+        // Only one nearer than the nearest so far is asked about.
+        if ((nearest == nullptr || d < best) && registry->IsEnemyCanAttack(enemy)) {
             nearest = enemy;
             best = d;
         }

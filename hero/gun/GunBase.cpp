@@ -83,6 +83,12 @@ bool GunBase::IsCanShoot(Game::PlayerBuffs* self, int actIndex, const Engine::Ve
         if (length > radius) {
             continue;
         }
+        // Nearest first: one no nearer than the choice so far cannot take its place, so it is not
+        // asked about or looked at (the check and the line of sight are questions only).
+        const float d = Engine::Math::SqrMagnitude(offset);
+        if (selectType != TargetSelectType::Tp_Random && selection != nullptr && !(d < _selParamA)) {
+            continue;
+        }
         if (checkFunc && !checkFunc(col->gameObject())) {
             continue;
         }
@@ -106,11 +112,8 @@ bool GunBase::IsCanShoot(Game::PlayerBuffs* self, int actIndex, const Engine::Ve
                 }
             }
         } else {
-            const float d = Engine::Math::SqrMagnitude(offset);
-            if (selection == nullptr || d < _selParamA) {
-                selection = trans;
-                _selParamA = d;
-            }
+            selection = trans;
+            _selParamA = d;
         }
     }
     if (selection == nullptr) {

@@ -66,6 +66,8 @@ void ExpectFresh(const std::vector<GameObject*>& roots, const std::string& step)
     std::function<void(const GameObject*)> check = [&](const GameObject* go) {
         const Transform* t = go->transform();
         const World w = Fresh(go);
+        const GameObject* up = go->parentObject();
+        EXPECT_EQ(t->parent(), up != nullptr ? up->transform() : nullptr) << step << ": parent of " << go->name();
         EXPECT_TRUE(SameBits(t->localToWorldMatrix(), w.matrix)) << step << ": matrix of " << go->name();
         EXPECT_TRUE(SameBits(t->worldToLocalMatrix(), glm::inverse(w.matrix))) << step << ": inverse of " << go->name();
         EXPECT_TRUE(SameBits(t->position(), w.position)) << step << ": position of " << go->name();
@@ -204,6 +206,53 @@ TEST_F(TransformTest, WorldValuesAreGlmsBitForBitOnEdgeValues)
         for (const Placement& at : placements) {
             const Vector3 fresh(Fresh(leaf->gameObject()).matrix * glm::vec4(at.position, 1.0f));
             EXPECT_TRUE(SameBits(leaf->TransformPoint(at.position), fresh));
+        }
+    }
+}
+
+
+// A root's origin (a sphere's centre, a child placed on it) is read without the matrix where
+// that gives the same bits; past the bounds that keep every term finite, from the matrix.
+TEST_F(TransformTest, ARootsOriginIsWhatItsMatrixGives)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float big = std::numeric_limits<float>::max();
+    const struct Placement {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    } placements[] = {
+        {{1.5f, -0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}},
+        {{-0.0f, -0.0f, -0.0f}, {-0.0f, 0.0f, -1.0f, 0.0f}, {-1.0f, -0.0f, 0.0f}},
+        {{big, -big, 1e-45f}, Math::Euler(33.0f, 271.0f, 12.5f), {1e18f, -1e18f, 1e-30f}},
+        {{3.0f, 4.0f, 5.0f}, {1e9f, -1e9f, 1e9f, -1e9f}, {2.0f, 1e18f, 0.5f}},
+        {{3.0f, 4.0f, 5.0f}, {2e9f, 0.0f, 0.0f, 1.0f}, {1.0f, 1.0f, 1.0f}},
+        {{3.0f, 4.0f, 5.0f}, {1.0f, 0.0f, 0.0f, 0.0f}, {3e18f, 1e20f, 1.0f}},
+        {{inf, 0.0f, 1.0f}, {1.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}},
+        {{nan, 0.0f, 1.0f}, {1.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}},
+        {{1.0f, 2.0f, 3.0f}, {nan, 0.0f, 0.0f, 1.0f}, {1.0f, 1.0f, 1.0f}},
+        {{1.0f, 2.0f, 3.0f}, {1.0f, 0.0f, 0.0f, 0.0f}, {1.0f, inf, 1.0f}},
+        {{-0.0f, 7.0f, -0.0f}, glm::normalize(Quaternion(0.9f, 0.1f, -0.3f, 0.2f)), {0.0f, -2.0f, 1.0f}},
+    };
+    const Vector3 origins[] = {{0.0f, 0.0f, 0.0f}, {-0.0f, -0.0f, -0.0f}, {0.0f, -0.0f, 0.0f}};
+    for (const Placement& at : placements) {
+        for (const Vector3& origin : origins) {
+            GameObject* root = GameObject::Create("Root");
+            GameObject* child = GameObject::Create("Child");
+            child->transform()->SetParent(root->transform(), false);
+            child->transform()->SetLocalPosition(origin);
+            root->transform()->SetLocalPosition(at.position);
+            root->transform()->SetLocalRotation(at.rotation);
+            root->transform()->SetLocalScale(at.scale);
+            const glm::mat4 matrix = Fresh(root).matrix;
+            const Vector3 expected(matrix * glm::vec4(origin, 1.0f));
+            // Nothing of the root is kept yet: the first reads take the short way where it holds.
+            EXPECT_TRUE(SameBits(root->transform()->TransformPoint(origin), expected));
+            EXPECT_TRUE(SameBits(child->transform()->position(), expected));
+            root->transform()->localToWorldMatrix();
+            EXPECT_TRUE(SameBits(root->transform()->TransformPoint(origin), expected));
+            Destroy(root);
         }
     }
 }
