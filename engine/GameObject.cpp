@@ -148,6 +148,7 @@ void GameObject::AdoptChild(std::unique_ptr<GameObject> child)
     if (_children.capacity() == 0) {
         _children = TakeBuffer<std::vector<std::unique_ptr<GameObject>>>(1, true);
     }
+    child->LinkParent(this);
     if (Transform* t = child->transform()) {
         t->ForgetWorld(); // placed under another parent now
     }

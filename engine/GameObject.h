@@ -145,7 +145,8 @@ private:
     friend class SceneManager;
     GameObject();
     Component* AttachComponent(std::unique_ptr<Component> component);
-    // Appends to the children (a kept list serves the first child; most objects have none).
+    // Appends to the children and links the child to this object (a kept list serves the first
+    // child; most objects have none).
     void AdoptChild(std::unique_ptr<GameObject> child);
     // Sets the parent link, which the transform mirrors.
     void LinkParent(GameObject* parent);

@@ -734,7 +734,6 @@ GameObject* Runtime::Instantiate(const GameObject* original, Transform* parent, 
     const Quaternion sourceWorldRot = original->transform()->rotation();
     const Vector3 sourceWorldScale = original->transform()->lossyScale();
     if (parent != nullptr && !parent->gameObject()->IsTemplate() && !parent->gameObject()->IsDestroyed()) {
-        go->LinkParent(parent->gameObject());
         parent->gameObject()->AdoptChild(std::move(copy));
     } else {
         AdoptRoot(std::move(copy), State().activeScene);

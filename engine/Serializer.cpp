@@ -225,7 +225,6 @@ std::unique_ptr<GameObject> Serializer::BuildNode(const Json& node, bool asTempl
     if (const auto it = node.find("children"); it != node.end() && it->is_array()) {
         for (const Json& childNode : *it) {
             std::unique_ptr<GameObject> child = BuildNode(childNode, asTemplate, pending);
-            child->LinkParent(go);
             go->AdoptChild(std::move(child));
         }
     }
@@ -263,7 +262,6 @@ void Serializer::CloneNode(
         }
         auto copy = std::unique_ptr<GameObject>(new GameObject());
         GameObject* raw = copy.get();
-        raw->LinkParent(&dst);
         dst.AdoptChild(std::move(copy));
         CloneNode(*child, *raw, pairs);
     }

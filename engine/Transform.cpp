@@ -426,11 +426,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays)
 
     std::unique_ptr<GameObject> owned = Runtime::DetachFromOwner(go);
     if (newParent != nullptr) {
-        GameObject* p = newParent->gameObject();
-        go->LinkParent(p);
-        p->AdoptChild(std::move(owned));
+        newParent->gameObject()->AdoptChild(std::move(owned));
     } else {
-        go->LinkParent(nullptr);
         Runtime::AdoptRoot(std::move(owned), oldScene);
     }
     if (worldPositionStays) {

@@ -35,15 +35,10 @@ void BoxCollider::WriteFields(Json& j) const
 
 bool BoxCollider::CopyFieldsFrom(const Object& source)
 {
-    // Past Collider, which leaves the other kinds to their JSON form; through that form here
-    // too when instantiation is checked against it.
-    if (!JsonDetail::DirectRecordCopy() || !Component::CopyFieldsFrom(source)) {
+    if (!CopySharedFields(source)) {
         return false;
     }
-    const auto& from = static_cast<const BoxCollider&>(source);
-    _size = from._size;
-    SetIsTrigger(from.isTrigger());
-    SetCenter(from.center());
+    _size = static_cast<const BoxCollider&>(source)._size;
     return true;
 }
 

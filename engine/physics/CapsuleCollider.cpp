@@ -70,17 +70,13 @@ void CopyFinite(float& to, float from)
 
 bool CapsuleCollider::CopyFieldsFrom(const Object& source)
 {
-    // Past Collider, whose fields go through its JSON form for every other kind of collider;
-    // through it here too when instantiation is checked against that form.
-    if (!JsonDetail::DirectRecordCopy() || !Component::CopyFieldsFrom(source)) {
+    if (!CopySharedFields(source)) {
         return false;
     }
     const auto& from = static_cast<const CapsuleCollider&>(source);
     CopyFinite(_radius, from._radius);
     CopyFinite(_height, from._height);
     _direction = std::clamp(from._direction, 0, 2);
-    SetIsTrigger(from.isTrigger());
-    SetCenter(from.center());
     return true;
 }
 

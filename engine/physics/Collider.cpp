@@ -26,6 +26,17 @@ void Collider::SetCenter(const Vector3& c)
     ShapeChanged();
 }
 
+bool Collider::CopySharedFields(const Object& source)
+{
+    if (!JsonDetail::DirectRecordCopy() || !Component::CopyFieldsFrom(source)) {
+        return false;
+    }
+    const auto& from = static_cast<const Collider&>(source);
+    SetIsTrigger(from.isTrigger());
+    SetCenter(from.center());
+    return true;
+}
+
 int Collider::layer() const { return gameObject() ? gameObject()->layer() : 0; }
 
 Bounds Collider::bounds() const { return ComputeWorldShape().aabb(); }

@@ -40,6 +40,9 @@ protected:
     void ShapeChanged();
     // The largest absolute component of the object's world scale.
     float MaxScale() const;
+    // A kind's CopyFieldsFrom starts here: the fields every kind has, copied directly; false
+    // when the copy goes through the JSON form instead (instantiation checked against it).
+    bool CopySharedFields(const Object& source);
 
 private:
     friend class PhysicsWorld;

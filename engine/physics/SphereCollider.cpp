@@ -31,15 +31,10 @@ void SphereCollider::WriteFields(Json& j) const
 
 bool SphereCollider::CopyFieldsFrom(const Object& source)
 {
-    // Past Collider, which leaves the other kinds to their JSON form; through that form here
-    // too when instantiation is checked against it.
-    if (!JsonDetail::DirectRecordCopy() || !Component::CopyFieldsFrom(source)) {
+    if (!CopySharedFields(source)) {
         return false;
     }
-    const auto& from = static_cast<const SphereCollider&>(source);
-    _radius = from._radius;
-    SetIsTrigger(from.isTrigger());
-    SetCenter(from.center());
+    _radius = static_cast<const SphereCollider&>(source)._radius;
     return true;
 }
 
