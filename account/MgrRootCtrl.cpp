@@ -25,7 +25,6 @@
 #include "progression/ForceStageDropMgr.h"
 #include "progression/MgrTechnology.h"
 #include "skill/global/BuffGlobalEffectMgr.h"
-#include "skill/global/BuffGlobalValueMgr.h"
 
 #include <memory>
 
@@ -57,17 +56,12 @@ bool GrantFirstRunStock(int now, int acPoint, int coin)
 bool IsFuncOpened(int funcId) { return MgrRoot::getInstance()->IsFuncOpend(funcId); }
 void LogLoginCurrency() { MgrLog::LogLoginCurrency(); }
 void LogEnterChapter() { MgrLog::LogEnterChapter(); }
-void ClearGlobalBuffs()
-{
-    Skill::BuffGlobalValueMgr::getInstance()->Clear();
-    Skill::BuffGlobalEffectMgr::getInstance()->Clear();
-}
 // Destroys the squad manager (ending its heroes' buffs), clears the global values they leave, and,
 // when `gather`, builds the next one with the team.
 void RebuildSquadManager(bool gather)
 {
     PlayerManager::destroyInstance();
-    ClearGlobalBuffs();
+    Skill::BuffGlobalEffectMgr::ClearRunGlobals();
     if (gather) {
         PlayerManager::getInstance()->GatherPlayers();
     }

@@ -126,6 +126,13 @@ void ViewStack::DestroyPopupView(const std::optional<std::string>& viewName)
     }
 }
 
+void ViewStack::CloseStackPopup(const std::string& viewName)
+{
+    if (ViewStack* stack = getInstance()) {
+        stack->DestroyPopupView(viewName);
+    }
+}
+
 ViewStack::OpenedPopup ViewStack::OpenPopup(const std::string& viewName, const Engine::GameObject* prefab)
 {
     OpenedPopup opened;

@@ -108,6 +108,17 @@ public:
         std::function<void()> close;
     };
     static OpenedPopup OpenPopup(const std::string& viewName, const Engine::GameObject* prefab);
+    // The component T of a popup opened in the view stack; null without a stack, a prefab or T.
+    template <class T>
+    static T* OpenStackPopup(const std::string& viewName, const Engine::GameObject* prefab, bool isWholeScreen = false)
+    {
+        ViewStack* stack = getInstance();
+        Engine::GameObject* obj =
+            stack != nullptr && prefab != nullptr ? stack->CreatePopupView(viewName, prefab, isWholeScreen) : nullptr;
+        return obj != nullptr ? obj->GetComponent<T>() : nullptr;
+    }
+    // Closes the popups of the name when there is a view stack.
+    static void CloseStackPopup(const std::string& viewName);
     // The content function builds the content inside the hint and returns it; the target is in
     // view-root space.
     Engine::GameObject* CreateHintView(

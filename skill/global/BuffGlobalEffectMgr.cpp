@@ -1,5 +1,6 @@
 #include "skill/global/BuffGlobalEffectMgr.h"
 
+#include "skill/global/BuffGlobalValueMgr.h"
 #include "skill/owner/BuffOwner.h"
 
 namespace Skill {
@@ -39,5 +40,11 @@ int BuffGlobalEffectMgr::CaculateEffect(EffectType eftType, const BuffOwner& tar
 }
 
 void BuffGlobalEffectMgr::Clear() { _effectInfoMap.clear(); }
+
+void BuffGlobalEffectMgr::ClearRunGlobals()
+{
+    BuffGlobalValueMgr::getInstance()->Clear();
+    getInstance()->Clear();
+}
 
 } // namespace Skill

@@ -30,6 +30,8 @@ public:
     // The sum of the entries whose group the target counts at least one buff of; 0 without any.
     int CaculateEffect(EffectType eftType, const BuffOwner& target) const;
     void Clear();
+    // Clears what a run's buffs left behind them: the global effects and the global values.
+    static void ClearRunGlobals();
 
 private:
     std::map<EffectType, BuffGroupEffectInfo> _effectInfoMap;

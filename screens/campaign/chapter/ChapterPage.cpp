@@ -22,7 +22,6 @@
 #include "screens/campaign/chapter/ChapterNewGuide.h"
 #include "screens/campaign/chapter/ChapterSelect.h"
 #include "skill/global/BuffGlobalEffectMgr.h"
-#include "skill/global/BuffGlobalValueMgr.h"
 
 namespace Game {
 
@@ -47,11 +46,6 @@ void CostAcPoint(int need) { MgrRoot::getInstance()->CostAcPoint(need); }
 void LogAcPointConsume() { MgrLog::LogAcPointConsume(); }
 void LogEnterChapter() { MgrLog::LogEnterChapter(); }
 void DestroySquadManager() { PlayerManager::destroyInstance(); }
-void ClearGlobalBuffs()
-{
-    Skill::BuffGlobalValueMgr::getInstance()->Clear();
-    Skill::BuffGlobalEffectMgr::getInstance()->Clear();
-}
 void ShowContinueAlert(const MgrChapter::ChapterPauseData& data)
 {
     StageAlert::internalShow("ContinueTitle", "ContinueDesc", "ContinueOk", "ContinueCancel", true, true, false,
@@ -183,7 +177,7 @@ void ChapterPage::AbandonChapterPause(const MgrChapter::ChapterPauseData& data)
     g->diamondUsed = 0;
     MissionAwakeParam::getInstance()->Clear();
     Mission::MissionManager::getInstance()->Clear();
-    ClearGlobalBuffs();
+    Skill::BuffGlobalEffectMgr::ClearRunGlobals();
     GameGlobalParam* global = GameGlobalParam::getInstance();
     global->ReplaceActiveRoomParams(nullptr);
     global->ClearDeactiveRoomParams();

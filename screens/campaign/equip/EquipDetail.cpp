@@ -28,10 +28,7 @@ QV_REGISTER_METHODS(EquipDetail, DoUpgrade, DoEquip, DoUnequip, DoDismantle, DoC
 
 EquipDetail* EquipDetail::Open(const Engine::GameObject* prefab, int equipId, int hero)
 {
-    ViewStack* stack = ViewStack::getInstance();
-    Engine::GameObject* obj = stack != nullptr && prefab != nullptr ? stack->CreatePopupView(ViewName, prefab, false)
-                                                                    : nullptr;
-    EquipDetail* detail = obj != nullptr ? obj->GetComponent<EquipDetail>() : nullptr;
+    EquipDetail* detail = ViewStack::OpenStackPopup<EquipDetail>(ViewName, prefab);
     if (detail != nullptr) {
         detail->ShowEquip(equipId, hero);
     }
@@ -291,9 +288,7 @@ void EquipDetail::DoDismantle()
 
 void EquipDetail::DoClose()
 {
-    if (ViewStack* stack = ViewStack::getInstance()) {
-        stack->DestroyPopupView(std::string(ViewName));
-    }
+    ViewStack::CloseStackPopup(ViewName);
 }
 
 } // namespace Game

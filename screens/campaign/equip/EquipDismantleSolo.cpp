@@ -21,10 +21,7 @@ QV_REGISTER_METHODS(EquipDismantleSolo, DoDismantle, DoClose)
 EquipDismantleSolo* EquipDismantleSolo::Show(
     const Engine::GameObject* prefab, std::shared_ptr<EquipData> eqData, std::function<void()> cbFunc)
 {
-    ViewStack* stack = ViewStack::getInstance();
-    Engine::GameObject* obj = stack != nullptr && prefab != nullptr ? stack->CreatePopupView(ViewName, prefab, false)
-                                                                    : nullptr;
-    EquipDismantleSolo* popup = obj != nullptr ? obj->GetComponent<EquipDismantleSolo>() : nullptr;
+    EquipDismantleSolo* popup = ViewStack::OpenStackPopup<EquipDismantleSolo>(ViewName, prefab);
     if (popup != nullptr) {
         popup->_show(std::move(eqData), std::move(cbFunc));
     }
@@ -90,9 +87,7 @@ void EquipDismantleSolo::DoDismantle()
 
 void EquipDismantleSolo::DoClose()
 {
-    if (ViewStack* stack = ViewStack::getInstance()) {
-        stack->DestroyPopupView(std::string(ViewName));
-    }
+    ViewStack::CloseStackPopup(ViewName);
 }
 
 } // namespace Game

@@ -14,10 +14,7 @@ QV_REGISTER_METHODS(EquipDismantleSoloResult, DoClose)
 
 EquipDismantleSoloResult* EquipDismantleSoloResult::Show(const Engine::GameObject* prefab, const EquipData& eqData)
 {
-    ViewStack* stack = ViewStack::getInstance();
-    Engine::GameObject* obj = stack != nullptr && prefab != nullptr ? stack->CreatePopupView(ViewName, prefab, false)
-                                                                    : nullptr;
-    EquipDismantleSoloResult* result = obj != nullptr ? obj->GetComponent<EquipDismantleSoloResult>() : nullptr;
+    EquipDismantleSoloResult* result = ViewStack::OpenStackPopup<EquipDismantleSoloResult>(ViewName, prefab);
     if (result != nullptr) {
         const DismantleStyle::Yield yield = DismantleStyle::GetYield(eqData);
         Utility::GameUI::SetText(result->txtCoin.get(), std::nullopt, yield.coin);
@@ -28,9 +25,7 @@ EquipDismantleSoloResult* EquipDismantleSoloResult::Show(const Engine::GameObjec
 
 void EquipDismantleSoloResult::DoClose()
 {
-    if (ViewStack* stack = ViewStack::getInstance()) {
-        stack->DestroyPopupView(std::string(ViewName));
-    }
+    ViewStack::CloseStackPopup(ViewName);
 }
 
 } // namespace Game

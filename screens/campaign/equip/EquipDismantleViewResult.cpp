@@ -12,10 +12,7 @@ QV_REGISTER_METHODS(EquipDismantleViewResult, DoClose)
 EquipDismantleViewResult* EquipDismantleViewResult::Show(
     const Engine::GameObject* prefab, int64_t totalCoin, int64_t totalIron)
 {
-    ViewStack* stack = ViewStack::getInstance();
-    Engine::GameObject* obj = stack != nullptr && prefab != nullptr ? stack->CreatePopupView(ViewName, prefab, false)
-                                                                    : nullptr;
-    EquipDismantleViewResult* result = obj != nullptr ? obj->GetComponent<EquipDismantleViewResult>() : nullptr;
+    EquipDismantleViewResult* result = ViewStack::OpenStackPopup<EquipDismantleViewResult>(ViewName, prefab);
     if (result != nullptr) {
         DismantleStyle::Show(result->styles, totalCoin > 0 ? 1 : 0, totalCoin, totalIron);
     }
@@ -24,9 +21,7 @@ EquipDismantleViewResult* EquipDismantleViewResult::Show(
 
 void EquipDismantleViewResult::DoClose()
 {
-    if (ViewStack* stack = ViewStack::getInstance()) {
-        stack->DestroyPopupView(std::string(ViewName));
-    }
+    ViewStack::CloseStackPopup(ViewName);
 }
 
 } // namespace Game

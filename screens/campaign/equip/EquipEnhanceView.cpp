@@ -12,10 +12,7 @@ QV_REGISTER_METHODS(EquipEnhanceView, DoSwitchTab, DoClose)
 
 EquipEnhanceView* EquipEnhanceView::DoShow(const Engine::GameObject* prefab)
 {
-    ViewStack* stack = ViewStack::getInstance();
-    Engine::GameObject* obj = stack != nullptr && prefab != nullptr ? stack->CreatePopupView(ViewName, prefab, true)
-                                                                    : nullptr;
-    return obj != nullptr ? obj->GetComponent<EquipEnhanceView>() : nullptr;
+    return ViewStack::OpenStackPopup<EquipEnhanceView>(ViewName, prefab, true);
 }
 
 void EquipEnhanceView::Awake() { DoSwitchTab(0); }
@@ -37,9 +34,7 @@ void EquipEnhanceView::DoSwitchTab(int tabIdx)
 
 void EquipEnhanceView::DoClose()
 {
-    if (ViewStack* stack = ViewStack::getInstance()) {
-        stack->DestroyPopupView(std::string(ViewName));
-    }
+    ViewStack::CloseStackPopup(ViewName);
 }
 
 } // namespace Game

@@ -15,10 +15,7 @@ QV_REGISTER_METHODS(NewHeroUnlock, DoClose)
 
 NewHeroUnlock* NewHeroUnlock::DoShow(const Engine::GameObject* prefab, int heroId)
 {
-    ViewStack* stack = ViewStack::getInstance();
-    Engine::GameObject* obj = stack != nullptr && prefab != nullptr ? stack->CreatePopupView(ViewName, prefab, false)
-                                                                    : nullptr;
-    NewHeroUnlock* popup = obj != nullptr ? obj->GetComponent<NewHeroUnlock>() : nullptr;
+    NewHeroUnlock* popup = ViewStack::OpenStackPopup<NewHeroUnlock>(ViewName, prefab);
     if (popup != nullptr) {
         popup->_show(heroId);
     }
@@ -67,9 +64,7 @@ void NewHeroUnlock::DoClose()
     if (auto* click = gameObject()->GetComponent<GameUIClick>()) {
         click->WaitForClick(nullptr);
     }
-    if (ViewStack* stack = ViewStack::getInstance()) {
-        stack->DestroyPopupView(std::string(ViewName));
-    }
+    ViewStack::CloseStackPopup(ViewName);
 }
 
 } // namespace Game
