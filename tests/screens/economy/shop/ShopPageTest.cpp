@@ -121,6 +121,21 @@ TEST_F(ShopPageTest, ADiamondPackThroughTheLocalStoreDoublesOnceAndNeverGrantsAF
     EXPECT_EQ(root->dataRoot->diamond, 240);
 }
 
+TEST_F(ShopPageTest, APackConfirmedAfterTheBusyPopupGaveUpStillLosesItsFirstPurchaseBadge)
+{
+    OpenShop();
+    ShopDiamond* pack = Section("Diamond/Pack1")->GetComponent<ShopDiamond>();
+    ASSERT_NE(pack, nullptr);
+    Engine::Application::SetSetting("sdk.store.purchaseSeconds", 20.0);
+    pack->DoPurchase();
+    Seconds(16);
+    EXPECT_FALSE(MgrPayment::getInstance()->waitPayId().has_value());
+    EXPECT_TRUE(Shown(pack->ndDouble.get()));
+    Seconds(5);
+    EXPECT_EQ(root->dataRoot->diamond, 160);
+    EXPECT_FALSE(Shown(pack->ndDouble.get()));
+}
+
 TEST_F(ShopPageTest, TheCurrencyCountersLinkToTheirShopSections)
 {
     OpenShop();
