@@ -139,7 +139,11 @@ MgrPayment::MgrPayment()
         // No store on this device: purchases cannot start, nothing else is affected.
         Engine::Debug::LogError(std::string("MgrPayment no store: ") + e.what());
     }
+    // The local store's order counter carries on after the orders this history knows.
+    QV::LocalStoreSdk::SetKnownOrders([this] { return KnownOrderIds(); });
 }
+
+MgrPayment::~MgrPayment() { QV::LocalStoreSdk::SetKnownOrders(nullptr); }
 
 void MgrPayment::_registerRewardFuncs()
 {
@@ -412,6 +416,12 @@ bool MgrPayment::_isPayRewarded(const std::string& orderId)
 {
     _loadHistory();
     return _payOrderIdMap.count(orderId) != 0;
+}
+
+std::vector<std::string> MgrPayment::KnownOrderIds()
+{
+    _loadHistory();
+    return std::vector<std::string>(_payOrderIdMap.begin(), _payOrderIdMap.end());
 }
 
 bool MgrPayment::_record(const std::string& orderId, const std::string& payId)

@@ -80,6 +80,8 @@ public:
     // False when the account counts as many rewarded orders as the history would hold with this
     // one: the order is neither recorded nor granted, and stays pending at the store.
     bool _addPayHistroy(const std::string& orderId, const std::string& payId);
+    // Every order id the history knows, in order.
+    std::vector<std::string> KnownOrderIds();
 
     // The current form of a product id of an older release (the id itself when it has none).
     std::string CurrentPayId(const std::string& payId) const;
@@ -88,6 +90,7 @@ public:
 private:
     friend class Utility::Singleton<MgrPayment>;
     MgrPayment();
+    ~MgrPayment();
 
     void _registerRewardFuncs();
     void _loadHistory();

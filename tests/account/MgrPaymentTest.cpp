@@ -261,6 +261,32 @@ TEST_F(MgrPaymentTest, ASecondOrderForGoodsTheAccountOwnsIsNeitherRecordedNorCou
     EXPECT_TRUE(MgrBattlePass::getInstance()->battlePassData()->isVip);
 }
 
+// The local store's counter lost or damaged: its ids carry on after the orders the history knows.
+TEST_F(MgrPaymentTest, ALostOrDamagedOrderCounterNeverGivesAKnownOrderIdAgain)
+{
+    MgrPayment& pay = *MgrPayment::getInstance();
+    const std::filesystem::path counter = saveDir() / "store_transactions";
+    pay.DoPay("quarnel.80gems.new", nullptr);
+    Seconds(1.1);
+    std::filesystem::remove(counter);
+    pay.DoPay("quarnel.80gems.new", nullptr);
+    Seconds(1.1);
+    for (const char* damaged : {"", "-1"}) {
+        SCOPED_TRACE(damaged);
+        std::ofstream(counter, std::ios::trunc) << damaged;
+        pay.DoPay("quarnel.80gems.new", nullptr);
+        Seconds(1.1);
+    }
+    EXPECT_FALSE(log.Contains("Payment duplicate orderId"));
+    for (const char* order : {"LOCAL.1", "LOCAL.2", "LOCAL.3", "LOCAL.4"}) {
+        EXPECT_TRUE(log.Contains(std::string("Store purchase quarnel.80gems.new confirmed ") + order)) << order;
+    }
+    EXPECT_TRUE(std::filesystem::exists(saveDir() / "store_transactions.bad"));
+    EXPECT_TRUE(std::filesystem::exists(saveDir() / "store_transactions.bad1"));
+    EXPECT_EQ(Diamonds(), 160 + 3 * 80);
+    EXPECT_EQ(MgrRoot::getInstance()->dataRoot->paymentTimes, 4);
+}
+
 TEST_F(MgrPaymentTest, ADailyPackIsGrantedOnceADayAndNotSoldAgainThatDay)
 {
     MgrPayment& pay = *MgrPayment::getInstance();
