@@ -5,7 +5,9 @@
 #include "account/MgrPlayer.h"
 #include "account/MgrRoot.h"
 #include "account/MgrServer.h"
+#include "engine/Application.h"
 #include "engine/Log.h"
+#include "framework/config/ConnectUtil.h"
 #include "framework/core/QvMain.h"
 #include "framework/sdk/LocalStoreSdk.h"
 #include "framework/sdk/SdkService.h"
@@ -24,6 +26,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
 
 namespace Game {
 
@@ -133,7 +139,11 @@ MgrPayment::MgrPayment()
         // No store on this device: purchases cannot start, nothing else is affected.
         Engine::Debug::LogError(std::string("MgrPayment no store: ") + e.what());
     }
+    // The local store's order counter carries on after the orders this history knows.
+    QV::LocalStoreSdk::SetKnownOrders([this] { return KnownOrderIds(); });
 }
+
+MgrPayment::~MgrPayment() { QV::LocalStoreSdk::SetKnownOrders(nullptr); }
 
 void MgrPayment::_registerRewardFuncs()
 {
@@ -151,10 +161,18 @@ void MgrPayment::_registerRewardFuncs()
             MgrShopGift& gifts = *MgrShopGift::getInstance();
             gifts.DoPayGiftReward(gifts.GetPayGiftTemplate(payId));
         },
-        [](const std::string& payId) { return MgrShopGift::getInstance()->GetPayGiftTemplate(payId) != nullptr; });
+        [](const std::string& payId) {
+            MgrShopGift& gifts = *MgrShopGift::getInstance();
+            const MgrShopGift::PayGiftTemplate* gift = gifts.GetPayGiftTemplate(payId);
+            return gift != nullptr && !gifts.IsPayGiftTemplateSelled(gift->id);
+        });
     RegisterPayRewardFunc(
         Pay_BuyBattlePass, [](const std::string&) { BattlePassView::DoPayBuyBattlePass(); },
-        [](const std::string&) { return MgrBattlePass::getInstance()->battlePassTmpl() != nullptr; });
+        [](const std::string&) {
+            // This season's paid tier, not yet the account's.
+            const MgrBattlePass::BattlePassData* data = MgrBattlePass::getInstance()->battlePassData();
+            return data != nullptr && !data->isVip;
+        });
     for (const char* id : {Pay_UnlockHero_2, Pay_UnlockHero_3, Pay_UnlockHero_7, Pay_UnlockHero_9, Pay_UnlockHero_10}) {
         RegisterPayRewardFunc(id, UnlockStoreHero, HasStoreHero);
     }
@@ -291,8 +309,11 @@ bool MgrPayment::_onPayResult(const std::string& payId, bool result, const std::
         return false;
     }
     if (!_addPayHistroy(content, p)) {
+        // Charged only once granted: the store keeps the order and delivers it again.
+        Engine::Debug::LogError("payment " + p + " order " + content + " left pending: not recorded");
         _endWait(p, false);
-        return true;
+        StageFloatStr::ShowDesc("payment failed");
+        return false;
     }
     const RewardFunc& grant = routine.grant;
     grant(p);
@@ -313,7 +334,7 @@ void MgrPayment::_loadHistory()
     for (int n = _payDataCount;; ++n) {
         PaymentData* data = MgrData::getInstance()->RegisterSaveData<PaymentData>(_historyKey(n), [] { return PaymentData{}; });
         if (data == nullptr) {
-            return;
+            break;
         }
         if (!data->histroys) {
             data->histroys.emplace();
@@ -323,10 +344,72 @@ void MgrPayment::_loadHistory()
         }
         _payDataCount = n;
         _payData = data;
-        if (static_cast<int>(data->histroys->size()) < DataSaveHistroyAmount) {
-            return;
+        // A short file is the newest one, unless an earlier file was lost or damaged after a
+        // later one began: the later files' orders are known too.
+        if (static_cast<int>(data->histroys->size()) < DataSaveHistroyAmount &&
+            (n == INT32_MAX || !MgrData::IsDataExist(_historyKey(n + 1)))) {
+            break;
         }
     }
+    _recoverLostOrders();
+}
+
+namespace {
+
+// The orders still readable in a set-aside copy of a history file: its text, decoded as far as it
+// goes, holds them as the records it was written with.
+std::vector<MgrPayment::PaymentHistroy> ReadableOrders(const std::filesystem::path& file)
+{
+    std::vector<MgrPayment::PaymentHistroy> orders;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return orders;
+    }
+    std::ostringstream raw;
+    raw << in.rdbuf();
+    std::string text = raw.str();
+    if (!text.empty() && text.front() == '$') {
+        text = ConnectUtil::base64decode(std::string_view(text).substr(1));
+    }
+    static const std::regex kEntry(R"re(\{"orderId":"([^"\\]+)","payId":"([^"\\]*)"\})re");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), kEntry); it != std::sregex_iterator(); ++it) {
+        orders.push_back(MgrPayment::PaymentHistroy{(*it)[1].str(), (*it)[2].str()});
+    }
+    return orders;
+}
+
+} // namespace
+
+void MgrPayment::_recoverLostOrders()
+{
+    if (_payData == nullptr) {
+        return;
+    }
+    const int64_t counted = MgrRoot::getInstance()->dataRoot->paymentTimes;
+    if (counted <= static_cast<int64_t>(_payOrderIdMap.size())) {
+        return;
+    }
+    // Without this the guard below would refuse every later purchase. Orders whose ids can still
+    // be read are recorded again, so that a redelivery of one stays a duplicate.
+    int recovered = 0;
+    std::error_code ec;
+    for (int n = 0; n <= _payDataCount; ++n) {
+        const std::string full = Engine::Application::persistentDataPath() + "/" + _historyKey(n) + ".bad";
+        for (int copy = 0;; ++copy) {
+            const std::filesystem::path aside = copy == 0 ? full : full + std::to_string(copy);
+            if (!std::filesystem::exists(aside, ec)) {
+                break;
+            }
+            for (const PaymentHistroy& entry : ReadableOrders(aside)) {
+                if (_payOrderIdMap.count(entry.orderId) == 0 && _record(entry.orderId, entry.payId)) {
+                    ++recovered;
+                }
+            }
+        }
+    }
+    _lostOrders = std::max<int64_t>(0, counted - static_cast<int64_t>(_payOrderIdMap.size()));
+    Engine::Debug::LogError("Payment history short of orders: " + std::to_string(recovered) +
+        " read again from set-aside copies, " + std::to_string(_lostOrders) + " written off");
 }
 
 bool MgrPayment::_isPayRewarded(const std::string& orderId)
@@ -335,14 +418,18 @@ bool MgrPayment::_isPayRewarded(const std::string& orderId)
     return _payOrderIdMap.count(orderId) != 0;
 }
 
-bool MgrPayment::_addPayHistroy(const std::string& orderId, const std::string& payId)
+std::vector<std::string> MgrPayment::KnownOrderIds()
 {
     _loadHistory();
-    if (_payData == nullptr) {
-        return false;
-    }
-    _payOrderIdMap.insert(orderId);
+    return std::vector<std::string>(_payOrderIdMap.begin(), _payOrderIdMap.end());
+}
+
+bool MgrPayment::_record(const std::string& orderId, const std::string& payId)
+{
     if (static_cast<int>(_payData->histroys->size()) >= DataSaveHistroyAmount) {
+        if (_payDataCount == INT32_MAX) {
+            return false;
+        }
         PaymentData* next =
             MgrData::getInstance()->RegisterSaveData<PaymentData>(_historyKey(_payDataCount + 1), [] { return PaymentData{}; });
         if (next == nullptr) {
@@ -358,18 +445,32 @@ bool MgrPayment::_addPayHistroy(const std::string& orderId, const std::string& p
             _payOrderIdMap.insert(entry.orderId);
         }
     }
+    _payOrderIdMap.insert(orderId);
     _payData->histroys->push_back(PaymentHistroy{orderId, payId});
     MgrData::getInstance()->SetDirty(_historyKey(_payDataCount));
-    DataRoot& root = *MgrRoot::getInstance()->dataRoot;
-    const int32_t orders = static_cast<int32_t>(std::min<size_t>(_payOrderIdMap.size(), INT32_MAX));
-    if (root.paymentTimes < orders) {
-        root.paymentTimes = orders;
-        MgrRoot::SetDirty();
-        return true;
+    return true;
+}
+
+bool MgrPayment::_addPayHistroy(const std::string& orderId, const std::string& payId)
+{
+    _loadHistory();
+    if (_payData == nullptr) {
+        return false;
     }
-    Engine::Debug::LogError("Payment _addPayHistroy failed histroy amount " + std::to_string(orders) + "/" +
-        std::to_string(root.paymentTimes));
-    return false;
+    // Counted before it is recorded: a refused order stays out of the history, so that the
+    // store's next delivery of it is not taken for a duplicate.
+    const bool known = _payOrderIdMap.count(orderId) != 0;
+    const int64_t withOrder = static_cast<int64_t>(_payOrderIdMap.size()) + _lostOrders + (known ? 0 : 1);
+    const int32_t orders = static_cast<int32_t>(std::min<int64_t>(withOrder, INT32_MAX));
+    DataRoot& root = *MgrRoot::getInstance()->dataRoot;
+    if (root.paymentTimes >= orders || !_record(orderId, payId)) {
+        Engine::Debug::LogError("Payment _addPayHistroy failed histroy amount " + std::to_string(orders) + "/" +
+            std::to_string(root.paymentTimes));
+        return false;
+    }
+    root.paymentTimes = orders;
+    MgrRoot::SetDirty();
+    return true;
 }
 
 } // namespace Game

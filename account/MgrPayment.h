@@ -9,6 +9,7 @@
 #include "framework/core/Singleton.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -76,9 +77,11 @@ public:
     // whether the store may confirm the purchase: false leaves it pending, to be delivered again.
     bool _onPayResult(const std::string& payId, bool result, const std::string& content);
     bool _isPayRewarded(const std::string& orderId);
-    // False when the account counts more rewarded orders than the history holds (a lost history):
-    // the order is recorded but not granted.
+    // False when the account counts as many rewarded orders as the history would hold with this
+    // one: the order is neither recorded nor granted, and stays pending at the store.
     bool _addPayHistroy(const std::string& orderId, const std::string& payId);
+    // Every order id the history knows, in order.
+    std::vector<std::string> KnownOrderIds();
 
     // The current form of a product id of an older release (the id itself when it has none).
     std::string CurrentPayId(const std::string& payId) const;
@@ -87,9 +90,15 @@ public:
 private:
     friend class Utility::Singleton<MgrPayment>;
     MgrPayment();
+    ~MgrPayment();
 
     void _registerRewardFuncs();
     void _loadHistory();
+    // A history holding fewer orders than the account counts lost some: the ids still readable in
+    // its set-aside copies are known again, the rest are counted as known (written off).
+    void _recoverLostOrders();
+    // Appends to the newest history file, beginning the next one when it is full.
+    bool _record(const std::string& orderId, const std::string& payId);
     void _endWait(const std::string& payId, bool runComplete);
     static std::string _historyKey(int number);
 
@@ -105,6 +114,8 @@ private:
     PaymentData* _payData = nullptr;
     int _payDataCount = 0;
     std::set<std::string, std::less<>> _payOrderIdMap;
+    // Orders the account counts whose ids went with a lost history file.
+    int64_t _lostOrders = 0;
     bool _historyLoaded = false;
 };
 

@@ -6,6 +6,7 @@
 #include "framework/sdk/SdkSettings.h"
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 #include <optional>
 #include <filesystem>
@@ -18,11 +19,26 @@ struct StoreState {
     bool connected = false;
     bool purchasing = false;
     LocalStoreSdk::Listener listener;
+    std::function<std::vector<std::string>()> knownOrders;
 };
 StoreState& S()
 {
     static StoreState* state = new StoreState();
     return *state;
+}
+
+constexpr std::string_view kOrderPrefix = "LOCAL.";
+
+// The number of a whole decimal text, empty when it is not one in range.
+std::optional<long long> WholeNumber(std::string_view text)
+{
+    long long value = 0;
+    const char* end = text.data() + text.size();
+    const auto [used, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || used != end) {
+        return std::nullopt;
+    }
+    return value;
 }
 
 std::string Outcome() { return SdkSettings::Text("sdk.store.purchaseResult", "complete"); }
@@ -73,6 +89,7 @@ void LocalStoreSdk::Disconnect()
     StoreState& s = S();
     s.connected = false;
     s.listener = {};
+    s.knownOrders = nullptr;
 }
 
 bool LocalStoreSdk::IsReady() { return S().connected && !S().purchasing; }
@@ -124,36 +141,67 @@ void LocalStoreSdk::_finish(const std::string& productId, const std::string& out
     }
 }
 
+void LocalStoreSdk::SetKnownOrders(std::function<std::vector<std::string>()> knownOrders)
+{
+    S().knownOrders = std::move(knownOrders);
+}
+
+long long LocalStoreSdk::_highestKnownOrder()
+{
+    // A copy: the query may read the game's saves.
+    const std::function<std::vector<std::string>()> known = S().knownOrders;
+    long long highest = 0;
+    if (!known) {
+        return highest;
+    }
+    for (const std::string& id : known()) {
+        if (id.starts_with(kOrderPrefix)) {
+            const std::optional<long long> number = WholeNumber(std::string_view(id).substr(kOrderPrefix.size()));
+            if (number && *number > highest) {
+                highest = *number;
+            }
+        }
+    }
+    return highest;
+}
+
 std::optional<std::string> LocalStoreSdk::_nextTransactionId()
 {
-    // Order ids are how purchases are granted once: they never repeat on this install. A last id
-    // that is not a whole number in range is refused rather than restarted or wrapped.
+    // Order ids are how purchases are granted once: they never repeat on this install. The kept
+    // counter and the orders the game knows are both passed; a counter that is not a whole number
+    // is kept aside and the ids carry on after the known ones.
     const std::filesystem::path file =
         std::filesystem::path(Engine::Application::persistentDataPath()) / "store_transactions";
-    long long last = 0;
+    long long last = _highestKnownOrder();
+    std::error_code ec;
     if (std::ifstream in(file); in) {
         std::string text;
         in >> text;
-        size_t used = 0;
-        bool whole = !text.empty();
-        try {
-            last = whole ? std::stoll(text, &used) : 0;
-        } catch (const std::exception&) {
-            whole = false;
-        }
-        if (!whole || used != text.size() || last < 0 || last == std::numeric_limits<long long>::max()) {
-            Engine::Debug::LogError("Store order id refused: store_transactions holds " + text);
-            return std::nullopt;
+        in.close();
+        const std::optional<long long> kept = WholeNumber(text);
+        if (kept && *kept >= 0) {
+            last = std::max(last, *kept);
+        } else {
+            std::filesystem::path aside = file.string() + ".bad";
+            for (int n = 1; std::filesystem::exists(aside, ec); ++n) {
+                aside = file.string() + ".bad" + std::to_string(n);
+            }
+            std::filesystem::rename(file, aside, ec);
+            Engine::Debug::LogError("Store order id counter damaged: store_transactions holds " + text + ", kept as " +
+                aside.filename().string() + "; ids carry on after " + std::to_string(last));
         }
     }
+    if (last == std::numeric_limits<long long>::max()) {
+        Engine::Debug::LogError("Store order id refused: no id after " + std::to_string(last));
+        return std::nullopt;
+    }
     const long long next = last + 1;
-    std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
     // Written whole or not at all: a torn file would stop every later purchase.
     const std::filesystem::path temp = file.string() + ".tmp";
     std::ofstream(temp, std::ios::trunc) << next << '\n' << std::flush;
     std::filesystem::rename(temp, file, ec);
-    return "LOCAL." + std::to_string(next);
+    return std::string(kOrderPrefix) + std::to_string(next);
 }
 
 } // namespace QV

@@ -41,11 +41,17 @@ public:
     // Connected and no purchase under way.
     static bool IsReady();
     static void Purchase(std::string_view productId);
+    // The order ids the game has granted. A lost or damaged counter carries on after the highest
+    // of this store's ids among them, so that an id never repeats on the install. Empty: none;
+    // dropped with the connection.
+    static void SetKnownOrders(std::function<std::vector<std::string>()> knownOrders);
 
 private:
     static void _finish(const std::string& productId, const std::string& outcome);
-    // Empty (logged) when the last id kept on the install is not a whole number in range.
+    // Empty (logged) when no id is left to give.
     static std::optional<std::string> _nextTransactionId();
+    // The highest number of this store's ids the game knows (0 for none).
+    static long long _highestKnownOrder();
 };
 
 } // namespace QV

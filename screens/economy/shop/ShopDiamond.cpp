@@ -18,11 +18,20 @@ namespace Game {
 QV_REGISTER_TYPE(ShopDiamond)
 QV_REGISTER_METHODS(ShopDiamond, DoPurchase)
 
-void ShopDiamond::Awake()
+void ShopDiamond::Awake() { _payTmpl = GetPayDiamondTemplate(payId); }
+
+void ShopDiamond::OnEnable()
 {
-    _payTmpl = GetPayDiamondTemplate(payId);
+    Engine::Ref<ShopDiamond> self(this);
+    _listener = MgrData::getInstance()->AddSaveDataChangeListener(MgrRoot::DataSaveTag, [self] {
+        if (ShopDiamond* pack = self.get()) {
+            pack->_update();
+        }
+    });
     _update();
 }
+
+void ShopDiamond::OnDisable() { MgrData::getInstance()->RemoveSaveDataChangeListener(MgrRoot::DataSaveTag, _listener); }
 
 void ShopDiamond::_update()
 {

@@ -1,6 +1,7 @@
 #pragma once
 // A diamond pack of the shop. The purchase bookkeeping grants a bought pack through
 // DoPayDiamondReward; the first purchase of a pack doubles its diamonds.
+#include "account/MgrData.h"
 #include "engine/Component.h"
 #include "engine/Json.h"
 #include "engine/TypeRegistry.h"
@@ -46,6 +47,10 @@ public:
     Engine::Ref<Engine::RectTransform> ndDouble;
 
     void Awake() override;
+    // Redrawn on every write of the account: a purchase confirmed after the busy popup gave up
+    // still takes the first-purchase badge away.
+    void OnEnable() override;
+    void OnDisable() override;
     // The pack's buy button.
     void DoPurchase();
 
@@ -59,6 +64,7 @@ private:
     void _update();
 
     const PayDiamondTemplate* _payTmpl = nullptr;
+    MgrData::ListenerId _listener{};
     static inline std::optional<std::map<std::string, PayDiamondTemplate, std::less<>>> _payDiamondTmpls;
     static inline int _payRewardDiamond = 0;
 };

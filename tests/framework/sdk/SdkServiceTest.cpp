@@ -1,6 +1,7 @@
 #include "framework/sdk/EditorSdk.h"
 #include "framework/sdk/LocalAdMediationSdk.h"
 #include "framework/sdk/LocalAnalyticsSdk.h"
+#include "framework/sdk/LocalStoreSdk.h"
 #include "framework/core/QvMain.h"
 #include "framework/sdk/SdkService.h"
 #include "support/EngineTest.h"
@@ -205,9 +206,15 @@ TEST_F(SdkServiceTest, PurchasesReportTheirOutcomeToTheCallbackAndAnalytics)
 TEST_F(SdkServiceTest, OrderIdsCarryOnFromEarlierStartsOfTheInstall)
 {
     UseCatalog();
-    std::ofstream(saveDir() / "store_transactions") << "41\n";
+    const std::filesystem::path counter = saveDir() / "store_transactions";
+    std::ofstream(counter) << "41\n";
     Sdk().SetUserId("player");
     std::vector<std::string> orders;
+    QV::LocalStoreSdk::SetKnownOrders([&orders] {
+        std::vector<std::string> known = orders;
+        known.push_back("OTHER.900");
+        return known;
+    });
     Sdk().RegisterPurchaseCallback([&](const std::string&, bool, const std::string& content) {
         orders.push_back(content);
         return true;
@@ -216,15 +223,31 @@ TEST_F(SdkServiceTest, OrderIdsCarryOnFromEarlierStartsOfTheInstall)
     Seconds(1.1);
     EXPECT_EQ(orders, std::vector<std::string>{"LOCAL.42"});
 
-    // A kept id that is not a whole number in range: no id is made and the purchase waits.
-    for (const char* kept : {"9223372036854775807", "99999999999999999999", "-3", "1e3", "x"}) {
-        std::ofstream(saveDir() / "store_transactions") << kept << "\n";
+    // Lost, or not a whole number in range: kept aside, and the ids carry on after the orders the
+    // game knows.
+    std::filesystem::remove(counter);
+    Sdk().PurchaseProduct("gems.80");
+    Seconds(1.1);
+    const char* damaged[] = {"99999999999999999999", "-3", "1e3", "x", ""};
+    for (const char* kept : damaged) {
+        std::ofstream(counter) << kept << "\n";
         Sdk().PurchaseProduct("gems.80");
         Seconds(1.1);
-        EXPECT_TRUE(log.ContainsAt(Engine::LogLevel::Error, std::string("Store order id refused: store_transactions holds ") + kept));
+        EXPECT_TRUE(log.ContainsAt(Engine::LogLevel::Error, std::string("Store order id counter damaged: store_transactions holds ") + kept));
     }
-    EXPECT_EQ(log.Count("Store purchase gems.80 left pending"), 5);
-    EXPECT_EQ(orders.size(), 1u);
+    EXPECT_EQ(orders, (std::vector<std::string>{"LOCAL.42", "LOCAL.43", "LOCAL.44", "LOCAL.45", "LOCAL.46", "LOCAL.47", "LOCAL.48"}));
+    for (const char* aside : {"store_transactions.bad", "store_transactions.bad4"}) {
+        EXPECT_TRUE(std::filesystem::exists(saveDir() / aside)) << aside;
+    }
+
+    // No id after the last one: the purchase waits.
+    std::ofstream(counter) << "9223372036854775807\n";
+    Sdk().PurchaseProduct("gems.80");
+    Seconds(1.1);
+    EXPECT_TRUE(log.ContainsAt(Engine::LogLevel::Error, "Store order id refused: no id after 9223372036854775807"));
+    EXPECT_EQ(log.Count("Store purchase gems.80 left pending"), 1);
+    EXPECT_EQ(orders.size(), 7u);
+    QV::LocalStoreSdk::SetKnownOrders(nullptr);
 }
 
 TEST_F(SdkServiceTest, AnEmptyCatalogLeavesTheStoreUnstarted)

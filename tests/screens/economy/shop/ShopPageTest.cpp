@@ -1,5 +1,9 @@
+#include "account/MgrLang.h"
 #include "account/MgrPayment.h"
 #include "engine/Application.h"
+#include "engine/ui/Text.h"
+#include "framework/ui/StageBusy.h"
+#include "framework/ui/StageFloatStr.h"
 #include "progression/battlepass/MgrBattlePass.h"
 #include "progression/shop/MgrShop.h"
 #include "screens/economy/common/ScreenNodes.h"
@@ -119,6 +123,43 @@ TEST_F(ShopPageTest, ADiamondPackThroughTheLocalStoreDoublesOnceAndNeverGrantsAF
     pack->DoPurchase();
     Seconds(1.5);
     EXPECT_EQ(root->dataRoot->diamond, 240);
+}
+
+TEST_F(ShopPageTest, APackConfirmedAfterTheBusyPopupGaveUpStillLosesItsFirstPurchaseBadge)
+{
+    OpenShop();
+    ShopDiamond* pack = Section("Diamond/Pack1")->GetComponent<ShopDiamond>();
+    ASSERT_NE(pack, nullptr);
+    Engine::Application::SetSetting("sdk.store.purchaseSeconds", 20.0);
+    pack->DoPurchase();
+    Seconds(16);
+    EXPECT_FALSE(MgrPayment::getInstance()->waitPayId().has_value());
+    EXPECT_TRUE(Shown(pack->ndDouble.get()));
+    Seconds(5);
+    EXPECT_EQ(root->dataRoot->diamond, 160);
+    EXPECT_FALSE(Shown(pack->ndDouble.get()));
+}
+
+TEST_F(ShopPageTest, APackTheHistoryCannotRecordStaysAtTheStoreAndShowsThatThePaymentFailed)
+{
+    OpenShop();
+    ShopDiamond* pack = Section("Diamond/Pack1")->GetComponent<ShopDiamond>();
+    ASSERT_NE(pack, nullptr);
+    // The account counts one more order than the history read at start holds.
+    EXPECT_FALSE(MgrPayment::getInstance()->_isPayRewarded("LOCAL.1"));
+    root->dataRoot->paymentTimes = 1;
+    pack->DoPurchase();
+    Seconds(1.5);
+    EXPECT_TRUE(log.Contains("Store purchase quarnel.80gems.new left pending LOCAL.1"));
+    EXPECT_EQ(root->dataRoot->diamond, 0);
+    EXPECT_FALSE(MgrPayment::getInstance()->waitPayId().has_value());
+    EXPECT_FALSE(StageBusy::IsShown());
+    int failed = 0;
+    for (StageFloatStr* shown : Engine::FindObjectsOfType<StageFloatStr>()) {
+        const auto* text = dynamic_cast<const Engine::Text*>(shown->txtStr.get());
+        failed += text != nullptr && text->text.find(MgrLang::GetDesc("payment failed")) != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(failed, 1);
 }
 
 TEST_F(ShopPageTest, TheCurrencyCountersLinkToTheirShopSections)
