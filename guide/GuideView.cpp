@@ -44,9 +44,14 @@ void GuideView::_place()
     }
     transform()->SetPosition(target->GetTargetPosition());
     if (Engine::RectTransform* hand = ndTarget.get()) {
-        // Above the turning line the hand points down at the target.
+        if (!_handOffset) {
+            _handOffset = hand->anchoredPosition();
+        }
+        // Above the turning line the hand points down at the target, so it sits above it: the
+        // half turn moves its offset to the other side too.
         const bool above = target->transform()->position().y > 0.0f;
         hand->SetLocalRotation(above ? Engine::Math::Euler(0.0f, 0.0f, 180.0f) : Engine::Math::Identity());
+        hand->SetAnchoredPosition(above ? -*_handOffset : *_handOffset);
     }
 }
 
