@@ -32,6 +32,9 @@ private:
     // The hand's offset from the target as laid out (below it, pointing up); taken at the
     // first placement.
     std::optional<Engine::Vector2> _handOffset;
+    int32_t _loggedGuideId = 0;
+    Engine::Ref<GuideTarget> _loggedTarget;
+    bool _loggedNone = false;
 };
 
 } // namespace Game
