@@ -7,6 +7,8 @@
 #include "guide/GuideTarget.h"
 #include "guide/MgrGuide.h"
 
+#include <optional>
+
 namespace Game {
 
 class GuideView : public Utility::SingletonBehaviour<GuideView> {
@@ -27,6 +29,12 @@ private:
     void _place();
 
     Engine::Ref<GuideTarget> _guideShowTarget;
+    // The hand's offset from the target as laid out (below it, pointing up); taken at the
+    // first placement.
+    std::optional<Engine::Vector2> _handOffset;
+    int32_t _loggedGuideId = 0;
+    Engine::Ref<GuideTarget> _loggedTarget;
+    bool _loggedNone = false;
 };
 
 } // namespace Game

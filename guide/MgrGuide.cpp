@@ -54,6 +54,9 @@ MgrGuide::MgrGuide()
         return MgrTechnology::getInstance()->currentTechnologyId() > 0;
     };
     _conditionCheckFuncs[GuideTemplate::Tp_EquipEnhanceOpen - 1] = [](int32_t) { return MgrEquip::IsEquipEnhanceOpen(); };
+    _conditionCheckFuncs[GuideTemplate::Tp_EquipInBag - 1] = [](int32_t) {
+        return MgrEquipData::getInstance()->GetEquipQueueLength() > 0;
+    };
 }
 
 void MgrGuide::_loadGuideConfig()

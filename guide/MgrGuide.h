@@ -38,6 +38,8 @@ public:
             Tp_HeroEquipedUpgrade = 2,
             Tp_TechnologyUpgrade = 3,
             Tp_EquipEnhanceOpen = 4,
+            // A piece no hero wears is in the bag: a first guide to wear one can be followed.
+            Tp_EquipInBag = 5,
         };
 
         int32_t id = 0;
@@ -113,7 +115,7 @@ private:
     std::optional<std::map<int32_t, GuideTemplate>> _guideTmpls;
     std::map<int32_t, GuideSequence> _guideSequenceMap;
     // Index: condition type - 1.
-    std::array<std::function<bool(int32_t paramA)>, 4> _conditionCheckFuncs;
+    std::array<std::function<bool(int32_t paramA)>, 5> _conditionCheckFuncs;
     DataGuide* _dataGuide = nullptr;
 };
 

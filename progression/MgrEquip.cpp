@@ -31,6 +31,16 @@ Engine::Color ColorOf(const std::array<int32_t, 3>& num)
     return Engine::Color{num[0] / 255.0f, num[1] / 255.0f, num[2] / 255.0f, 1.0f};
 }
 
+// A description without a placeholder still shows its value, after it.
+std::string DescWithValue(const std::string& format, const Utility::TextArg& value)
+{
+    if (format.find("{0") != std::string::npos) {
+        return Utility::TextFormat::Format(format, {value});
+    }
+    const std::string shown = Utility::TextFormat::Format("{0}", {value});
+    return format.empty() ? shown : format + " " + shown;
+}
+
 } // namespace
 
 const std::array<std::string, 2> MgrEquip::EquipAttributeTemplate::AttrName{"Max HP", "Attack"};
@@ -98,14 +108,14 @@ std::string MgrEquip::EquipAttributeTemplate::GetAttrDesc(const AttrValue& valTm
     switch (attrType) {
     case Tp_MaxHp:
     case Tp_Attack:
-        return Utility::TextFormat::Format(format, {valTmpl.value});
+        return DescWithValue(format, valTmpl.value);
     case Tp_MaxHpPct:
     case Tp_AttackPct:
-        return Utility::TextFormat::Format(format, {static_cast<float>(valTmpl.value) / 100.0f});
+        return DescWithValue(format, static_cast<float>(valTmpl.value) / 100.0f);
     case Tp_Skill: {
         const std::shared_ptr<Skill::Skill> skill = ResLoader::LoadSkill(valTmpl.valueStr);
         const std::string skillDesc = skill != nullptr ? MgrLang::GetDesc(skill->skillDescription()) : std::string();
-        return Utility::TextFormat::Format(format, {skillDesc});
+        return DescWithValue(format, skillDesc);
     }
     default:
         return format;

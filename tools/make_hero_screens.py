@@ -120,17 +120,23 @@ def root(name, comps, children, size=None, stretch=True):
     return n
 
 
-# The first guide (key 1) leads from the hero tab to a hero, a piece in its bag and the equip
-# button: of the targets shown, the one of the highest priority gets the hand.
+# The first guide leads to a hero, a piece in its bag and the equip button (key 1); the ways there,
+# the hero tab and the equipment page's button (key 3), get the hand only while none of those shows.
+# The second guide (key 2) leads from the worn weapon's slot to the detail's upgrade button. Each
+# target's mask keeps the target itself clear.
 GUIDE_EQUIP_FIRST = 1
+GUIDE_EQUIP_UPGRADE = 2
+GUIDE_EQUIP_FIRST_WAY = 3
 
 
-def guide_target(priority, conditions=None):
+def guide_target(priority, mask, conditions=None, key=GUIDE_EQUIP_FIRST):
+    """`mask` leads from the template root to the target ("" for the root)."""
     if not os.path.exists("guide/GuideTarget.cpp"):
         return None
-    t = {"type": "Game.GuideTarget", "targetKeyId": GUIDE_EQUIP_FIRST, "priority": priority}
+    t = {"type": "Game.GuideTarget", "targetKeyId": key, "priority": priority}
     if conditions:
         t["activeConditions"] = conditions
+    t["maskComp"] = ref(mask, "Engine.RectTransform")
     return t
 
 
@@ -146,8 +152,9 @@ def dot_param(*paths):
 
 # ---- Equipment cells -------------------------------------------------------------------------
 
-def equip_look(prefix=""):
-    """Frame with overlay, tag, icon, sub-type tag and level badge under `prefix`."""
+def equip_look(prefix="", level=True):
+    """Frame with overlay, tag, icon, sub-type tag and level badge under `prefix`; the badge starts
+    hidden where the screen shows no level (`level` False)."""
     p = prefix
     return [
         img("ImgQualityBase", (140, 140), children=[
@@ -155,7 +162,8 @@ def equip_look(prefix=""):
             img("ImgIcon", (110, 110)),
             img("ImgTag", (36, 36), (-50, 50)),
             img("SubTypeTag", (36, 36), (50, 50), active=False),
-            node("NodeLevel", (60, 30), (40, -55), [image()], [txt("TxtLevel", "EquipLevel", (60, 30), font=20)]),
+            node("NodeLevel", (60, 30), (40, -55), [image()], [txt("TxtLevel", "EquipLevel", (60, 30), font=20)],
+                 active=level),
         ]),
     ], {
         "imgQualityBase": ref(p + "ImgQualityBase"),
@@ -174,7 +182,7 @@ def bag_cell():
     comp = dict({"type": "Game.BagEquipComp", "imgCantEquip": ref("ImgCantEquip"), "dotParam": dot_param("Dot"),
                  "openPrefab": "MainScene/Equip/EquipDetail"}, **refs)
     return {"name": "BagEquipCell", "transform": rect((150, 170), anchor=(0, 1)),
-            "components": [c for c in (image(), button("", "Game.BagEquipComp", "DoEquipClick"), comp, guide_target(3)) if c],
+            "components": [c for c in (image(), button("", "Game.BagEquipComp", "DoEquipClick"), comp, guide_target(3, "")) if c],
             "children": kids}
 
 
@@ -199,7 +207,8 @@ def attr_row():
 
 
 def equip_detail():
-    kids, refs = equip_look("Dialog/")
+    # The detail's own text shows the level.
+    kids, refs = equip_look("Dialog/", level=False)
     c = "Game.EquipDetail"
     dialog = node("Dialog", (700, 1000), comps=[image()], children=kids + [
         txt("TxtName", "", (500, 50), (0, 440), 30), txt("TxtQuality", "", (300, 40), (150, 380)),
@@ -207,10 +216,11 @@ def equip_detail():
         txt("TxtSubType", "EquipDetailSubType", (300, 40), (150, 230)),
         node("AttrList", (600, 400), (0, 0), [{"type": "Engine.ScrollRect", "content": ref("Dialog/AttrList/Content"),
                                                "horizontal": False}], [node("Content", (600, 0), anchor=(0.5, 1), pivot=(0.5, 1))]),
-        btn("BtnUpgrade", (220, 80), (-220, -300), ".", c, "DoUpgrade", "EquipUpgrade",
-            children=[txt("TxtCost", "EquipUpgradeCost", (200, 30), (0, -50), 20)]),
+        with_target(btn("BtnUpgrade", (220, 80), (-220, -300), ".", c, "DoUpgrade", "EquipUpgrade",
+                        children=[txt("TxtCost", "EquipUpgradeCost", (200, 30), (0, -50), 20)]),
+                    guide_target(2, "Dialog/BtnUpgrade", key=GUIDE_EQUIP_UPGRADE)),
         node("BtnUpgradeMaxLv", (220, 80), (-220, -300), [text("EquipMaxLevel")], active=False),
-        with_target(btn("BtnEquip", (220, 80), (220, -300), ".", c, "DoEquip", "EquipEquip"), guide_target(4)),
+        with_target(btn("BtnEquip", (220, 80), (220, -300), ".", c, "DoEquip", "EquipEquip"), guide_target(4, "Dialog/BtnEquip")),
         btn("BtnUnequip", (220, 80), (220, -300), ".", c, "DoUnequip", "EquipUnequip", active=False),
         btn("BtnDismantle", (220, 80), (0, -420), ".", c, "DoDismantle", "EquipDismantle"),
         btn("BtnClose", (120, 80), (270, 440), ".", c, "DoClose", "CommonClose"),
@@ -341,7 +351,8 @@ def enhance_view():
     s = "Game.EquipShopView"
     entries, infos = [], []
     for i in range(3):
-        kids, refs = equip_look()
+        # A piece on sale has no level yet.
+        kids, refs = equip_look(level=False)
         refs.pop("txtLevel")
         path = "Pages/ShopPage/Item%d/" % i
         entries.append(node("Item%d" % i, (300, 420), (-320 + 320 * i, 300), [image()], kids + [
@@ -421,7 +432,7 @@ def stars(path):
 def opend_tile(i, path):
     p = path + "Tile%d/" % i
     return node("Tile%d" % i, (300, 320), (-320 + 320 * i, 20), [image(), button(p[:-1], "Game.HeroOpendNode", "OnClick"),
-        guide_target(2, [ref(p[:-1], "Game.HeroOpendNode")]),
+        guide_target(2, p[:-1], [ref(p[:-1], "Game.HeroOpendNode")]),
         {"type": "Game.HeroOpendNode", "imgQuality": ref(p + "ImgQuality"), "imgIcon": ref(p + "ImgQuality/ImgIcon"),
          "heroStar": ref(p + "ImgQuality/Stars", "Game.HeroStar"), "pgSoul": ref(p + "PgSoul", "Engine.Slider"),
          "txtSoul": ref(p + "PgSoul/TxtSoul"), "openView": "MainScene/Hero/HeroMain",
@@ -485,6 +496,8 @@ def equip_slot(i, equip_type, pos, path):
         dict({"type": "Game.EquipComp", "nodeLevel": ref(path + "ImgQualityBase/NodeLevel"),
               "openPrefab": "MainScene/Equip/EquipDetail", "equipType": equip_type,
               "hasEquipSubType": False}, **refs)], kids)
+    if i == 0:
+        with_target(n, guide_target(1, path[:-1], key=GUIDE_EQUIP_UPGRADE))
     return n
 
 
@@ -519,7 +532,9 @@ def hero_main():
            txt("TxtMaxHp", "HeroMaxHp", (300, 50), (-250, 200)), txt("TxtMaxHpAdd", "HeroAddValue", (200, 50), (-60, 200)),
            txt("TxtAttack", "HeroAttack", (300, 50), (150, 200)), txt("TxtAttackAdd", "HeroAddValue", (200, 50), (340, 200)),
            btn("BtnStar", (240, 80), (-150, 100), "", c, "DoShowPageStar", "HeroPageStar", children=[dot("Dot", 6, (110, 30), "BtnStar/")]),
-           btn("BtnEquip", (240, 80), (150, 100), "", c, "DoShowPageEquip", "HeroPageEquip", children=[dot("Dot", 5, (110, 30), "BtnEquip/")]),
+           with_target(btn("BtnEquip", (240, 80), (150, 100), "", c, "DoShowPageEquip", "HeroPageEquip",
+                           children=[dot("Dot", 5, (110, 30), "BtnEquip/")]),
+                       guide_target(1, "BtnEquip", key=GUIDE_EQUIP_FIRST_WAY)),
            btn("BtnLeft", (100, 100), (-440, 500), "", c, "DoSwitchLeft", "HeroLeft"),
            btn("BtnRight", (100, 100), (440, 500), "", c, "DoSwitchRight", "HeroRight"),
            btn("BtnReturn", (160, 80), (-420, 880), "", c, "DoReturn", "CommonClose"),
@@ -670,9 +685,10 @@ def place_hero_page():
     hero_page["children"] = [hero_list_page("Pages/Content/HeroPage/HeroList/")]
     bar = next(c for c in view["children"] if c["name"] == "TabBar")
     tab = next(c for c in bar["children"] if c["name"] == "TabHero")
-    # The hero tab leads the first guide (priority 0); the hero screens' targets outrank it once shown.
-    if guide_target(0) is not None and not any(c["type"] == "Game.GuideTarget" for c in tab["components"]):
-        tab["components"].append(guide_target(0))
+    # The hero tab leads the first guide until the hero page shows a hero to open.
+    target = guide_target(0, "TabBar/TabHero", key=GUIDE_EQUIP_FIRST_WAY)
+    if target is not None:
+        tab["components"] = [c for c in tab["components"] if c["type"] != "Game.GuideTarget"] + [target]
     with open(path, "w") as f:
         json.dump(view, f, indent=1)
         f.write("\n")

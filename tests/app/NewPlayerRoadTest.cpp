@@ -58,6 +58,25 @@ TEST_F(NewPlayerRoadTest, TheTutorialIsWonAndChapter1IsLaunchedFromTheMainPageAn
         at = log.find(line, at);
         ASSERT_NE(at, std::string::npos) << "missing, or out of order: " << line;
     }
+    // The guide's hand leads each step of the hero screen once chapter 1 has given a piece to wear.
+    const std::string hand = "GuideView guide ";
+    const std::string main = "Canvas/ViewRoot/MainRoot/MainView/";
+    const std::string heroMain = "Canvas/ViewRoot/SecondaryRoot/HeroMain/";
+    const std::string detail = "Canvas/ViewRoot/PopupRoot/EquipDetail/Dialog/";
+    EXPECT_GT(log.find(hand), log.find("CommitAction Chapter_Complete 1\n")) << "a guide before its step can be done";
+    at = log.find("CommitAction Chapter_Complete 1\n");
+    for (const std::string& line : {hand + "1 points at " + main + "TabBar/TabHero", "--- click " + main + "TabBar/TabHero",
+             hand + "1 points at " + main + "Pages/Content/HeroPage/HeroList/Scroll/Content/HeroOpendRow0/Tile0",
+             "--- click " + main + "Pages/Content/HeroPage/HeroList/Scroll/Content/HeroOpendRow0/Tile0",
+             hand + "1 points at " + heroMain + "BtnEquip", "--- click " + heroMain + "BtnEquip",
+             hand + "1 points at " + heroMain + "PageEquip/Bag/Content/Cell0", "--- click " + heroMain + "PageEquip/Bag/Content/Cell0",
+             hand + "1 points at " + detail + "BtnEquip", "--- click " + detail + "BtnEquip",
+             hand + "2 points at " + heroMain + "PageEquip/Slot0", "--- click " + heroMain + "PageEquip/Slot0",
+             hand + "2 points at " + detail + "BtnUpgrade", "--- click " + detail + "BtnUpgrade"}) {
+        at = log.find(line, at);
+        ASSERT_NE(at, std::string::npos) << "missing, or out of order: " << line;
+    }
+
     // Hero 4's pets fight in chapter 1, from its join to the chapter's end.
     const size_t joined = log.find("MissionRandJoin hero 4 joins");
     const size_t complete = log.find("CommitAction Chapter_Complete 1\n");

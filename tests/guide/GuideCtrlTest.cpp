@@ -192,6 +192,30 @@ TEST_F(GuideCtrlTest, TheMaskLeavesTheTargetClearAndFollowsIt)
     EXPECT_EQ(Engine::Math::EulerAngles(GuideView::getInstance()->ndTarget->localRotation()).z, 0.0f);
 }
 
+TEST_F(GuideCtrlTest, TheHandSitsOnTheSideItPointsFrom)
+{
+    MakeViewStack();
+    GuideTarget* target = Target(1, {0.0f, 0.0f});
+    auto* rect = dynamic_cast<Engine::RectTransform*>(target->transform());
+    struct Case {
+        float targetY;
+        float handDy; // the hand's centre from the target's
+        float turn;
+    };
+    // The demo hand is laid out 80 below its target, pointing up; back below after a turn.
+    for (const Case& c : {Case{-300.0f, -80.0f, 0.0f}, Case{300.0f, 80.0f, 180.0f}, Case{-300.0f, -80.0f, 0.0f}}) {
+        rect->SetAnchoredPosition({120.0f, c.targetY});
+        Frames(2);
+        ASSERT_EQ(Pointed(), target);
+        Engine::Vector3 corners[4];
+        GuideView::getInstance()->ndTarget->GetWorldCorners(corners);
+        const Engine::Vector3 hand = (corners[0] + corners[2]) * 0.5f;
+        EXPECT_NEAR(hand.x, 120.0f, 0.01f) << c.targetY;
+        EXPECT_NEAR(hand.y, c.targetY + c.handDy, 0.01f) << c.targetY;
+        EXPECT_NEAR(Engine::Math::EulerAngles(GuideView::getInstance()->ndTarget->localRotation()).z, c.turn, 0.01f);
+    }
+}
+
 class HeroRow : public Engine::Component, public IGuideTargetCondition {
     QV_COMPONENT(HeroRow, Engine::Component, "GuideCtrlTest.HeroRow")
 

@@ -1,4 +1,8 @@
 #include "guide/MgrGuide.h"
+
+#include "account/MgrPlayer.h"
+#include "progression/MgrEquip.h"
+#include "progression/MgrEquipData.h"
 #include "support/ContentTest.h"
 
 using Game::MgrGuide;
@@ -43,6 +47,24 @@ TEST_F(MgrGuideTest, SpecialFunctionsTakeEffectOneAfterAnotherAndClosedGuidesPer
     EXPECT_FALSE(guide->IsGuideClosed(0));
     // 32 is bit 0 of word 1.
     EXPECT_EQ(ReadSave("data/guide")["saveObj"]["closedGuide"], Engine::Json::parse("[4, 1]"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MgrGuideTest, APieceInTheBagIsTheConditionOfAGuideToWearOne)
+{
+    using Cond = MgrGuide::GuideTemplate::GuideCondition;
+    const std::optional<std::vector<Cond>> inBag{{Cond{MgrGuide::GuideTemplate::Tp_EquipInBag, 0}}};
+    MgrGuide* guide = MgrGuide::getInstance();
+    EXPECT_FALSE(guide->IsConditionMatch(inBag));
+    Game::MgrPlayer::getInstance()->OpenPlayer(Game::MgrPlayer::CreatePlayerData(1));
+    const auto piece = Game::MgrEquipData::getInstance()->CreateEquipData(*Game::MgrEquip::getInstance()->GetEquipTemplate(1), 1, 1);
+    EXPECT_TRUE(guide->IsConditionMatch(inBag));
+    // Worn, it is no longer in the bag.
+    Game::MgrEquipData::getInstance()->DoEquipToPlayer(*piece, 1);
+    EXPECT_FALSE(guide->IsConditionMatch(inBag));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "account/MgrPlayer.h"
 #include "account/MgrRoot.h"
 #include "engine/Application.h"
+#include "engine/Resources.h"
+#include "engine/ui/Sprite.h"
 #include "guide/MgrGuide.h"
 #include "progression/MgrEquip.h"
 #include "progression/MgrHero.h"
@@ -21,7 +23,14 @@ TEST_F(AccountDemoContentTest, ShippedAccountHeroAndEquipmentTablesLoad)
         const Game::MgrHero::HeroTemplate* hero = heroes->GetHeroTemplate(id);
         ASSERT_NE(hero, nullptr) << id;
         EXPECT_NE(hero->upgradeStarTmpl, nullptr) << id;
-        EXPECT_NE(Game::MgrHeroOrigin::getInstance()->GetHeroOriginTemplate(hero->originId), nullptr) << id;
+        const Game::MgrHeroOrigin::HeroOriginTemplate* origin =
+            Game::MgrHeroOrigin::getInstance()->GetHeroOriginTemplate(hero->originId);
+        ASSERT_NE(origin, nullptr) << id;
+        // Each place the hero is found in shows its picture.
+        for (const Game::MgrHeroOrigin::HeroSourceTemplate* source : origin->sourceTmpls) {
+            ASSERT_NE(source, nullptr) << id;
+            EXPECT_NE(Engine::Resources::Load<Engine::Sprite>(source->iconPath), nullptr) << source->iconPath;
+        }
     }
     EXPECT_NE(Game::MgrPlayer::getInstance()->GetPlayerData(1), nullptr);
     Game::MgrEquip* equip = Game::MgrEquip::getInstance();

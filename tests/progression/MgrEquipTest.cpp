@@ -117,3 +117,22 @@ TEST_F(MgrEquipTest, SubTableNamingNoFileIsABrokenTable)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MgrEquipTest, AnAttributeShowsItsValueWhetherOrNotItsTextHasAPlace)
+{
+    const MgrEquip::EquipTemplate* one = MgrEquip::getInstance()->GetEquipTemplate(1);
+    const MgrEquip::EquipAttributeTemplate& attack = Attack();
+    const MgrEquip::EquipAttributeTemplate& pct = *(*one->extraAttrs)[0];
+    MgrEquip::EquipAttributeTemplate::AttrValue v;
+    v.value = 1250;
+    // The fixture's descriptions are keys without a translation, and so without a place.
+    EXPECT_EQ(attack.GetAttrDesc(v), "A1 1250");
+    EXPECT_EQ(pct.GetAttrDesc(v), "A2 12.5");
+    MgrEquip::EquipAttributeTemplate placed = attack;
+    placed.desc = "Attack +{0}";
+    EXPECT_EQ(placed.GetAttrDesc(v), "Attack +1250");
+}
+
+} // namespace

@@ -173,6 +173,9 @@ void HeroMain::DoShowPageEquip()
     SetButton(btEquip.get(), false);
     EquipLook::SetShown(pageStar.get(), false);
     EquipLook::SetShown(pageEquip.get(), true);
+    // The next star's gains belong to the star page.
+    EquipLook::SetShown(txtMaxHpAdd.get(), false);
+    EquipLook::SetShown(txtAttackAdd.get(), false);
     if (Engine::Animator* animator = _animator.get()) {
         animator->Play("ShowEquip", 0, 0.0f);
     }

@@ -86,6 +86,10 @@ TEST_F(StagePauseTest, HoldsTheBattleAndListsTheRunSkillsTeamFirstThenByHero)
     // The team row has no hero behind it: the fallback frame and no stars.
     const auto* team = content->transform()->GetChild(0)->gameObject()->GetComponent<Game::StagePauseHeroComp>();
     EXPECT_EQ(Resources::PathOf(team->imgQuality->sprite.get()), "MainScene/Hero/quality5");
+    for (int r = 0; r < 3; ++r) {
+        const auto* comp = content->transform()->GetChild(r)->gameObject()->GetComponent<Game::StagePauseHeroComp>();
+        EXPECT_EQ(Resources::PathOf(comp->imgIcon->sprite.get()), "MainScene/Hero/player" + std::to_string(r)) << r;
+    }
 }
 
 TEST_F(StagePauseTest, EightSkillsInThreeColumnsMakeThreeRowsAndTheBackgroundOnlyGrows)

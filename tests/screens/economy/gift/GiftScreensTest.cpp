@@ -1,5 +1,6 @@
 #include "account/MgrPayment.h"
 #include "engine/Resources.h"
+#include "engine/anim/Animator.h"
 #include "progression/battlepass/MgrBattlePass.h"
 #include "progression/gift/MgrDailyGift.h"
 #include "progression/gift/MgrDailySign.h"
@@ -128,6 +129,28 @@ TEST_F(GiftScreensTest, OpenGiftsAreListedSoonestEndingFirstAndLeaveOnceBought)
     MgrTimeLimitGift::getInstance()->SetSelled(101);
     Seconds(0.6);
     EXPECT_EQ(Popup(TimeLimitGiftView::ViewName), nullptr);
+}
+
+TEST_F(GiftScreensTest, EachNewGiftPlaysItsGuideOnceAndIsGuidedAtItsEnd)
+{
+    root->dataRoot->level = 2;
+    EnterMainScene();
+    TimeLimitGiftView* view = OpenPopup<TimeLimitGiftView>("MainScene/Gift/TimeLimitGiftView");
+    ASSERT_NE(view, nullptr);
+    std::vector<TimeLimitGiftComp*> rows;
+    for (const auto& row : view->compList()) {
+        if (row->gameObject()->activeSelf()) {
+            rows.push_back(row.get());
+            const Engine::Animator* anim = row->GetComponent<Engine::Animator>();
+            ASSERT_NE(anim, nullptr);
+            EXPECT_TRUE(anim->GetCurrentAnimatorStateInfo(0).IsName(TimeLimitGiftComp::GuideState));
+        }
+    }
+    ASSERT_EQ(rows.size(), 3u);
+    Seconds(1.5);
+    for (const TimeLimitGiftComp* row : rows) {
+        EXPECT_TRUE(row->giftInfo()->isGuided) << row->giftInfo()->tmplId;
+    }
 }
 
 TEST_F(GiftScreensTest, PurchasesDeliveredAtBootGrantWithoutAMainScene)

@@ -1,4 +1,5 @@
 #include "engine/Resources.h"
+#include "engine/anim/Animator.h"
 #include "framework/ui/MainCanvas.h"
 #include "progression/MgrTechnology.h"
 #include "screens/economy/common/ScreenNodes.h"
@@ -84,7 +85,7 @@ TEST_F(TechnologyViewTest, TheListDrawsGreyRowsFromTheFirstUnresearchedAndAdopts
 
     root->dataRoot->coin = 100000;
     view->DoBuy();
-    // Scroll back, adopt, wait for a highlight the row cannot play (no animator), then idle.
+    // Scroll back, adopt, highlight the new row, scroll to it, then idle.
     Seconds(2);
     EXPECT_EQ(view->currentTechId(), 1);
     EXPECT_FALSE(view->isUpdating());
@@ -120,6 +121,26 @@ TEST_F(TechnologyViewTest, TheChainsEndHidesTheUpgradeButton)
     Seconds(3);
     EXPECT_FALSE(view->btUpgrade->gameObject()->activeSelf());
     EXPECT_TRUE(view->techGreyNodeList().empty() || std::vector<int>{} == ShownIds(view->techGreyNodeList()));
+}
+
+TEST_F(TechnologyViewTest, ARowsHighlightPlaysAndCallsBackAtItsEnd)
+{
+    TechnologyView* view = Open();
+    root->dataRoot->coin = 100000;
+    view->DoBuy();
+    Seconds(2);
+    ASSERT_FALSE(view->techNodeList().empty());
+    TechnologyNode* row = view->techNodeList()[0].get();
+    int calls = 0;
+    row->ShowHighlight([&calls] { ++calls; });
+    const Engine::Animator* anim = row->GetComponent<Engine::Animator>();
+    ASSERT_NE(anim, nullptr);
+    EXPECT_TRUE(anim->GetCurrentAnimatorStateInfo(0).IsName(TechnologyNode::HighlightState));
+    // Within the view's one-second wait.
+    Seconds(0.9);
+    EXPECT_EQ(calls, 1);
+    Seconds(1);
+    EXPECT_EQ(calls, 1);
 }
 
 } // namespace
