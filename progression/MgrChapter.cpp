@@ -1,4 +1,5 @@
 #include "progression/MgrChapter.h"
+#include "progression/ChapterPauseSquad.h"
 
 #include "engine/Runtime.h"
 
@@ -69,6 +70,29 @@ std::vector<SquadHero> SquadHeroes()
         }
     }
     return heroes;
+}
+std::vector<int> SquadHeroIds()
+{
+    std::vector<int> ids;
+    for (const SquadHero& hero : SquadHeroes()) {
+        ids.push_back(hero.heroId);
+    }
+    return ids;
+}
+// The current room's element of a snapshot takes the active room's string parameters.
+void KeepCurrentRoomStrParams(MgrChapter::ChapterPauseData& data)
+{
+    const int roomCount = GameLogicGlobal::getInstance()->roomCount;
+    const RoomParam* room = GameGlobalParam::getInstance()->roomParams.get();
+    if (room == nullptr || room->roomSeqId != roomCount || roomCount < 1 || !data.roomDatas.has_value() ||
+        data.roomDatas->size() != static_cast<size_t>(roomCount) || room->strParamMap().empty()) {
+        return;
+    }
+    MgrChapter::ChapterPauseData::RoomData& current = data.roomDatas->back();
+    current.roomStrParams.emplace();
+    for (const auto& [key, value] : room->strParamMap()) {
+        current.roomStrParams->push_back({key, value});
+    }
 }
 std::vector<std::string> SquadSkillPaths()
 {
@@ -465,6 +489,25 @@ void MgrChapter::SaveChapterPauseData()
     CommitAction("Chapter_Progress", Num(g->chapterId) + "," + Num(g->missionCount) + "," + Num(g->roomCount));
 }
 
+void SaveChapterPauseSquad()
+{
+    if (RoomSoloStage::IsSoloScene()) {
+        return;
+    }
+    // The record of the room's entry stays as it was but for the squad: the run's generator and
+    // loot already moved on inside the room, and a resume replays the room from its entry. A run
+    // that ended has deleted its record.
+    std::optional<MgrChapter::ChapterPauseData> data =
+        MgrData::LoadData<MgrChapter::ChapterPauseData>(MgrChapter::ChapterPauseTag);
+    if (!data.has_value()) {
+        return;
+    }
+    data->playerIdList = SquadHeroIds();
+    KeepCurrentRoomStrParams(*data);
+    MgrData::SaveData(*data, MgrChapter::ChapterPauseTag);
+    MgrChapter::SaveChapterPauseTinyData();
+}
+
 void MgrChapter::SaveChapterPauseTinyData()
 {
     if (RoomSoloStage::IsSoloScene()) {
@@ -515,9 +558,11 @@ void MgrChapter::GatherChapterPauseData(ChapterPauseData& data)
         data.stageBits->push_back(count.Clone());
     }
 
-    // Rooms already left keep their parameters; the current room's element stays empty.
+    // Rooms already left keep their parameters; the current room's element keeps only its string
+    // parameters (a join made there), empty at a fresh room's entry.
     data.roomDatas.emplace(static_cast<size_t>(std::max(g->roomCount, 0)));
     const GameGlobalParam* global = GameGlobalParam::getInstance();
+    KeepCurrentRoomStrParams(data);
     for (int i = 1; i < g->roomCount; ++i) {
         const std::shared_ptr<RoomParam> room = global->GetDeactiveRoomParams(i);
         if (!room) {
@@ -539,10 +584,7 @@ void MgrChapter::GatherChapterPauseData(ChapterPauseData& data)
     for (const auto& [key, value] : Mission::MissionManager::getInstance()->missionParamMap()) {
         data.missionParams->push_back({key, value});
     }
-    data.playerIdList.emplace();
-    for (const SquadHero& hero : SquadHeroes()) {
-        data.playerIdList->push_back(hero.heroId);
-    }
+    data.playerIdList = SquadHeroIds();
     data.skillPathList = SquadSkillPaths();
     data.lootDrops = g->lootDrops;
     data.dropLimits.emplace();

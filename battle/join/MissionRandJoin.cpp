@@ -16,6 +16,7 @@
 #include "hero/roster/PlayerInfo.h"
 #include "hero/roster/PlayerManager.h"
 #include "hero/squad/PlayerController.h"
+#include "progression/ChapterPauseSquad.h"
 
 namespace Game {
 
@@ -188,6 +189,8 @@ void MissionRandJoin::_doPlayerJoin()
     if (RoomParam* rooms = GameGlobalParam::getInstance()->roomParams.get(); isRoomOrderId && rooms != nullptr) {
         rooms->SetStrParam(_realRoomOrderId, _roomKey(), 1);
     }
+    // The snapshot was written at the room's entry, before the join.
+    SaveChapterPauseSquad();
     if (wasInRun) {
         if (HeroRevive* screen = heroReviveView.get()) {
             screen->ShowHeroRevive(_joinPlayerId);

@@ -128,6 +128,52 @@ TEST_F(InterruptedRunTest, ContinuingResumesTheSecondStageAndPlaysToTheWin)
     EXPECT_FALSE(SnapshotLeft(_host.save()));
 }
 
+TEST_F(InterruptedRunTest, AHeroWhoJoinedInTheRoomIsKeptWhenTheRoomIsResumed)
+{
+    // The win script up to the close of the new-hero screen: hero 4 joined in the gate room of
+    // stage 1, after the room's entry was written, and the host stops there.
+    const Engine::Json win = Chapter1Win();
+    Engine::Json upToJoin = Engine::Json::array();
+    Engine::Json rest = Engine::Json::array({{{"wait", "scene:ChapterBattle"}, {"timeout", 600}}});
+    bool joined = false;
+    bool dealt = false;
+    for (const Engine::Json& e : win) {
+        const bool newHero = (e.contains("wait") && e["wait"] == "Canvas/NewHero/BtnClose") ||
+                             (e.contains("click") && e["click"] == "Canvas/NewHero/BtnClose");
+        if (!joined) {
+            upToJoin.push_back(e);
+        }
+        // The room is played again from its entry: its card draw and chest, then the walk on.
+        dealt = dealt || (e.contains("wait") && e["wait"] == "Canvas/CardRand/Draw");
+        if (dealt && !newHero) {
+            rest.push_back(e);
+        }
+        joined = joined || (e.contains("click") && e["click"] == "Canvas/NewHero/BtnClose");
+    }
+    ASSERT_TRUE(joined);
+    const HostProcess::Result first =
+        Play("50", {(TestSupport::DemoAssetsPath() / "Input" / "NewPlayer.json").string(), Script("join.json", upToJoin)});
+    ASSERT_EQ(first.code, 0);
+    ASSERT_NE(first.log.find("MissionRandJoin hero 4 joins"), std::string::npos);
+    ASSERT_EQ(first.log.find("RoomScene stage 2"), std::string::npos);
+    ASSERT_NE(first.log.find("CommitAction Chapter_Progress 1,1,3"), std::string::npos);
+
+    const HostProcess::Result second = Play("200", {Script("continue.json", Answer("BtnOk", rest))});
+    const std::string& log = second.log;
+    ASSERT_EQ(second.code, 0) << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
+    EXPECT_EQ(log.find("input script stopped"), std::string::npos);
+    const size_t resumed = log.find("RoomScene stage 1 config Stages/Chapter1/Stage1 alternative 1, 3 rooms, resumed at room 3\n");
+    ASSERT_NE(resumed, std::string::npos);
+    // The join counts as made: nobody waits in the room again, and hero 4 walks with the squad.
+    EXPECT_EQ(log.find("MissionRandJoin 3001 waits"), std::string::npos);
+    EXPECT_EQ(log.find("MissionRandJoin hero"), std::string::npos);
+    const size_t walk = log.find("PlayerController stick released", resumed);
+    ASSERT_NE(walk, std::string::npos);
+    EXPECT_NE(log.substr(walk, log.find('\n', walk) - walk).find(" player4 ("), std::string::npos);
+    EXPECT_NE(log.find("StageCtrl win at stage 2", walk), std::string::npos);
+    EXPECT_FALSE(SnapshotLeft(_host.save()));
+}
+
 TEST_F(InterruptedRunTest, DecliningEndsTheRunWithoutItsLootAndLeavesNoSnapshot)
 {
     const std::string first = Interrupt();

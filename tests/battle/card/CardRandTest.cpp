@@ -14,6 +14,7 @@
 #include "support/EngineTest.h"
 #include "support/ProgressionTables.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -188,6 +189,43 @@ TEST_F(CardRandTest, TheSameGeneratorsDealAndShuffleTheSame)
         Frames(1);
     }
     EXPECT_EQ(seen[0], seen[1]);
+}
+
+TEST_F(CardRandTest, TheDealDrawsFromTheActiveGeneratorAndTheShuffleFromTheRunGenerator)
+{
+    for (const int id : {21, 22, 23, 24, 25}) {
+        Leaf(id, (id - 20) * 10);
+    }
+    Root(20, {21, 22, 23, 24, 25});
+    for (const auto& [activeSeed, runSeed] : std::vector<std::pair<uint32_t, uint32_t>>{{11, 500}, {11, 501}, {12, 500}}) {
+        auto active = std::make_shared<GameRandom>();
+        active->SetRandSeed(activeSeed);
+        run.SetActiveRand(active);
+        run.rand->SetRandSeed(runSeed);
+        CardRand* draw = MakeDraw(5);
+        Open();
+        // The deal's rolls come from the active generator and leave the run generator alone.
+        EXPECT_NE(active->randSeed(), activeSeed);
+        EXPECT_EQ(run.rand->randSeed(), runSeed);
+        std::vector<int> dealt = Amounts(*draw);
+        ASSERT_EQ(dealt, (std::vector<int>{10, 20, 30, 40, 50}));
+        // The shuffle, replayed on a copy of the run generator: one draw per dealt card.
+        GameRandom probe = *run.rand;
+        for (size_t i = 0; i < dealt.size(); ++i) {
+            std::swap(dealt[i], dealt[static_cast<size_t>(probe.Range(0, static_cast<int>(dealt.size()) - 1))]);
+        }
+        const uint32_t activeBefore = active->randSeed();
+        draw->DoDraw();
+        EXPECT_EQ(Amounts(*draw), dealt);
+        EXPECT_EQ(run.rand->randSeed(), probe.randSeed());
+        EXPECT_EQ(active->randSeed(), activeBefore);
+        draw->DoSelect(0);
+        draw->DoClose();
+        Mission::MissionManager::getInstance()->SetMissionParam(1, 0);
+        Engine::Destroy(draw->gameObject());
+        Frames(1);
+    }
+    run.SetActiveRand(nullptr);
 }
 
 TEST_F(CardRandTest, FewerRewardsThanCardsShuffleAndTakeOnlyTheDealtOnes)

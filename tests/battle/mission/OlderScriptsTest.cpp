@@ -30,7 +30,8 @@ using Game::GameLogicGlobal;
 
 namespace {
 
-// The demo scene of the older scene scripts: a resettable door and a lamp on parameter 1, a chest
+// The demo scene of the older scene scripts: a zone at the squad's start that sets 1, a zone at the
+// chest that sets 2 and 11; a resettable door and a lamp on parameter 1, a chest
 // opened by parameter 2 that sets 3, a chest whose appear roll always fails, a result panel won on
 // 3; a zone around the squad's start that sets 12 once 11 is set and no enemy is left, an alert on
 // 12 whose close sets 13, the older skill picker on 13 setting 14, an unlock bar on 14 setting 15,
@@ -48,9 +49,16 @@ protected:
         Mission::MissionManager::getInstance()->Clear();
     }
 
-    void LoadWithSquad(int heroCount = 2)
+    // Without the chain's start (the zones at the squad's start and at the chest), unless asked:
+    // most tests set the parameters themselves.
+    void LoadWithSquad(int heroCount = 2, bool withStart = false)
     {
         Engine::SceneManager::LoadScene("OlderScripts");
+        if (!withStart) {
+            for (const char* start : {"Start", "ChestZone"}) {
+                Engine::Destroy(Engine::GameObject::Find(start));
+            }
+        }
         PlayerManager& roster = *PlayerManager::getInstance();
         roster.GatherEmptyPlayers();
         for (int id = 1; id <= heroCount; ++id) {
@@ -59,8 +67,8 @@ protected:
             data.maxHp = 100;
             roster.AddPlayer(Game::PlayerInfo::Create(data, true));
         }
-        Engine::GameObject::Create("Squad")->AddComponent<PlayerController>();
-        Frames(1);
+        Frames(1); // the scene's squad spawns the roster
+
     }
 
     static void SetParam(int key, int value) { Mission::MissionManager::getInstance()->SetMissionParam(key, value); }
@@ -129,8 +137,41 @@ TEST_F(OlderScriptsTest, AChestOpensAndItsOpeningWinsTheResult)
     EXPECT_EQ(Game::MgrChapter::getInstance()->GetChapterData(2)->missionCompleteAmount, 3);
 }
 
+TEST_F(OlderScriptsTest, TheSquadWalksTheChainFromItsStartToTheChestAndBackToTheAlert)
+{
+    LoadWithSquad(2, true);
+    Game::MgrChapter::getInstance()->OpenChapterData(2);
+    const auto param = [](int key) { return Mission::MissionManager::getInstance()->GetMissionParam(key); };
+    Seconds(0.6);
+    EXPECT_EQ(param(1), 1); // the door and the lamp
+    EXPECT_EQ(param(2), 0);
+    // The heroes go to the chest (held there: their runs would bring them back).
+    const auto place = [](const Engine::Vector3& at) {
+        for (const auto& hero : PlayerController::getInstance()->activePlayers) {
+            hero->GetComponent<PlayerRun>()->SetEnabled(false);
+            hero->transform()->SetPosition(at);
+        }
+    };
+    place(Engine::Vector3(2.0f, 0.0f, 11.0f));
+    Seconds(0.6);
+    EXPECT_EQ(param(2), 1);
+    EXPECT_EQ(param(11), 1);
+    EXPECT_EQ(param(12), 0); // the heroes stand away from the start
+    // The chest's animator opens it; the end of its opening wins the result.
+    Seconds(1.2);
+    EXPECT_EQ(param(3), 1);
+    Seconds(1.1);
+    EXPECT_TRUE(Find<MissionResult>("Result")->isShow());
+    place(Engine::Vector3(0.0f, 0.0f, 0.0f));
+    Seconds(0.6);
+    EXPECT_EQ(param(12), 1);
+    Frames(1);
+    EXPECT_FLOAT_EQ(Find<Engine::CanvasGroup>("OldCanvas/Alert")->alpha, 1.0f);
+}
+
 TEST_F(OlderScriptsTest, WithoutHeroesTheResultShowsTheLossAtOnce)
 {
+    PlayerManager::getInstance()->GatherEmptyPlayers(); // the scene's squad spawns nobody
     Engine::SceneManager::LoadScene("OlderScripts");
     Frames(3); // the first physics step comes with the second frame
     EXPECT_TRUE(Find<MissionResult>("Result")->isShow());

@@ -1,10 +1,12 @@
 #include "battle/mission/MissionManager.h"
 #include "battle/ui/GuideControl.h"
+#include "battle/ui/GuidePlayerMove.h"
 #include "battle/ui/GuideTempSkill.h"
 #include "engine/Engine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "framework/run/GameLogicGlobal.h"
+#include "hero/squad/PlayerController.h"
 #include "support/AssetFiles.h"
 #include "support/BattleSquad.h"
 #include "support/EngineTest.h"
@@ -19,10 +21,27 @@ protected:
     {
         EngineTest::SetUp();
         UseAssets(TestSupport::DemoAssetsPath());
-        TestSupport::MakeBattleSquad(1, 100);
+        squad = TestSupport::MakeBattleSquad(1, 100);
         Frames(1);
     }
+    PlayerController* squad = nullptr;
 };
+
+TEST_F(GuideWidgetsTest, TheMoveHintGoesWithinHalfASecondOfAMoveBeyondHalfAUnit)
+{
+    const Engine::Ref<Engine::GameObject> hint(Engine::GameObject::Create("GuidePlayerMove"));
+    hint->AddComponent<GuidePlayerMove>();
+    Seconds(1.2);
+    ASSERT_NE(hint.get(), nullptr);
+    const Engine::Vector3 home = squad->transform()->position();
+    // Less than half a unit is no move yet.
+    squad->playerMoveCenter = home + Engine::Vector3(0.3f, 0.0f, 0.3f);
+    Seconds(1.1);
+    ASSERT_NE(hint.get(), nullptr);
+    squad->playerMoveCenter = home + Engine::Vector3(0.0f, 0.0f, 0.6f);
+    Seconds(0.52);
+    EXPECT_EQ(hint.get(), nullptr);
+}
 
 TEST_F(GuideWidgetsTest, TheControlHintStaysItsMinimumAndComesBackWithoutRestartingItsTimer)
 {
