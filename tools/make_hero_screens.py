@@ -89,7 +89,7 @@ def img(name, size=(100, 100), pos=(0, 0), children=(), active=True, **fields):
 
 def slider(name, size, pos):
     return node(name, size, pos, [{"type": "Engine.Slider", "fillRect": ref_here(name + "/Fill")}],
-                [node("Fill", size, comps=[image()])])
+                [node("Fill", size, comps=[image()], stretch=True)])
 
 
 _base = [""]
@@ -439,7 +439,7 @@ def opend_tile(i, path):
          "dotParam": dot_param(p + "DotStar", p + "DotEquip")}],
         [img("ImgQuality", (240, 240), (0, 30), children=[img("ImgIcon", (200, 200)), stars(p + "ImgQuality/")]),
          node("PgSoul", (240, 30), (0, -120), [{"type": "Engine.Slider", "fillRect": ref(p + "PgSoul/Fill")}],
-              [node("Fill", (240, 30), comps=[image()]), txt("TxtSoul", "HeroSoulProgress", (240, 30), font=20)]),
+              [node("Fill", (240, 30), comps=[image()], stretch=True), txt("TxtSoul", "HeroSoulProgress", (240, 30), font=20)]),
          dot("DotStar", 6, (130, 150), p), dot("DotEquip", 5, (130, 110), p)])
 
 
@@ -456,7 +456,7 @@ def unlock_tile(i, path):
          "dotParam": dot_param(p + "Dot")}],
         [img("ImgQuality", (240, 240), (0, 60), children=[img("ImgIcon", (200, 200))]),
          node("PgSoul", (240, 30), (0, -80), [{"type": "Engine.Slider", "fillRect": ref(p + "PgSoul/Fill")}],
-              [node("Fill", (240, 30), comps=[image()]), txt("TxtSoul", "HeroSoulProgress", (240, 30), font=20)]),
+              [node("Fill", (240, 30), comps=[image()], stretch=True), txt("TxtSoul", "HeroSoulProgress", (240, 30), font=20)]),
          node("NodeTxtUnlock", (260, 50), (0, -130), children=[txt("TxtDesc", "", (260, 50), font=20)], active=False),
          node("NodeDiamondUnlock", (260, 80), (0, -140), active=False, children=[
              btn("BtnUnlock", (240, 70), (0, 0), p[:-1], c, "DoUnlockHero",
@@ -516,7 +516,7 @@ def hero_main():
     s = "PageStar/"
     page_star = node("PageStar", (1000, 1300), (0, -300), active=False, children=[
         node("PgSoul", (500, 40), (0, 560), [{"type": "Engine.Slider", "fillRect": ref(s + "PgSoul/Fill")}],
-             [node("Fill", (500, 40), comps=[image()]), txt("TxtSoul", "HeroSoulProgress", (500, 40))]),
+             [node("Fill", (500, 40), comps=[image()], stretch=True), txt("TxtSoul", "HeroSoulProgress", (500, 40))]),
         btn("BtnSource", (160, 60), (360, 560), "", c, "DoShowSource", "HeroSource"),
         node("SkillView", (900, 600), (0, 150), [{"type": "Game.HeroStarSkillView", "skillList": ref(s + "SkillView", "Engine.ScrollRect"),
                                                   "skillCompPrefab": "MainScene/Hero/HeroStarSkillNode"},
@@ -580,7 +580,7 @@ def hero_tmpl_view():
                                                  {"type": "Engine.ScrollRect", "content": ref("SkillView/Content"), "horizontal": False}],
              [node("Content", (900, 0), anchor=(0.5, 1), pivot=(0.5, 1))]),
         node("PgSoul", (500, 40), (0, 120), [{"type": "Engine.Slider", "fillRect": ref("PgSoul/Fill")}],
-             [node("Fill", (500, 40), comps=[image()]), txt("TxtSoul", "HeroSoulProgress", (500, 40))]),
+             [node("Fill", (500, 40), comps=[image()], stretch=True), txt("TxtSoul", "HeroSoulProgress", (500, 40))]),
         btn("BtnSource", (160, 60), (360, 120), "", c, "DoShowSource", "HeroSource"),
         node("NodeChapterUnlock", (300, 90), (200, -600), active=False, children=[
             btn("BtnUnlock", (260, 90), (0, 0), "", c, "DoUnlockBySoul", "HeroUnlockBySoul")]),

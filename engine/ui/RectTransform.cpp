@@ -172,13 +172,16 @@ void RectTransform::ReadFields(const Json& j)
     if (!j.is_object()) {
         return;
     }
-    // A position given through the plain transform fields stands until an anchored one is read.
-    _synced = false;
     JsonDetail::ReadField(j, "anchorMin", _anchorMin);
     JsonDetail::ReadField(j, "anchorMax", _anchorMax);
     JsonDetail::ReadField(j, "pivot", _pivot);
     JsonDetail::ReadField(j, "sizeDelta", _sizeDelta);
-    Capture();
+    // A position given through the plain transform fields stands until an anchored one is read;
+    // with neither, the element sits on its anchors (a top-anchored list content at the top).
+    if (j.contains("position")) {
+        _synced = false;
+        Capture();
+    }
     JsonDetail::ReadField(j, "anchoredPosition", _anchoredPosition);
     Apply();
 }

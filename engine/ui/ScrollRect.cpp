@@ -2,8 +2,10 @@
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/ui/PointerEvents.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 
@@ -91,10 +93,39 @@ void ScrollRect::SetNormalizedPosition(const Vector2& value)
     SetNormalized(1, value.y);
 }
 
+GameObject* ScrollRect::DragTakerAbove() const
+{
+    for (GameObject* o = gameObject()->parentObject(); o != nullptr; o = o->parentObject()) {
+        if (o->IsDestroyed() || !o->activeInHierarchy()) {
+            return nullptr;
+        }
+        for (const auto& c : o->components()) {
+            if (!c->IsDestroyed() && c->isActiveAndEnabled() &&
+                (dynamic_cast<IBeginDragHandler*>(c.get()) != nullptr || dynamic_cast<IDragHandler*>(c.get()) != nullptr)) {
+                return o;
+            }
+        }
+    }
+    return nullptr;
+}
+
 void ScrollRect::OnBeginDrag(PointerEventData& e)
 {
+    _handedTo = Ref<GameObject>();
     if (!isActiveAndEnabled() || !content) {
         return;
+    }
+    // A list that scrolls along one axis only leaves a drag across it to what holds the list
+    // (a pager around a vertical list), as a finger expects on the phone.
+    const float dx = std::fabs(e.delta.x);
+    const float dy = std::fabs(e.delta.y);
+    const bool across = (vertical && !horizontal && dx > dy) || (horizontal && !vertical && dy > dx);
+    if (across) {
+        if (GameObject* above = DragTakerAbove()) {
+            _handedTo = above;
+            PointerEvents::BeginDrag(above, e);
+            return;
+        }
     }
     _dragging = true;
     _pointerStart = e.position;
@@ -104,6 +135,10 @@ void ScrollRect::OnBeginDrag(PointerEventData& e)
 
 void ScrollRect::OnDrag(PointerEventData& e)
 {
+    if (GameObject* above = _handedTo.get()) {
+        PointerEvents::Drag(above, e);
+        return;
+    }
     if (!_dragging || !isActiveAndEnabled() || !content) {
         return;
     }
@@ -116,19 +151,20 @@ void ScrollRect::OnDrag(PointerEventData& e)
     }
     const Vector2 before = content->anchoredPosition();
     content->SetAnchoredPosition(_contentStart + offset);
-    // The content stays within its bounds: it cannot be pulled past either edge.
+    // The content stays within its bounds: it cannot be pulled past either edge, and content
+    // that fits in the view sits at its start (the top, or the left edge).
     for (int axis = 0; axis < 2; ++axis) {
         if ((axis == 0 && !horizontal) || (axis == 1 && !vertical)) {
             continue;
         }
-        const float n = Normalized(axis);
         const Span s = Measure(axis);
-        if (s.contentSize - s.viewSize > 0.0f && (n < 0.0f || n > 1.0f)) {
-            SetNormalized(axis, Math::Clamp01(n));
-        } else if (s.contentSize - s.viewSize <= 0.0f) {
-            Vector2 ap = content->anchoredPosition();
-            (axis == 0 ? ap.x : ap.y) = axis == 0 ? before.x : before.y;
-            content->SetAnchoredPosition(ap);
+        if (s.contentSize - s.viewSize > 0.0f) {
+            const float n = Normalized(axis);
+            if (n < 0.0f || n > 1.0f) {
+                SetNormalized(axis, Math::Clamp01(n));
+            }
+        } else {
+            SetNormalized(axis, axis == 0 ? 0.0f : 1.0f);
         }
     }
     const float dt = Time::unscaledDeltaTime();
@@ -137,8 +173,14 @@ void ScrollRect::OnDrag(PointerEventData& e)
     onValueChanged.Invoke(normalizedPosition());
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&)
+void ScrollRect::OnEndDrag(PointerEventData& e)
 {
+    if (GameObject* above = _handedTo.get()) {
+        _handedTo = Ref<GameObject>();
+        PointerEvents::EndDrag(above, e);
+        return;
+    }
+    _handedTo = Ref<GameObject>();
     _dragging = false;
 }
 

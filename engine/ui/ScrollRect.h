@@ -48,8 +48,12 @@ private:
     void SetNormalized(int axis, float value);
     // Moves the content by an amount given in the viewport's space.
     void MoveContent(const Vector2& viewDelta);
+    // The nearest parent that takes drags, for a drag across the list's only axis.
+    GameObject* DragTakerAbove() const;
 
     bool _dragging = false;
+    // The drag of the finger now down was handed to this parent.
+    Ref<GameObject> _handedTo;
     Vector2 _pointerStart{0.0f};
     Vector2 _contentStart{0.0f};
     Vector2 _velocity{0.0f};

@@ -4,6 +4,7 @@
 #include "account/MgrRoot.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/ViewStack.h"
@@ -44,6 +45,24 @@ protected:
         for (int id : heroIds) {
             players->OpenPlayer(Game::MgrPlayer::CreatePlayerData(id));
         }
+    }
+
+    void TearDown() override
+    {
+        Engine::Input::ReleaseAll();
+        EngineTest::TearDown();
+    }
+
+    // A finger down at one screen point, moved to another in five steps, and lifted. The drag
+    // counts from the first step, the one past the threshold.
+    void Swipe(Engine::Vector2 from, Engine::Vector2 to)
+    {
+        Engine::Input::TouchDown(0, from);
+        for (int i = 1; i <= 5; ++i) {
+            Engine::Input::TouchMove(0, from + (to - from) * (static_cast<float>(i) / 5.0f));
+        }
+        Engine::Input::TouchUp(0);
+        Frames(7);
     }
 
     void EnterMainScene()

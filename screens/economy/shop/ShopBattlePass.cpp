@@ -7,6 +7,7 @@
 #include "progression/battlepass/MgrBattlePass.h"
 #include "screens/economy/battlepass/BattlePassView.h"
 #include "screens/economy/common/ScreenNodes.h"
+#include "screens/economy/shop/ShopPage.h"
 
 namespace Game {
 
@@ -76,7 +77,16 @@ void ShopBattlePass::_update()
         const MgrBattlePass::BattlePassTemplate* tmpl = MgrBattlePass::getInstance()->battlePassTmpl();
         Utility::GameUI::SetText(txtVipCost.get(), std::nullopt, static_cast<double>(tmpl->payCost) / 100.0);
     }
-    ScreenNodes::SetHeight(ScreenNodes::RectOf(this), live ? _oriHeight : 0.0f);
+    Engine::RectTransform* rect = ScreenNodes::RectOf(this);
+    const float height = live ? _oriHeight : 0.0f;
+    if (rect == nullptr || ScreenNodes::HeightOf(rect) == height) {
+        return;
+    }
+    ScreenNodes::SetHeight(rect, height);
+    // The sections below close up (or make room) at once, not at the page's next refresh.
+    if (ShopPage* page = GetComponentInParent<ShopPage>()) {
+        page->LayoutSections();
+    }
 }
 
 void ShopBattlePass::DoBuyVip()

@@ -52,12 +52,20 @@ void ShopPage::OnDisable()
     data.RemoveSaveDataChangeListener(MgrShopGift::DataSaveTag, _giftListener);
 }
 
+void ShopPage::LayoutSections()
+{
+    if (!_layingOut) {
+        _update();
+    }
+}
+
 void ShopPage::_update()
 {
     Engine::RectTransform* content = scrollList.get() != nullptr ? scrollList->content.get() : nullptr;
     if (content == nullptr) {
         return;
     }
+    _layingOut = true;
     const int count = content->childCount();
     for (int i = 0; i < count; ++i) {
         Engine::GameObject* child = content->GetChild(i)->gameObject();
@@ -75,6 +83,7 @@ void ShopPage::_update()
         sum += ScreenNodes::HeightOf(rect);
     }
     ScreenNodes::SetHeight(content, sum);
+    _layingOut = false;
 }
 
 void ShopPage::ScrollToShopView(const Engine::RectTransform* shopComp)

@@ -24,6 +24,8 @@ public:
 
     Engine::Ref<Engine::ScrollRect> scrollList;
 
+    // Stacks the shown sections again, for a section whose height changed on its own.
+    void LayoutSections();
     // Scrolls so that the section stands at the top of the list.
     void ScrollToShopView(const Engine::RectTransform* shopComp);
     // The section interface of an object, or null.
@@ -35,6 +37,8 @@ public:
 private:
     void _update();
 
+    // A section asking for a layout while one runs is taken into that one.
+    bool _layingOut = false;
     MgrData::ListenerId _rootListener{};
     MgrData::ListenerId _passListener{};
     MgrData::ListenerId _giftListener{};

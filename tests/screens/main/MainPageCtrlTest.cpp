@@ -2,7 +2,6 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/PointerEvents.h"
 #include "engine/ui/ScrollRect.h"
 #include "guide/dot/MgrRedDot.h"
 #include "guide/dot/UIDot.h"
@@ -112,7 +111,8 @@ TEST_F(MainPageCtrlTest, ATabPressSlidesTheHighlightWithAnEaseOutAndGlidesThePag
 
 TEST_F(MainPageCtrlTest, ASwipeOfThePagerMovesTheBarInAShorterTime)
 {
-    Engine::PointerEvents::DragBy(pager->gameObject(), {540, 960}, {1140, 960}, 5);
+    // A finger on an empty spot of the chapter page, left of the start button: 600 counted.
+    Swipe({150, 700}, {900, 700});
     EXPECT_EQ(pager->currentPageIndex, 1);
     EXPECT_EQ(bar->pageIndex, 1);
     // 300 of the way to a target at 540: 300 * 0.5 / 840 * 2 = 0.357 s.
@@ -122,6 +122,22 @@ TEST_F(MainPageCtrlTest, ASwipeOfThePagerMovesTheBarInAShorterTime)
     EXPECT_FALSE(bar->isSwitching());
     EXPECT_FLOAT_EQ(X(bar->imgHighLight.get()), 540.0f);
     ExpectNear(Tabs(), {150.0f, 540.0f, 930.0f});
+}
+
+TEST_F(MainPageCtrlTest, OverTheShopListASidewaysSwipeTurnsThePageAndAnUpwardOneScrollsTheList)
+{
+    ASSERT_TRUE(Press(bar->gameObject(), "TabShop"));
+    Seconds(1);
+    auto* list = Find(std::string(kMain) + "/Pages/Content/ShopPage/Shop/ShopList")->GetComponent<Engine::ScrollRect>();
+    ASSERT_NE(list, nullptr);
+    const float top = list->verticalNormalizedPosition();
+    Swipe({540, 1000}, {540, 1400});
+    EXPECT_LT(list->verticalNormalizedPosition(), top) << "the list scrolls";
+    EXPECT_EQ(pager->currentPageIndex, 0);
+    Swipe({900, 1000}, {150, 1000});
+    EXPECT_EQ(pager->currentPageIndex, 1) << "the pager turns";
+    Seconds(1);
+    EXPECT_EQ(bar->pageIndex, 1);
 }
 
 TEST_F(MainPageCtrlTest, OtherScreensSendTheBarToThePageHoldingTheirObject)

@@ -51,6 +51,38 @@ TEST_F(ShopPageTest, SectionsStackWithoutGapsAndTheBoughtPassOfferKeepsAZeroHeig
     EXPECT_FALSE(Shown(SectionComp<ShopBattlePass>("BattlePass")->nodeShow.get()));
 }
 
+TEST_F(ShopPageTest, APassOfferWhoseWindowClosesLeavesNoGapBelowIt)
+{
+    OpenShop();
+    ASSERT_TRUE(ShopBattlePass::IsOfferLive());
+    const float before = ScreenNodes::HeightOf(Content());
+    const float offer = H("BattlePass");
+    ASSERT_GT(offer, 0.0f);
+    MgrBattlePass& pass = *MgrBattlePass::getInstance();
+    clock->Set(static_cast<double>(pass.battlePassData()->startTime) + pass.battlePassTmpl()->termActiveTime + 10.0);
+    Seconds(1);
+    ASSERT_FALSE(ShopBattlePass::IsOfferLive());
+    EXPECT_FLOAT_EQ(H("BattlePass"), 0.0f);
+    EXPECT_FLOAT_EQ(Y("Diamond"), Y("BattlePass")) << "the next section closes up at once";
+    EXPECT_FLOAT_EQ(ScreenNodes::HeightOf(Content()), before - offer);
+}
+
+TEST_F(ShopPageTest, AQuickLinkKeepsTheListWithinItsRange)
+{
+    OpenShop();
+    ShopPage* page = Find(kShopPath)->GetComponent<ShopPage>();
+    for (const char* link : {"Coin", "Diamond"}) {
+        SCOPED_TRACE(link);
+        ASSERT_TRUE(Press(Find("Canvas/ViewRoot/CurrencyBar"), link));
+        Seconds(1);
+        const float pos = page->scrollList->verticalNormalizedPosition();
+        EXPECT_GE(pos, 0.0f);
+        EXPECT_LE(pos, 1.0f);
+    }
+    // A row too near the end brings the end to the bottom, never past it.
+    EXPECT_FLOAT_EQ(ScreenNodes::TopPositionFor(2000, 1000, -1800), 0.0f);
+}
+
 TEST_F(ShopPageTest, ScrollingToASectionPutsItAtTheTopAndShortContentStaysAtTheTop)
 {
     OpenShop();
@@ -60,7 +92,8 @@ TEST_F(ShopPageTest, ScrollingToASectionPutsItAtTheTopAndShortContentStaysAtTheT
     const float view = ScreenNodes::HeightOf(ScreenNodes::RectOf(page->scrollList.get()));
     ASSERT_GT(content, view);
     page->ScrollToShopView(coin);
-    EXPECT_NEAR(page->scrollList->verticalNormalizedPosition(), std::min(1.0f, (content - view + coin->anchoredPosition().y) / (content - view)), 1e-4);
+    EXPECT_NEAR(page->scrollList->verticalNormalizedPosition(),
+        Engine::Math::Clamp01((content - view + coin->anchoredPosition().y) / (content - view)), 1e-4);
 
     // Content not taller than its view has nowhere to go: the top, never a division by zero or a
     // flipped sign.

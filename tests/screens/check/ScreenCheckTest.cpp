@@ -1,0 +1,402 @@
+// Every screen as a player sees it: each view is opened the way a player opens it, laid out, and
+// looked over for raw language keys, unfilled formats, pictures that did not load, buttons that
+// cannot be brought onto the screen and bars whose fill does not show their value.
+#include "engine/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiDriver.h"
+#include "framework/ui/GameUIText.h"
+#include "support/HeroScreenTest.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+using namespace Game;
+
+namespace {
+
+struct Fault {
+    std::string view, object, kind;
+    bool operator<(const Fault& o) const { return std::tie(view, object, kind) < std::tie(o.view, o.object, o.kind); }
+    bool operator==(const Fault& o) const = default;
+};
+
+// Faults that belong to other work in progress (language keys, badges, pictures, the top-up popup),
+// listed so that everything else stays checked. Emptied as that work comes in.
+const std::vector<Fault>& KnownFaults()
+{
+    static const std::vector<Fault> known = {
+        {"MainView", "Pages/Content/ChapterPage/ChapterList/Content/Chapter3/TxtChapter", "missing key ChapterName3"},
+        {"MainView", "Pages/Content/HeroPage/HeroList/Scroll/Content/HeroUnlockRow0/Tile0/NodeTxtUnlock/TxtDesc", "missing key Hero_2_Unlock"},
+        {"MainView", "Pages/Content/ShopPage/Shop/ShopList/Content/Baoxiang/Nodes/Baoxiang1/TxtName", "missing key ShopBoxName1"},
+        {"MainView", "Pages/Content/ShopPage/Shop/ShopList/Content/Baoxiang/Nodes/Baoxiang2/TxtName", "missing key ShopBoxName2"},
+        {"MainView", "Pages/Content/ShopPage/Shop/ShopList/Content/Baoxiang/Nodes/Baoxiang3/TxtName", "missing key ShopBoxName3"},
+        {"MainView", "Pages/Content/ShopPage/Shop/ShopList/Content/DailyReward/Row0/TxtDesc", "missing key ShopDailyCoin"},
+        {"MainView", "Pages/Content/ShopPage/Shop/ShopList/Content/DailyReward/Row1/TxtCritical", "unfilled format"},
+        {"MainView", "Pages/Content/ShopPage/Shop/ShopList/Content/DailyReward/Row1/TxtDesc", "missing key ShopDailyDiamond"},
+        {"MainView", "Pages/Content/ShopPage/Shop/ShopList/Content/DailyReward/Row2/TxtDesc", "missing key ShopDailyEquip"},
+        {"PatrolFastView", "Dialog/Exp/TxtAddValue", "unfilled format"},
+        {"DailySignView", "Dialog/ShowList/Content/DailySignViewComp(Clone)/TxtName", "missing key DailySignDay1"},
+        {"DailySignView", "Dialog/ShowList/Content/DailySignViewComp(Clone)/TxtName", "missing key DailySignDay2"},
+        {"DailySignView", "Dialog/ShowList/Content/DailySignViewComp(Clone)/TxtName", "missing key DailySignDay3"},
+        {"DailySignView", "Dialog/ShowList/Content/DailySignViewComp(Clone)/TxtName", "missing key DailySignDay4"},
+        {"DailySignView", "Dialog/ShowList/Content/DailySignViewComp(Clone)/TxtName", "missing key DailySignDay5"},
+        {"DailySignView", "Dialog/ShowList/Content/DailySignViewComp(Clone)/TxtName", "missing key DailySignDay6"},
+        {"DailySignView", "Dialog/ShowList/Content/DailySignViewComp(Clone)/TxtName", "missing key DailySignDay7"},
+        {"DailyGiftView", "ShowList/Content/DailyGiftComp(Clone)/TxtTitle", "missing key DailyGiftFree"},
+        {"DailyGiftView", "ShowList/Content/DailyGiftComp(Clone)/TxtTitle", "missing key DailyGiftGearGrowth"},
+        {"DailyGiftView", "ShowList/Content/DailyGiftComp(Clone)/TxtTitle", "missing key DailyGiftGearSupply"},
+        {"DailyGiftView", "ShowList/Content/DailyGiftComp(Clone)/TxtTitle", "missing key DailyGiftGoldGrowth"},
+        {"DailyGiftView", "ShowList/Content/DailyGiftComp(Clone)/TxtTitle", "missing key DailyGiftGoldSupply"},
+        {"TimeLimitGiftView", "Dialog/ShowList/Content/TimeLimitGiftComp(Clone)/TxtDesc", "missing key TimeLimitAdvDesc"},
+        {"TimeLimitGiftView", "Dialog/ShowList/Content/TimeLimitGiftComp(Clone)/TxtDesc", "missing key TimeLimitHeroDesc"},
+        {"TimeLimitGiftView", "Dialog/ShowList/Content/TimeLimitGiftComp(Clone)/TxtName", "missing key TimeLimitAdv"},
+        {"TimeLimitGiftView", "Dialog/ShowList/Content/TimeLimitGiftComp(Clone)/TxtName", "missing key TimeLimitHero1"},
+        {"TechnologyView", "TechList/Content/TechnologyNodeGrey(Clone)/TxtDesc", "missing key tech_desc_attack"},
+        {"TechnologyView", "TechList/Content/TechnologyNodeGrey(Clone)/TxtDesc", "missing key tech_desc_attack_pct"},
+        {"TechnologyView", "TechList/Content/TechnologyNodeGrey(Clone)/TxtDesc", "missing key tech_desc_equip_base"},
+        {"TechnologyView", "TechList/Content/TechnologyNodeGrey(Clone)/TxtDesc", "missing key tech_desc_maxhp"},
+        {"TechnologyView", "TechList/Content/TechnologyNodeGrey(Clone)/TxtDesc", "missing key tech_desc_maxhp_pct"},
+        {"TechnologyView", "TechList/Content/TechnologyNodeGrey(Clone)/TxtDesc", "missing key tech_desc_skill"},
+        {"TechnologyView", "TechList/Content/TechnologyNodeGrey(Clone)/TxtName", "missing key tech_name_1"},
+        {"TechnologyView", "TechList/Content/TechnologyNodeGrey(Clone)/TxtName", "missing key tech_name_2"},
+        {"TechnologyView", "TechList/Content/TechnologyNodeGrey(Clone)/TxtName", "missing key tech_name_3"},
+        {"TechnologyView", "TechList/Content/TechnologyNodeGrey(Clone)/TxtName", "missing key tech_name_4"},
+        {"TechnologyView", "TechList/Content/TechnologyNodeGrey(Clone)/TxtName", "missing key tech_name_5"},
+        {"TechnologyView", "TechList/Content/TechnologyNodeGrey(Clone)/TxtName", "missing key tech_name_6"},
+        {"TechnologyView", "TechList/Content/TechnologyNodeGrey(Clone)/TxtName", "missing key tech_name_7"},
+        {"HeroMain", "TxtAttackAdd", "unfilled format"},
+        {"HeroMain", "TxtMaxHpAdd", "unfilled format"},
+        {"HeroMain", "TxtQuality", "missing key HeroQuality_1"},
+        {"HeroMain star page", "TxtQuality", "missing key HeroQuality_1"},
+        {"EquipDetail", "Dialog/AttrList/Content/EquipAttrRow(Clone)/TxtDesc", "missing key EquipAttr_Attack"},
+        {"EquipDetail", "Dialog/ImgQualityBase/NodeLevel/TxtLevel", "unfilled format"},
+        {"HeroTmplView", "TxtQuality", "missing key HeroQuality_2"},
+        {"ShopBaoxiangDetail", "Dialog/Hint0/Txt", "missing key ShopBoxHintCoin"},
+        {"ShopBaoxiangDetail", "Dialog/Hint1/Txt", "missing key ShopBoxHintIron"},
+        {"ShopBaoxiangDetail", "Dialog/TxtDesc", "missing key ShopBoxDesc1"},
+        {"ShopBaoxiangDetail", "Dialog/TxtName", "missing key ShopBoxName1"},
+        {"ShopDailyRewardResult", "Dialog/TxtName", "unfilled format"},
+    };
+    return known;
+}
+
+std::set<std::string> LanguageKeys(const char* table)
+{
+    std::ifstream in(TestSupport::DemoAssetsPath() / "Config" / table);
+    const Engine::Json j = Engine::Json::parse(in);
+    std::set<std::string> keys;
+    for (const Engine::Json& row : j.at("translates")) {
+        keys.insert(row.value("str", ""));
+    }
+    return keys;
+}
+
+std::string PathUnder(const Engine::GameObject* root, const Engine::GameObject* o)
+{
+    std::string path;
+    for (; o != nullptr && o != root; o = o->parentObject()) {
+        path = path.empty() ? o->name() : o->name() + "/" + path;
+    }
+    return path.empty() ? root->name() : path;
+}
+
+bool Inside(const Engine::Rect& inner, const Engine::Rect& outer, float slack = 0.5f)
+{
+    return inner.x >= outer.x - slack && inner.y >= outer.y - slack &&
+        inner.x + inner.width <= outer.x + outer.width + slack && inner.y + inner.height <= outer.y + outer.height + slack;
+}
+
+class ScreenCheckTest : public TestSupport::HeroScreenTest {
+protected:
+    void SetUp() override
+    {
+        HeroScreenTest::SetUp();
+        english = LanguageKeys("Lang_English.json");
+        french = LanguageKeys("Lang_French.json");
+    }
+
+    // Whether a rectangle on the screen can be brought onto it: inside each scroll list above it
+    // along the axes the list cannot scroll, inside the list's content along those it can, and
+    // the outermost list (or the element) on the screen.
+    static bool Reachable(const Engine::GameObject* o, Engine::Rect r)
+    {
+        const Engine::Rect screen{0, 0, static_cast<float>(Engine::Screen::width()), static_cast<float>(Engine::Screen::height())};
+        for (const Engine::GameObject* p = o->parentObject(); p != nullptr; p = p->parentObject()) {
+            const auto* scroll = p->GetComponent<Engine::ScrollRect>();
+            if (scroll == nullptr || !scroll->isActiveAndEnabled() || !scroll->content) {
+                continue;
+            }
+            const Engine::Rect view = Engine::UiDriver::ScreenRect(scroll->viewRect());
+            const Engine::Rect content = Engine::UiDriver::ScreenRect(scroll->content.get());
+            Engine::Rect bound = view;
+            if (scroll->horizontal && content.width > view.width) {
+                bound.x = content.x;
+                bound.width = content.width;
+            }
+            if (scroll->vertical && content.height > view.height) {
+                bound.y = content.y;
+                bound.height = content.height;
+            }
+            if (!Inside(r, bound)) {
+                return false;
+            }
+            // Scrolled, the element can stand anywhere in the view: check the view from here.
+            r = view;
+        }
+        return Inside(r, screen);
+    }
+
+    static bool KeyLike(const std::string& s)
+    {
+        static const std::regex key("[A-Za-z][A-Za-z0-9]*(_[A-Za-z0-9]+)+|[A-Z][a-z0-9]+([A-Z][a-z0-9]*)+");
+        return std::regex_match(s, key);
+    }
+
+    void Look(const std::string& view, const Engine::GameObject* root, const Engine::GameObject* o, std::vector<Fault>& out)
+    {
+        if (o == nullptr || o->IsDestroyed() || !o->activeInHierarchy()) {
+            return;
+        }
+        const std::string name = PathUnder(root, o);
+        if (const auto* text = o->GetComponent<Engine::Text>(); text != nullptr && text->isActiveAndEnabled()) {
+            const std::string shown = text->visibleText();
+            if (shown.find("{0}") != std::string::npos || shown.find("{1}") != std::string::npos ||
+                shown.find("{2}") != std::string::npos) {
+                out.push_back({view, name, "unfilled format"});
+            }
+            std::string key;
+            if (const auto* loc = o->GetComponent<Utility::GameUIText>()) {
+                if (loc->textParam && loc->textParam->repFormat) {
+                    key = *loc->textParam->repFormat;
+                } else if (loc->oriFormat()) {
+                    key = *loc->oriFormat();
+                }
+            }
+            if (key.empty() && KeyLike(shown)) {
+                key = shown;
+            }
+            if (!key.empty() && KeyLike(key) && (english.count(key) == 0 || french.count(key) == 0)) {
+                out.push_back({view, name, "missing key " + key});
+            }
+        }
+        if (const auto* button = o->GetComponent<Engine::Button>(); button != nullptr && button->IsInteractable()) {
+            const Engine::Rect r = Engine::UiDriver::ScreenRect(dynamic_cast<const Engine::RectTransform*>(o->transform()));
+            if ((r.width > 0.0f || r.height > 0.0f) && !Reachable(o, r)) {
+                out.push_back({view, name, "button off screen"});
+            }
+        }
+        if (const auto* slider = o->GetComponent<Engine::Slider>(); slider != nullptr && slider->fillRect) {
+            const Engine::RectTransform* fill = slider->fillRect.get();
+            const auto* bar = dynamic_cast<const Engine::RectTransform*>(fill->parent());
+            if (bar != nullptr && fill->gameObject()->activeInHierarchy()) {
+                const bool across = slider->direction == Engine::Slider::Direction::LeftToRight ||
+                    slider->direction == Engine::Slider::Direction::RightToLeft;
+                const Engine::Rect f = Engine::UiDriver::ScreenRect(fill);
+                const Engine::Rect b = Engine::UiDriver::ScreenRect(bar);
+                const float share = across ? (b.width > 0 ? f.width / b.width : 0) : (b.height > 0 ? f.height / b.height : 0);
+                if (std::abs(share - slider->normalizedValue()) > 0.01f || !Inside(f, b)) {
+                    out.push_back({view, name, "slider fill"});
+                }
+            }
+        }
+        for (const auto& child : o->children()) {
+            Look(view, root, child.get(), out);
+        }
+    }
+
+    // The faults of a view, and the pictures that failed to load while it opened.
+    std::vector<Fault> Check(const std::string& view, const Engine::GameObject* root, size_t logFrom)
+    {
+        std::vector<Fault> out;
+        Look(view, root, root, out);
+        const std::string missing = "sprite path ";
+        for (size_t i = logFrom; i < log.lines().size(); ++i) {
+            const std::string& line = log.lines()[i].text;
+            if (const size_t at = line.find(missing); at != std::string::npos) {
+                out.push_back({view, line.substr(at + missing.size()), "sprite"});
+            }
+        }
+        std::sort(out.begin(), out.end());
+        out.erase(std::unique(out.begin(), out.end()), out.end());
+        return out;
+    }
+
+    std::set<std::string> english, french;
+};
+
+constexpr const char* kMain = "Canvas/ViewRoot/MainRoot/MainView";
+constexpr const char* kChapter = "Canvas/ViewRoot/MainRoot/MainView/Pages/Content/ChapterPage";
+constexpr const char* kPopups = "Canvas/ViewRoot/PopupRoot";
+constexpr const char* kSecondary = "Canvas/ViewRoot/SecondaryRoot";
+
+struct Row {
+    std::string view;
+    // Presses, in order, each followed by a second of play.
+    std::vector<std::string> presses;
+    // The object looked over once the presses are done.
+    std::string root;
+};
+
+void PrintTo(const Row& row, std::ostream* os) { *os << row.view; }
+
+// Every view of the main scene that the player reaches from the main page, the hero screens and
+// the shop, as the road and the hero screens' script reach them.
+std::vector<Row> Rows()
+{
+    const std::string chapter = kChapter;
+    const std::string popups = kPopups;
+    const std::string secondary = kSecondary;
+    const std::string shop = std::string(kMain) + "/Pages/Content/ShopPage/Shop/ShopList/Content";
+    const std::string heroes = std::string(kMain) + "/Pages/Content/HeroPage/HeroList/Scroll/Content";
+    return {
+        // The pager holds the chapter, hero and shop pages side by side.
+        {"MainView", {}, kMain},
+        {"PatrolView", {chapter + "/PatrolEnter"}, popups + "/PatrolView"},
+        {"PatrolFastView", {chapter + "/PatrolEnter", popups + "/PatrolView/BtnFast"}, popups + "/PatrolFastView"},
+        {"BattlePassView", {chapter + "/BattlePassEnter"}, popups + "/BattlePassView"},
+        {"DailySignView", {chapter + "/SignEnter"}, popups + "/DailySignView"},
+        {"DailyGiftView", {chapter + "/DailyGiftEnter"}, popups + "/DailyGiftView"},
+        {"TimeLimitGiftView", {chapter + "/TimeLimitGiftEnter"}, popups + "/TimeLimitGiftView"},
+        {"TechnologyView", {chapter + "/BtnTechnology"}, secondary + "/TechnologyView"},
+        {"ChapterSelect", {chapter + "/BtnSelect"}, secondary + "/ChapterSelect"},
+        {"ChapterReward", {chapter + "/RewardEnter"}, secondary + "/ChapterReward"},
+        {"AcPointBuy", {chapter + "/AcPoint"}, popups + "/AcPointBuy"},
+        {"HeroMain", {std::string(kMain) + "/TabBar/TabHero", heroes + "/HeroOpendRow0/Tile0"}, secondary + "/HeroMain"},
+        {"HeroMain star page", {std::string(kMain) + "/TabBar/TabHero", heroes + "/HeroOpendRow0/Tile0",
+                                   secondary + "/HeroMain/BtnStar"}, secondary + "/HeroMain"},
+        {"EquipDetail", {std::string(kMain) + "/TabBar/TabHero", heroes + "/HeroOpendRow0/Tile0",
+                            secondary + "/HeroMain/PageEquip/Bag/Content/Cell0"},
+            popups + "/EquipDetail"},
+        {"EquipEnhanceView", {std::string(kMain) + "/TabBar/TabHero", heroes + "/HeroOpendRow0/Tile0",
+                                 secondary + "/HeroMain/PageEquip/BtnFuse"},
+            popups + "/EquipEnhanceView"},
+        {"HeroTmplView", {std::string(kMain) + "/TabBar/TabHero", heroes + "/HeroUnlockRow0/Tile0"}, secondary + "/HeroTmplView"},
+        {"ShopBaoxiangDetail", {std::string(kMain) + "/TabBar/TabShop", shop + "/Baoxiang/Nodes/Baoxiang1"},
+            popups + "/ShopBaoxiangDetail"},
+        {"ShopBaoxiangResult", {std::string(kMain) + "/TabBar/TabShop", shop + "/Baoxiang/Nodes/Baoxiang1/BtnAdv"},
+            popups + "/ShopBaoxiangResult"},
+        {"ShopDailyRewardResult", {std::string(kMain) + "/TabBar/TabShop", shop + "/DailyReward/Row0/BtnFree"},
+            popups + "/ShopDailyRewardResult"},
+    };
+}
+
+class ScreenCheckViews : public ScreenCheckTest, public ::testing::WithParamInterface<Row> {};
+
+TEST_P(ScreenCheckViews, ShowsItsTextsPicturesButtonsAndBarsWhole)
+{
+    const Row& row = GetParam();
+    // The demo bag's account: one hero owned with pieces to wear, heroes left to unlock.
+    Own({1});
+    for (const int tmpl : {101, 101, 101, 201, 301, 401, 501}) {
+        Piece(tmpl);
+    }
+    root->dataRoot->coin = 5000;
+    root->dataRoot->diamond = 400;
+    EnterMainScene();
+    Seconds(1);
+    const size_t logFrom = log.lines().size();
+    for (const std::string& press : row.presses) {
+        ASSERT_TRUE(Engine::UiDriver::Click(press)) << "press " << press << ": " << log.lines().back().text;
+        Seconds(1);
+    }
+    // A video plays for 2 s before what it pays for opens.
+    Seconds(3);
+    const Engine::GameObject* view = Find(row.root);
+    ASSERT_NE(view, nullptr) << row.view << " did not open at " << row.root << "\n" << Engine::UiDriver::Dump();
+    const std::vector<Fault> found = Check(row.view, view, logFrom);
+    std::ostringstream unknown, gone;
+    for (const Fault& f : found) {
+        if (std::find(KnownFaults().begin(), KnownFaults().end(), f) == KnownFaults().end()) {
+            unknown << "    {\"" << f.view << "\", \"" << f.object << "\", \"" << f.kind << "\"},\n";
+        }
+    }
+    for (const Fault& f : KnownFaults()) {
+        if (f.view == row.view && std::find(found.begin(), found.end(), f) == found.end()) {
+            gone << "    " << f.object << " / " << f.kind << "\n";
+        }
+    }
+    EXPECT_TRUE(unknown.str().empty()) << "faults on screen:\n" << unknown.str();
+    EXPECT_TRUE(gone.str().empty()) << "known faults no longer seen (take them off the list):\n" << gone.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, ScreenCheckViews, ::testing::ValuesIn(Rows()), [](const auto& info) {
+    std::string name;
+    for (const char c : info.param.view) {
+        if (std::isalnum(static_cast<unsigned char>(c))) {
+            name.push_back(c);
+        }
+    }
+    return name;
+});
+
+// Every bar of every screen template: a value of 5 in 0..30 fills a sixth of the bar, from its
+// start, however the template sized the fill.
+TEST_F(ScreenCheckTest, EveryTemplatesBarsFillInProportionToTheirValue)
+{
+    Engine::GameObject* canvas = Engine::GameObject::Create("Canvas");
+    canvas->AddComponent<Engine::Canvas>();
+    const std::filesystem::path assets = TestSupport::DemoAssetsPath();
+    std::vector<std::string> templates;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(assets / "MainScene")) {
+        if (entry.path().extension() == ".prefab") {
+            templates.push_back(std::filesystem::relative(entry.path(), assets).replace_extension().generic_string());
+        }
+    }
+    std::sort(templates.begin(), templates.end());
+    int bars = 0;
+    for (const std::string& path : templates) {
+        Engine::GameObject* tmpl = Engine::Resources::LoadTemplate(path);
+        ASSERT_NE(tmpl, nullptr) << path;
+        std::vector<Engine::Slider*> sliders;
+        tmpl->GetComponentsInChildren<Engine::Slider>(sliders, true);
+        // The bar and its fill as the template lays them out, driven by a slider of their own.
+        for (const Engine::Slider* tmplSlider : sliders) {
+            const Engine::RectTransform* tmplFill = tmplSlider->fillRect.get();
+            const auto* tmplBar = tmplFill != nullptr ? dynamic_cast<const Engine::RectTransform*>(tmplFill->parent()) : nullptr;
+            if (tmplBar == nullptr) {
+                continue;
+            }
+            ++bars;
+            Engine::GameObject* barObj = Engine::GameObject::Create("Bar");
+            auto* bar = barObj->AddComponent<Engine::RectTransform>();
+            bar->SetParent(canvas->transform(), false);
+            bar->SetSizeDelta(tmplBar->sizeDelta());
+            Engine::GameObject* fillObj = Engine::GameObject::Create("Fill");
+            auto* fill = fillObj->AddComponent<Engine::RectTransform>();
+            fill->SetParent(bar, false);
+            Engine::Json fields;
+            tmplFill->WriteFields(fields);
+            fields.erase("position");
+            fill->ReadFields(fields);
+            auto* slider = barObj->AddComponent<Engine::Slider>();
+            slider->direction = tmplSlider->direction;
+            slider->fillRect = fill;
+            slider->SetMaxValue(30.0f);
+            slider->SetValue(5.0f);
+            Engine::Vector3 f[4], b[4];
+            fill->GetWorldCorners(f);
+            bar->GetWorldCorners(b);
+            const std::string where = path + " " + tmplSlider->gameObject()->name();
+            EXPECT_NEAR(f[2].x - f[0].x, (b[2].x - b[0].x) / 6.0f, 0.5f) << where;
+            EXPECT_NEAR(f[0].x, b[0].x, 0.5f) << where;
+            Engine::Destroy(barObj);
+        }
+    }
+    EXPECT_GT(bars, 5);
+}
+
+} // namespace
