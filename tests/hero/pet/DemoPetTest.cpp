@@ -45,7 +45,7 @@ TEST_F(DemoPetTest, TheShotgunHerosPetKeepsUpWithTheSquad)
     ASSERT_EQ(Hero(2).logic.info->tmplId, 3);
     const Engine::GameObject* pet = nullptr;
     for (const Game::LogicPet* p : squad->activePets) {
-        if (p->info.player == &Hero(2).logic) {
+        if (p->info.owner.Get() == &Hero(2).logic) {
             pet = p->gameObject.get();
         }
     }
@@ -90,7 +90,7 @@ TEST_F(DemoPetTest, TheFourthHeroThrowsPetsThatObeyItsOrdersAndBuffsItself)
         if (pet->gameObject()->name() == "ThrownPet(Clone)") {
             ++thrown;
             EXPECT_TRUE(pet->logic.info.initialized);
-            EXPECT_EQ(pet->logic.info.player, &thrower.logic);
+            EXPECT_EQ(pet->logic.info.owner.Get(), &thrower.logic);
         }
     }
     EXPECT_GE(thrown, 2u);
