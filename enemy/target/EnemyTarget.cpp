@@ -1,5 +1,7 @@
 #include "enemy/target/EnemyTarget.h"
 
+#include "engine/Log.h"
+#include "engine/LogLine.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "hero/body/LogicPlayer.h"
@@ -41,6 +43,7 @@ void EnemyTarget::FixedUpdate()
 
 void EnemyTarget::CalculateTarget()
 {
+    const Engine::GameObject* before = target.get();
     target = Engine::Ref<Engine::GameObject>();
     PlayerController* squad = PlayerController::getInstance();
     if (squad == nullptr) {
@@ -76,7 +79,14 @@ void EnemyTarget::CalculateTarget()
         const float distance = Engine::Math::Distance(self, obj->transform()->position());
         // A pet whose owner taunts draws the enemy from within the taunt radius, even beyond vigilance.
         const int taunt = TauntRadius(*pet);
-        const float rank = taunt >= 1 && distance <= static_cast<float>(taunt) ? 0.0f : distance;
+        const bool taunted = taunt >= 1 && distance <= static_cast<float>(taunt);
+        const float rank = taunted ? 0.0f : distance;
         consider(obj, rank, rank <= r);
+        if (taunted && target.get() == obj && obj != before && Engine::Debug::IsHeard()) {
+            Engine::LogLine line;
+            line << "EnemyTarget " << transform()->root()->gameObject()->name() << " drawn by the taunt of "
+                 << obj->name();
+            line.Log();
+        }
     }
 }

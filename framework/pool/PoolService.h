@@ -61,8 +61,13 @@ public:
 template <class T>
 class Pool final : public IPool {
 public:
-    Pool(IPoolHandler<T>& handler, int initCount, int maxCount) : _handler(handler), _maxCount(maxCount)
+    // The pool shares its handler: a later registration for the type must not leave it calling a freed one.
+    Pool(std::shared_ptr<IPoolHandler<T>> handler, int initCount, int maxCount)
+        : _handler(std::move(handler)), _maxCount(maxCount)
     {
+        if (!_handler) {
+            throw std::invalid_argument("Pool without a handler");
+        }
         for (int i = 0; i < initCount && _created < _maxCount; ++i) {
             std::unique_ptr<T> obj = Create();
             if (!obj) {
@@ -85,7 +90,7 @@ public:
             obj = Create(args...);
         }
         if (obj) {
-            if (auto* notify = dynamic_cast<IPoolFetchNotify<T, std::decay_t<Args>...>*>(&_handler)) {
+            if (auto* notify = dynamic_cast<IPoolFetchNotify<T, std::decay_t<Args>...>*>(_handler.get())) {
                 notify->OnFetch(*obj, args...);
             }
         }
@@ -97,7 +102,7 @@ public:
         if (!obj) {
             throw std::invalid_argument("Revert a null object");
         }
-        _handler.OnRevert(*obj);
+        _handler->OnRevert(*obj);
         _queue.push_back(std::move(obj));
     }
 
@@ -106,7 +111,7 @@ public:
         while (!_queue.empty()) {
             std::unique_ptr<T> obj = std::move(_queue.front());
             _queue.pop_front();
-            _handler.OnRelease(std::move(obj));
+            _handler->OnRelease(std::move(obj));
         }
     }
 
@@ -119,7 +124,7 @@ private:
     std::unique_ptr<T> Create(Args&&... args)
     {
         std::unique_ptr<T> obj;
-        if (auto* creator = dynamic_cast<IPoolCreator<T, std::decay_t<Args>...>*>(&_handler)) {
+        if (auto* creator = dynamic_cast<IPoolCreator<T, std::decay_t<Args>...>*>(_handler.get())) {
             obj = creator->Create(args...);
         } else if constexpr (sizeof...(Args) == 0 && std::is_default_constructible_v<T>) {
             obj = std::make_unique<T>();
@@ -130,7 +135,7 @@ private:
         return obj;
     }
 
-    IPoolHandler<T>& _handler;
+    std::shared_ptr<IPoolHandler<T>> _handler;
     std::deque<std::unique_ptr<T>> _queue;
     int _maxCount = 0;
     int _created = 0;
@@ -166,19 +171,24 @@ public:
         _handlers.clear();
     }
 
+    // A handler registered again replaces the first for pools made from now on; a pool already made
+    // keeps the handler it was made with.
     template <class T>
     void RegisterHandler(std::shared_ptr<IPoolHandler<T>> handler)
     {
+        if (!handler) {
+            throw std::invalid_argument("Register a null pool handler");
+        }
         _handlers[std::type_index(typeid(T))] = std::move(handler);
     }
 
     template <class T, class... Args>
     std::unique_ptr<T> Fetch(Args&&... args)
     {
-        IPoolHandler<T>* handler = HandlerOf<T>();
+        std::shared_ptr<IPoolHandler<T>> handler = HandlerOf<T>();
         Pool<T>* pool = handler != nullptr ? FindPool<T>(handler->PoolName()) : nullptr;
         if (pool == nullptr && handler != nullptr && handler->CanCreatePoolOnDemand()) {
-            auto made = std::make_unique<Pool<T>>(*handler, handler->DefaultInitCount(), handler->DefaultMaxCount());
+            auto made = std::make_unique<Pool<T>>(handler, handler->DefaultInitCount(), handler->DefaultMaxCount());
             pool = made.get();
             _pools[handler->PoolName()] = std::move(made);
         }
@@ -197,7 +207,7 @@ public:
         if (!obj) {
             throw std::invalid_argument("Revert a null object");
         }
-        IPoolHandler<T>* handler = HandlerOf<T>();
+        std::shared_ptr<IPoolHandler<T>> handler = HandlerOf<T>();
         const std::string name = handler != nullptr ? handler->PoolNameOf(*obj) : std::string();
         Pool<T>* pool = handler != nullptr ? FindPool<T>(name) : nullptr;
         if (pool == nullptr) {
@@ -208,10 +218,10 @@ public:
 
 private:
     template <class T>
-    IPoolHandler<T>* HandlerOf() const
+    std::shared_ptr<IPoolHandler<T>> HandlerOf() const
     {
         auto it = _handlers.find(std::type_index(typeid(T)));
-        return it == _handlers.end() ? nullptr : static_cast<IPoolHandler<T>*>(it->second.get());
+        return it == _handlers.end() ? nullptr : std::static_pointer_cast<IPoolHandler<T>>(it->second);
     }
 
     template <class T>
@@ -221,7 +231,7 @@ private:
         return it == _pools.end() ? nullptr : dynamic_cast<Pool<T>*>(it->second.get());
     }
 
-    // Handlers go after the pools: clearing a pool calls its handler.
+    // Handlers go after the pools: clearing a pool calls its handler (each pool also shares its own).
     std::map<std::type_index, std::shared_ptr<void>> _handlers;
     std::map<std::string, std::unique_ptr<IPool>> _pools;
 };

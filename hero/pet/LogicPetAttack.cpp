@@ -8,20 +8,11 @@ namespace Game {
 
 QV_REGISTER_TYPE(LogicPetAttack::AttackAction)
 
-Engine::Ref<Engine::GameObject> LogicPetAttack::OwnerObject(const LogicPlayer* owner)
-{
-    return owner != nullptr && owner->info != nullptr && owner->info->buffs != nullptr ? owner->info->buffs->gameObject
-                                                                                         : Engine::Ref<Engine::GameObject>();
-}
-
 void LogicPetAttack::AttackAction::Bind(LogicPlayer* owner)
 {
-    self = owner;
-    _selfObject = OwnerObject(owner);
+    _owner = PetOwner(owner);
     _ownerInfo = owner != nullptr ? owner->info : nullptr;
 }
-
-LogicPlayer* LogicPetAttack::AttackAction::Owner() const { return _selfObject ? self : nullptr; }
 
 PlayerBuffs* LogicPetAttack::AttackAction::OwnerBuffs() const { return _ownerInfo != nullptr ? _ownerInfo->buffs.get() : nullptr; }
 
@@ -46,8 +37,7 @@ void LogicPetAttack::AttackAction::OnDestroy()
 
 void LogicPetAttack::Init(LogicPlayer* owner)
 {
-    logicPlayer = owner;
-    _ownerObject = OwnerObject(owner);
+    _owner = PetOwner(owner);
     for (const Engine::Ref<AttackAction>& ref : attackActions) {
         AttackAction* act = ref.get();
         if (act == nullptr) {
@@ -70,7 +60,8 @@ void LogicPetAttack::Init(LogicPlayer* owner)
 bool LogicPetAttack::_onTick()
 {
     // A hero object that is gone counts as a dead owner.
-    if (!_ownerObject || logicPlayer == nullptr || logicPlayer->IsPlayerDead()) {
+    const LogicPlayer* owner = _owner.Get();
+    if (owner == nullptr || owner->IsPlayerDead()) {
         currentAction = nullptr;
         _timer = nullptr;
         return false;

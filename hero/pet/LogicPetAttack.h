@@ -10,6 +10,7 @@
 #include "engine/TypeRegistry.h"
 #include "framework/timer/TimerBase.h"
 #include "hero/body/PlayerEvent.h"
+#include "hero/pet/PetOwner.h"
 
 #include <memory>
 #include <vector>
@@ -32,7 +33,6 @@ public:
         // The owner's attack stats and buffs read once per attack; pets have none of their own.
         class PetAttackDamage;
 
-        LogicPlayer* self = nullptr;
         // Raised when the action starts an attack.
         Engine::Event<> onAttack;
 
@@ -43,7 +43,8 @@ public:
 
         // Binds the action to its owner; the owner reads as gone once its hero object is.
         void Bind(LogicPlayer* owner);
-        LogicPlayer* Owner() const;
+        LogicPlayer* Owner() const { return _owner.Get(); }
+        Engine::GameObject* OwnerObject() const { return _owner.Object(); }
         // The owner's record and buffs, which outlive its hero object.
         const std::shared_ptr<PlayerInfo>& OwnerInfo() const { return _ownerInfo; }
         PlayerBuffs* OwnerBuffs() const;
@@ -63,21 +64,19 @@ public:
             PlayerEvent::Listener::Id id;
         };
         std::vector<OwnerListener> _ownerListeners;
-        Engine::Ref<Engine::GameObject> _selfObject;
+        PetOwner _owner;
         std::shared_ptr<PlayerInfo> _ownerInfo;
     };
 
     std::vector<Engine::Ref<AttackAction>> attackActions;
     QV_JSON(LogicPetAttack, attackActions)
 
-    LogicPlayer* logicPlayer = nullptr;
     Engine::Ref<AttackAction> currentAction;
     // Raised whenever one of the actions starts an attack.
     Engine::Event<> onAttack;
 
     void Init(LogicPlayer* owner);
-    // The owner's hero object: a pet reads its owner through this handle, never past its object.
-    static Engine::Ref<Engine::GameObject> OwnerObject(const LogicPlayer* owner);
+    LogicPlayer* Owner() const { return _owner.Get(); }
     // Removes the tick and the handlers on the actions (the pet goes).
     void Stop();
 
@@ -89,7 +88,7 @@ private:
         Engine::Event<>::Id id = 0;
     };
     std::vector<Bound> _bound;
-    Engine::Ref<Engine::GameObject> _ownerObject;
+    PetOwner _owner;
     Utility::TimerBase::TimerInfoPtr _timer;
 };
 

@@ -59,9 +59,8 @@ void LogicPetAttackBullet::Init()
     }
     const Engine::Ref<LogicPetAttackBullet> me(this);
     if (shootInterval == 0) {
-        LogicPlayer* owner = Owner();
-        if (!playerAttack && owner != nullptr) {
-            if (Engine::GameObject* hero = LogicPetAttack::OwnerObject(owner).get()) {
+        if (!playerAttack) {
+            if (Engine::GameObject* hero = OwnerObject()) {
                 playerAttack = hero->GetComponent<LogicPlayerAttackBullet>();
             }
         }
@@ -138,6 +137,12 @@ bool LogicPetAttackBullet::_onTick(int time)
         anim->SetFloat("UpSpeed", static_cast<float>(shootInterval) / static_cast<float>(b));
     }
     _nextShootTime = Utility::SaturatingAdd(b, std::max(_nextShootTime, time));
+    if (b != shootInterval && b != _loggedInterval && Engine::Debug::IsHeard()) {
+        _loggedInterval = b;
+        Engine::LogLine line;
+        line << "LogicPetAttackBullet " << transform()->root()->gameObject()->name() << " shoots again in " << b << " ms";
+        line.Log();
+    }
     _isForceAttack = false;
     _startAttack();
     return true;
@@ -297,6 +302,18 @@ void LogicPetAttackBullet::_doAttack()
     const float fanWidth = buffs != nullptr ? static_cast<float>(buffs->CaculateBuffParam(T::TypePet_MultShootAngle, 0)) : 0.0f;
     const int lanes = buffs != nullptr ? buffs->CaculateBuffValue(T::TypePet_MultShootDistance, 0, attackIndex) : 0;
     const float laneWidth = buffs != nullptr ? buffs->GetBuffParam(T::TypePet_MultShootDistance, 0.0f) : 0.0f;
+    if (const int petCritical = buffs != nullptr ? buffs->CaculateBuffValue(T::TypePet_Critical, 0, i) : 0;
+        (ratio != skillRatio || fans > 1 || lanes > 1 || petCritical != 0) && Engine::Debug::IsHeard()) {
+        const int64_t shot = (static_cast<int64_t>(ratio) * 1000003 + petCritical) * 1009 + fans * 31 + lanes;
+        if (shot != _loggedShot) {
+            _loggedShot = shot;
+            Engine::LogLine line;
+            line << "LogicPetAttackBullet " << transform()->root()->gameObject()->name() << " shot: fan "
+                 << std::max(fans, 1) << ", lanes " << std::max(lanes, 1) << ", skill ratio " << ratio << ", critical "
+                 << snapshot.criticalRatio;
+            line.Log();
+        }
+    }
     const auto lanesAlong = [&](const Vector3& d) {
         if (lanes <= 0) {
             _fire(mz->position(), d, hit, check);

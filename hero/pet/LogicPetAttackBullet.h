@@ -14,6 +14,7 @@
 #include "hero/pet/LogicPetAttack.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 namespace Engine {
@@ -86,6 +87,9 @@ private:
     std::optional<GameTransform> _shootTarget;
     bool _isForceAttack = false;
     int _nextShootTime = 0;
+    // What the owner's pet buffs made of the last shot and interval logged: a line when they change.
+    int64_t _loggedShot = 0;
+    int _loggedInterval = 0;
     uint64_t _ownerShotListener = 0;
     Engine::Ref<LogicPlayerAttackBullet> _listenedAttack;
 };

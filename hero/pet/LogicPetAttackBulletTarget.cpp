@@ -50,8 +50,7 @@ bool LogicPetAttackBulletTarget::IsCanShoot(std::optional<GameTransform>& target
 {
     target.reset();
     const LogicPetAttackBullet* attack = petAttack.get();
-    const LogicPlayer* owner = attack != nullptr ? attack->Owner() : nullptr;
-    const Engine::GameObject* hero = owner != nullptr ? LogicPetAttack::OwnerObject(owner).get() : nullptr;
+    const Engine::GameObject* hero = attack != nullptr ? attack->OwnerObject() : nullptr;
     PlayerController* squad = PlayerController::getInstance();
     if (hero == nullptr || squad == nullptr) {
         return false;

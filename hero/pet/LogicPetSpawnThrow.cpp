@@ -32,7 +32,7 @@ void LogicPetSpawnThrow::DoSpawn(Engine::GameObject* pet, Engine::Object* param)
     }
     Flight f;
     f.pet = pet;
-    f.owner = LogicPetAttack::OwnerObject(self);
+    f.owner = PetOwner(self);
     f.throwPosition = pet->transform()->position();
     for (GameEffect& effect : startEffects) {
         if (Engine::GameObject* go = effect.CreateEffect()) {
@@ -92,8 +92,8 @@ void LogicPetSpawnThrow::_land(Flight& f)
             go->transform()->SetPositionAndRotation(tf->position(), tf->rotation());
         }
     }
-    if (PetCtrl* ctrl = pet->GetComponent<PetCtrl>(); ctrl != nullptr && f.owner) {
-        ctrl->Initialize(self);
+    if (PetCtrl* ctrl = pet->GetComponent<PetCtrl>(); ctrl != nullptr && f.owner.Get() != nullptr) {
+        ctrl->Initialize(f.owner.Get());
     }
     if (Engine::Debug::IsHeard()) {
         char at[64];
@@ -103,10 +103,26 @@ void LogicPetSpawnThrow::_land(Flight& f)
     }
 }
 
+void LogicPetSpawnThrow::_drop(Flight& f)
+{
+    if (Engine::GameObject* pet = f.pet.get()) {
+        if (Engine::Debug::IsHeard()) {
+            Engine::Debug::Log("LogicPetSpawnThrow " + pet->name() + " lost its thrower");
+        }
+        Engine::Destroy(pet);
+    }
+    f.pet = nullptr;
+}
+
 bool LogicPetSpawnThrow::_step(Flight& f, float dt)
 {
     Engine::GameObject* pet = f.pet.get();
     if (pet == nullptr) {
+        return true;
+    }
+    // Nobody would bring the pet to life: it would hang in the air or lie on the floor for good.
+    if (f.owner.Get() == nullptr) {
+        _drop(f);
         return true;
     }
     f.timeTick += dt;
@@ -122,6 +138,14 @@ bool LogicPetSpawnThrow::_step(Flight& f, float dt)
     tf->SetRotation(M::LookRotation(f.lastPosition - at, M::kDown) * M::LookRotation(M::kDown));
     f.lastPosition = at;
     return false;
+}
+
+void LogicPetSpawnThrow::OnDestroy()
+{
+    for (Flight& f : _flights) {
+        _drop(f);
+    }
+    _flights.clear();
 }
 
 void LogicPetSpawnThrow::Update()

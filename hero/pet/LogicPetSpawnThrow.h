@@ -4,6 +4,7 @@
 // lands. Every throw flies on its own, so pets thrown close together all land.
 #include "framework/effect/GameEffect.h"
 #include "hero/attack/LogicPlayerAttackPet.h"
+#include "hero/pet/PetOwner.h"
 
 #include <vector>
 
@@ -26,8 +27,8 @@ public:
     // One pet in the air.
     struct Flight {
         Engine::Ref<Engine::GameObject> pet;
-        // The thrower's hero object: a pet that lands after it is gone stays uninitialised.
-        Engine::Ref<Engine::GameObject> owner;
+        // The thrower: a pet whose thrower's hero object goes before it has landed is destroyed.
+        PetOwner owner;
         Engine::Vector3 throwPosition{0.0f};
         Engine::Vector3 throwGroundPosition{0.0f};
         Engine::Vector3 targetPosition{0.0f};
@@ -41,6 +42,8 @@ public:
 
     void DoSpawn(Engine::GameObject* pet, Engine::Object* param) override;
     void Update() override;
+    // Pets still in the air go with the thrower.
+    void OnDestroy() override;
 
     const std::vector<Flight>& flights() const { return _flights; }
     float gForce() const { return _gForce; }
@@ -49,6 +52,7 @@ private:
     // True when the flight is over (landed, or its pet is gone).
     bool _step(Flight& f, float dt);
     void _land(Flight& f);
+    void _drop(Flight& f);
 
     std::vector<Flight> _flights;
     float _gForce = 10.0f;

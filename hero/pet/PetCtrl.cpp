@@ -27,7 +27,8 @@ using BT = Skill::BuffTypeDef;
 
 PlayerBuffs* OwnerBuffs(const PetData& info)
 {
-    return info.player != nullptr && info.player->info != nullptr ? info.player->info->buffs.get() : nullptr;
+    const LogicPlayer* owner = info.owner.Get();
+    return owner != nullptr && owner->info != nullptr ? owner->info->buffs.get() : nullptr;
 }
 
 float OwnerValue(const PetData& info, BT type)
@@ -57,10 +58,7 @@ void PetCtrl::Initialize(LogicPlayer* owner)
     info.autoDestroyHp = info.autoDestoryTime >= 1
         ? Utility::SaturateToInt32(static_cast<int64_t>(info.maxHp) * info.autoDestoryInterval / info.autoDestoryTime)
         : 0;
-    info.player = owner;
-    _ownerObject = owner != nullptr && owner->info != nullptr && owner->info->buffs != nullptr
-        ? owner->info->buffs->gameObject
-        : Engine::Ref<Engine::GameObject>();
+    info.owner = PetOwner(owner);
     logic.gameObject = gameObject();
     info.hp = info.GetMaxHp();
     PlayerController* squad = PlayerController::getInstance();
@@ -103,6 +101,12 @@ void PetCtrl::Initialize(LogicPlayer* owner)
     if (Engine::GameObject* marker = nodeBornDamageResist.get()) {
         marker->SetActive(window > 0);
     }
+    if ((info.hp != info.maxHp || window != info.bornDamageResistTime) && Engine::Debug::IsHeard()) {
+        Engine::LogLine line;
+        line << "PetCtrl " << gameObject()->name() << " health " << info.hp << " of " << info.maxHp << ", protected "
+             << std::max(window, 0) << " ms";
+        line.Log();
+    }
 
     if (owner != nullptr) {
         _petDeadListener = owner->events.AddListener(PlayerEvent::EventType::EvtTp_PetDead, [pet = Engine::Ref<PetCtrl>(this)](Engine::Object*) {
@@ -113,13 +117,7 @@ void PetCtrl::Initialize(LogicPlayer* owner)
     }
 }
 
-LogicPlayer* PetCtrl::Owner()
-{
-    if (!_ownerObject) {
-        logic.info.player = nullptr;
-    }
-    return logic.info.player;
-}
+LogicPlayer* PetCtrl::Owner() const { return logic.info.owner.Get(); }
 
 bool PetCtrl::_onDecay(int time)
 {
@@ -188,13 +186,18 @@ void PetCtrl::DoDead()
         line << "PetCtrl " << gameObject()->name() << " down";
         line.Log();
     }
-    Owner();
     if (_deadTimer != nullptr) {
         GameLogicGlobal::getInstance()->timer.RemoveTimer(_deadTimer);
         _deadTimer = nullptr;
     }
     if (const float v = OwnerValue(info, BT::TypePet_DeadEffectOpen); v != 0.0f && TruncToInt(v) >= 1) {
         _setPetDamageFunc();
+        if (Engine::Debug::IsHeard()) {
+            const auto& damage = GameGlobalParam::getInstance()->petDamageFunc;
+            Engine::LogLine line;
+            line << "PetCtrl " << gameObject()->name() << " death effects, pet damage " << (damage ? damage() : 0);
+            line.Log();
+        }
         deadEffects.Play();
     }
     const PlayerBuffs* buffs = OwnerBuffs(info);

@@ -45,8 +45,8 @@ public:
     void OnPetDead();
     // The end of the death; runs once.
     void DoDead();
-    // The owner while its hero object exists (the record forgets it once it is gone).
-    LogicPlayer* Owner();
+    // The owner while its hero object exists.
+    LogicPlayer* Owner() const;
 
     void Awake() override;
     void Update() override;
@@ -59,7 +59,6 @@ private:
     void _setPetDamageFunc();
 
     Engine::Ref<Engine::Animator> _animator;
-    Engine::Ref<Engine::GameObject> _ownerObject;
     Utility::TimerBase::TimerInfoPtr _decayTimer;
     Utility::TimerBase::TimerInfoPtr _deadTimer;
     int _nextDecayTime = 0;

@@ -10,6 +10,7 @@ namespace Game {
 
 int PetData::GetMaxHp() const
 {
+    const LogicPlayer* player = owner.Get();
     PlayerBuffs* buffs = player != nullptr && player->info != nullptr ? player->info->buffs.get() : nullptr;
     if (buffs == nullptr) {
         return maxHp;

@@ -3,10 +3,9 @@
 // its owner hero.
 #include "engine/Json.h"
 #include "engine/TypeName.h"
+#include "hero/pet/PetOwner.h"
 
 namespace Game {
-
-class LogicPlayer;
 
 class PetData {
     QV_TYPE_NAME("Game.PetData")
@@ -27,7 +26,7 @@ public:
     // Health lost per decay step; 0 = no decay.
     int autoDestroyHp = 0;
     bool initialized = false;
-    LogicPlayer* player = nullptr;
+    PetOwner owner;
     // Logic time before which the pet takes no damage; 0 = no window.
     int bornDamageResistTimeCount = 0;
 

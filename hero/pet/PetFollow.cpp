@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/LogLine.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
 #include "framework/container/Int32.h"
@@ -74,8 +75,9 @@ void PetFollow::_createPets()
         return;
     }
     int n = petAmount;
+    float bonus = 0.0f;
     if (PlayerBuffs* buffs = hero->logic.info->buffs.get()) {
-        const float bonus =
+        bonus =
             buffs->WithActionIndex(0, [&] { return buffs->GetBuffValue(Skill::BuffTypeDef::TypePet_Amount, 0.0f); });
         n = Utility::SaturatingAdd(n, static_cast<int>(std::clamp(bonus, -1.0e6f, 1.0e6f)));
     }
@@ -98,6 +100,12 @@ void PetFollow::_createPets()
         Engine::GameObject* pet =
             Engine::Instantiate(tmpl, transform()->position() + offset, transform()->rotation());
         pets.emplace_back(pet);
+        if (bonus != 0.0f && Engine::Debug::IsHeard()) {
+            Engine::LogLine line;
+            line << "PetFollow hero " << hero->logic.info->tmplId << " keeps " << static_cast<int>(pets.size()) << " of "
+                 << n << " pets";
+            line.Log();
+        }
         if (PetCtrl* ctrl = pet != nullptr ? pet->GetComponent<PetCtrl>() : nullptr) {
             ctrl->Initialize(&hero->logic);
             if (PetRun* run = ctrl->runCtrl.get()) {
@@ -121,6 +129,12 @@ bool PetFollow::_rotate()
         return true;
     }
     _rotateIndex = (_rotateIndex + 1) % static_cast<int>(set.positions.size());
+    if (set.positions.size() >= 2 && Engine::Debug::IsHeard()) {
+        Engine::LogLine line;
+        line << "PetFollow hero " << _playerCtrl->logic.info->tmplId << " turns its formation of "
+             << static_cast<int>(set.positions.size());
+        line.Log();
+    }
     for (size_t i = 0; i < set.positions.size(); ++i) {
         const Engine::GameObject* pet = pets[(static_cast<size_t>(_rotateIndex) + i) % pets.size()].get();
         if (pet == nullptr) {

@@ -18,20 +18,11 @@ QV_REGISTER_TYPE(PetRun)
 using Engine::Vector3;
 namespace M = Engine::Math;
 
-LogicPlayer* PetRun::_owner() const
-{
-    // Through the pet's record, which forgets an owner whose object is gone.
-    PetCtrl* pet = gameObject()->GetComponent<PetCtrl>();
-    return pet != nullptr ? pet->Owner() : _logicPlayer;
-}
+LogicPlayer* PetRun::_owner() const { return _ownerGuard.Get(); }
 
 const Engine::Transform* PetRun::_ownerTransform() const
 {
-    LogicPlayer* owner = _owner();
-    if (owner == nullptr || owner->info == nullptr || owner->info->buffs == nullptr) {
-        return nullptr;
-    }
-    const Engine::GameObject* hero = owner->info->buffs->gameObject.get();
+    const Engine::GameObject* hero = _ownerGuard.Object();
     return hero != nullptr ? hero->transform() : nullptr;
 }
 
@@ -66,7 +57,7 @@ void PetRun::_newWanderOffset()
 void PetRun::Update()
 {
     const float dt = Engine::Time::deltaTime();
-    const LogicPlayer* owner = _ownerTransform() != nullptr ? _owner() : nullptr;
+    const LogicPlayer* owner = _owner();
     const PlayerInfo* info = owner != nullptr ? owner->info.get() : nullptr;
     if (info == nullptr || info->hp <= 0 || !info->initialized) {
         return;

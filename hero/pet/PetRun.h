@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/TypeRegistry.h"
+#include "hero/pet/PetOwner.h"
 
 namespace Game {
 
@@ -34,7 +35,7 @@ public:
     Engine::Vector3 stayPosition{0.0f};
     Engine::Vector3 outForce{0.0f};
 
-    void Init(LogicPlayer* owner) { _logicPlayer = owner; }
+    void Init(LogicPlayer* owner) { _ownerGuard = PetOwner(owner); }
     void Update() override;
 
     float currentSpeed() const { return _currentSpeed; }
@@ -47,7 +48,7 @@ protected:
     // The owner's hero object, while it exists.
     const Engine::Transform* _ownerTransform() const;
 
-    LogicPlayer* _logicPlayer = nullptr;
+    PetOwner _ownerGuard;
     float _currentSpeed = 0.0f;
     Engine::Vector3 _currentDirection{0.0f};
     Engine::Vector3 _currentStayPosition{0.0f};

@@ -209,7 +209,8 @@ bool PlayerController::IsPlayerCanAttack(const Engine::GameObject* obj)
         return info->hp > 0;
     }
     if (const Game::PetCtrl* pet = obj->GetComponent<Game::PetCtrl>()) {
-        return pet->logic.info.hp > 0;
+        // A pet in the air is not in play until it lands.
+        return pet->logic.info.initialized && pet->logic.info.hp > 0;
     }
     if (PlayerLogic* oldest = obj->GetComponent<PlayerLogic>()) {
         return oldest->info.IsAlive();

@@ -124,7 +124,7 @@ void PlayerController::_onPetDamage(Game::PetCtrl& pet, float damage, int accura
 {
     Game::PetData& info = pet.logic.info;
     Game::GameLogicGlobal& g = *Game::GameLogicGlobal::getInstance();
-    if (info.hp < 1 || g.timeCount < info.bornDamageResistTimeCount) {
+    if (!info.initialized || info.hp < 1 || g.timeCount < info.bornDamageResistTimeCount) {
         return;
     }
     Game::GameRandom& rand = *g.rand;

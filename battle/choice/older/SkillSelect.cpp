@@ -115,6 +115,15 @@ void SkillSelect::_draw()
 
 void SkillSelect::OnSelectSkill(const std::shared_ptr<Skill::Skill>& skill)
 {
+    // One offer gives one skill: the panel lives on while the select sound plays.
+    if (_selected || skill == nullptr) {
+        return;
+    }
+    _selected = true;
+    if (Engine::CanvasGroup* group = _showCtrl.get()) {
+        group->interactable = false;
+        group->blocksRaycasts = false;
+    }
     PlayerManager::getInstance()->AddSkill(skill);
     closeSetMissionParam.DoChange();
     Engine::AudioSource* audio = selectAudio.get();

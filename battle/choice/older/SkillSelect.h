@@ -47,5 +47,6 @@ private:
     Engine::Vector2 _scrollStartPos{0.0f};
     Engine::Vector2 _scrollEndPos{0.0f};
     float _scrollContentSize = 0.0f;
+    bool _selected = false;
     Engine::Ref<Engine::CanvasGroup> _showCtrl;
 };

@@ -1,6 +1,8 @@
 #include "battle/choice/older/SkillSelect.h"
 #include "battle/mission/MissionManager.h"
 #include "engine/Engine.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/run/GameLogicGlobal.h"
 #include "hero/roster/PlayerManager.h"
@@ -115,6 +117,29 @@ TEST_F(OlderSkillSelectTest, AHeroFilterKeepsItShutAndDrawsOnlyThatHero)
     ASSERT_NE(picker->skillComps[0]->showSkill, nullptr);
     EXPECT_EQ(picker->skillComps[0]->showSkill->playerTmplId, 2);
     EXPECT_EQ(picker->skillComps[1]->showSkill, nullptr);
+}
+
+TEST_F(OlderSkillSelectTest, OneOfferGivesOneSkillWhileTheSelectSoundPlays)
+{
+    SkillSelect* picker = MakePicker(-1);
+    const auto clip = Engine::AudioClip::Create("Select", 1.0f);
+    auto* sound = picker->gameObject()->AddComponent<Engine::AudioSource>();
+    sound->clip = clip.get();
+    picker->selectAudio = sound;
+    Mission::MissionManager::getInstance()->SetMissionParam(1, 1);
+    Frames(1);
+    ASSERT_TRUE(picker->isShown());
+
+    const size_t before = PlayerManager::getInstance()->skills().size();
+    picker->skillComps[0]->OnClick();
+    Frames(1);
+    ASSERT_NE(Engine::GameObject::Find("OldPicker"), nullptr) << "the panel lives while the sound plays";
+    EXPECT_FALSE(picker->GetComponent<Engine::CanvasGroup>()->interactable);
+    picker->skillComps[1]->OnClick();
+    picker->OnSelectSkill(picker->skillComps[1]->showSkill);
+    EXPECT_EQ(PlayerManager::getInstance()->skills().size(), before + 1);
+    Seconds(1.1);
+    EXPECT_EQ(Engine::GameObject::Find("OldPicker"), nullptr);
 }
 
 } // namespace

@@ -94,6 +94,44 @@ TEST(PoolServiceTest, RefusesWhatItCannotPlace)
     }
 }
 
+// Tells a shared record what happened; the test holds no reference to the handler itself.
+class RecordingHandler final : public QV::IPoolHandler<Bolt> {
+public:
+    RecordingHandler(std::string tag, std::vector<std::string>& record) : _tag(std::move(tag)), _record(record) {}
+
+    std::string PoolName() const override { return "bolts"; }
+    std::string PoolNameOf(const Bolt&) const override { return "bolts"; }
+    int DefaultInitCount() const override { return 1; }
+    int DefaultMaxCount() const override { return 2; }
+    bool CanCreatePoolOnDemand() const override { return true; }
+    void OnRevert(Bolt&) override { _record.push_back(_tag + " revert"); }
+    void OnRelease(std::unique_ptr<Bolt>) override { _record.push_back(_tag + " release"); }
+
+private:
+    std::string _tag;
+    std::vector<std::string>& _record;
+};
+
+TEST(PoolServiceTest, ASecondHandlerLeavesTheMadePoolWithItsOwn)
+{
+    std::vector<std::string> record;
+    QV::PoolService service;
+    service.RegisterHandler<Bolt>(std::make_shared<RecordingHandler>("first", record));
+    auto bolt = service.Fetch<Bolt>();
+    ASSERT_TRUE(bolt);
+
+    // The service held the only reference to the first handler.
+    service.RegisterHandler<Bolt>(std::make_shared<RecordingHandler>("second", record));
+    service.Revert(std::move(bolt));
+    auto again = service.Fetch<Bolt>();
+    EXPECT_TRUE(again) << "the pool made with the first handler still serves the type";
+    service.Revert(std::move(again));
+    service.Close();
+    EXPECT_EQ(record, (std::vector<std::string>{"first revert", "first revert", "first release"}));
+
+    EXPECT_THROW(service.RegisterHandler<Bolt>(nullptr), std::invalid_argument);
+}
+
 struct Plain {
     QV_TYPE_NAME("Test.Plain")
     int value = 3;
@@ -103,7 +141,7 @@ TEST(PoolServiceTest, GeneralHandlerNamesItsPoolAfterTheTypeAndPrefills)
 {
     auto handler = std::make_shared<QV::GeneralPoolHandler<Plain>>(2, 3);
     EXPECT_EQ(handler->PoolName(), "Test.Plain");
-    QV::Pool<Plain> pool(*handler, handler->DefaultInitCount(), handler->DefaultMaxCount());
+    QV::Pool<Plain> pool(handler, handler->DefaultInitCount(), handler->DefaultMaxCount());
     EXPECT_EQ(pool.createdCount(), 2);
     EXPECT_EQ(pool.pooledCount(), 2);
     auto a = pool.Fetch();

@@ -4,11 +4,14 @@
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/physics/SphereCollider.h"
+#include "framework/config/ResLoader.h"
 #include "hero/body/PlayerCtrl.h"
 #include "hero/buff/PlayerBuffs.h"
 #include "hero/pet/LogicPet.h"
 #include "hero/pet/PetCtrl.h"
 #include "hero/roster/PlayerInfo.h"
+#include "hero/roster/PlayerManager.h"
+#include "skill/skill/Skill.h"
 #include "hero/squad/PlayerController.h"
 #include "support/SquadScene.h"
 
@@ -45,7 +48,7 @@ TEST_F(DemoPetTest, TheShotgunHerosPetKeepsUpWithTheSquad)
     ASSERT_EQ(Hero(2).logic.info->tmplId, 3);
     const Engine::GameObject* pet = nullptr;
     for (const Game::LogicPet* p : squad->activePets) {
-        if (p->info.player == &Hero(2).logic) {
+        if (p->info.owner.Get() == &Hero(2).logic) {
             pet = p->gameObject.get();
         }
     }
@@ -90,10 +93,46 @@ TEST_F(DemoPetTest, TheFourthHeroThrowsPetsThatObeyItsOrdersAndBuffsItself)
         if (pet->gameObject()->name() == "ThrownPet(Clone)") {
             ++thrown;
             EXPECT_TRUE(pet->logic.info.initialized);
-            EXPECT_EQ(pet->logic.info.player, &thrower.logic);
+            EXPECT_EQ(pet->logic.info.owner.Get(), &thrower.logic);
         }
     }
     EXPECT_GE(thrown, 2u);
+}
+
+// The demo's pet skills as chapter 1 offers them once the fourth hero fights, with what its own
+// template gives its pets from birth (death effects, taunt) and the shotgun hero's pet buffs.
+TEST_F(DemoPetTest, ThePetSkillsOfTheDemoReachThePetsOfTheirHeroes)
+{
+    Build(4, 10000);
+    squad->enemyLayer = 1 << 11;
+    squad->obstacleLayer = 1 << 9;
+    Game::PlayerCtrl& thrower = Hero(3);
+    for (const char* path : {"Skills/DemoPetPack", "Skills/DemoPetVolley", "Skills/DemoPetFury"}) {
+        const auto skill = Game::ResLoader::LoadSkill(path);
+        ASSERT_NE(skill, nullptr) << path;
+        EXPECT_EQ(skill->playerTmplId, 4) << path;
+        PlayerManager::getInstance()->AddSkill(skill);
+    }
+    Enemy(thrower.transform()->position() + Engine::Vector3(0.0f, 0.0f, 5.0f));
+    // A thrown pet decays over 15 s after its birth protection, then plays its death.
+    Seconds(22.0);
+
+    const struct {
+        const char* line;
+        const char* what;
+    } seen[] = {
+        {"PetFollow hero 4 keeps 2 of 2 pets", "the amount buff adds a follower"},
+        {"PetFollow hero 4 turns its formation of 2", "two followers turn round their formation"},
+        {"PetCtrl DemoPet(Clone) health 4500 of 3000, protected 2500 ms", "pet health and birth protection"},
+        {"PetCtrl DemoPet(Clone) health 3900 of 3000, protected 1500 ms", "the shotgun hero's born pet buffs"},
+        {"LogicPetAttackBullet ThrownPet(Clone) shot: fan 3, lanes 2, skill ratio 450, critical 2000", "fan, lanes, ratio, critical"},
+        {"LogicPetAttackBullet DemoPet(Clone) shot: fan 1, lanes 1, skill ratio 200, critical 1000", "the shotgun hero's pet critical"},
+        {"LogicPetAttackBullet DemoPet(Clone) shoots again in 450 ms", "the pet shoot speed"},
+        {"PetCtrl ThrownPet(Clone) death effects, pet damage", "death effects with the pet damage"},
+    };
+    for (const auto& s : seen) {
+        EXPECT_GE(log.Count(s.line), 1) << s.what;
+    }
 }
 
 } // namespace

@@ -138,7 +138,7 @@ TEST_F(PetAttackTest, TheSchedulerKeepsTheAttackingActionUntilItIsOverOrTheOwner
     Game::PetCtrl* pet = NewPet(0, tmpl);
     follow->pets.emplace_back(pet->gameObject());
     auto* act = pet->GetComponent<HeldAttack>();
-    EXPECT_EQ(act->self, &Ctrl(0).logic);
+    EXPECT_EQ(act->Owner(), &Ctrl(0).logic);
 
     act->Start();
     AdvanceTo(Now() + 34);
@@ -240,6 +240,28 @@ TEST_F(PetAttackTest, ADyingPetEndsAtItsDeathClipsEventOrALittleAfterTheClip)
     EXPECT_TRUE(byTime);
     AdvanceTo(t0 + 200);
     EXPECT_FALSE(byTime);
+}
+
+TEST_F(PetAttackTest, APetOutlivingItsOwnersObjectReadsNoFreedOwner)
+{
+    AddHero(1, 1000, 1000, 100);
+    HeroOwner(0).CreateBuff(Keep(Make(T::TypePet_HpMax, 0, 500.0f)));
+    // No movement, no animator: nothing else would end the pet with its owner.
+    Engine::GameObject* bare = Template({{"name", "Bare"}, {"components", {{{"type", "Game.PetCtrl"}}}}});
+    Game::PetCtrl* pet = NewPet(0, bare);
+    auto* bar = Engine::GameObject::Create("HpBar");
+    bar->AddComponent<Engine::CanvasGroup>();
+    auto* hp = bar->AddComponent<PetHp>();
+    hp->petCtrl = pet;
+    hp->alwaysShow = true;
+    Frames(1);
+    EXPECT_EQ(pet->logic.info.GetMaxHp(), 1500) << "raised by the owner's pet health buff";
+
+    Engine::Destroy(heroes[0]);
+    Frames(2);
+    EXPECT_EQ(pet->Owner(), nullptr);
+    EXPECT_EQ(pet->logic.info.GetMaxHp(), 1000) << "without its owner the pet keeps its base maximum";
+    EXPECT_EQ(pet->attackCtrl.Owner(), nullptr);
 }
 
 } // namespace

@@ -115,4 +115,41 @@ TEST_F(PetThrowTest, WithNowhereToLandThePetDropsStraightDownAfterFiveTries)
     EXPECT_TRUE(pet->logic.info.initialized);
 }
 
+TEST_F(PetThrowTest, APetInTheAirCannotBeHitUntilItLands)
+{
+    Game::LogicPetSpawnThrow& thrower = Thrower();
+    Game::PetCtrl* pet = Throw(thrower, Vector3(0.0f));
+    Frames(3);
+    ASSERT_FALSE(pet->logic.info.initialized);
+    EXPECT_FALSE(PlayerController::IsPlayerCanAttack(pet->gameObject()));
+    const int before = pet->logic.info.hp;
+    PlayerController::OnPlayerDamage(pet->gameObject(), 150.0f, 0, 0);
+    EXPECT_EQ(pet->logic.info.hp, before);
+    Seconds(1.1);
+    ASSERT_TRUE(pet->logic.info.initialized);
+    EXPECT_TRUE(PlayerController::IsPlayerCanAttack(pet->gameObject()));
+}
+
+TEST_F(PetThrowTest, APetWhoseThrowerIsGoneIsDestroyed)
+{
+    // The hero object goes during the flight: the flight ends and its pet with it.
+    Game::LogicPetSpawnThrow& thrower = Thrower();
+    const Engine::Ref<Game::PetCtrl> flying(Throw(thrower, Vector3(0.0f)));
+    Seconds(0.3);
+    Engine::Destroy(heroes[0]);
+    Seconds(1.0);
+    EXPECT_FALSE(flying) << "no pet hangs in the air";
+    EXPECT_TRUE(thrower.flights().empty());
+}
+
+TEST_F(PetThrowTest, APetWhoseSpawnerGoesMidFlightIsDestroyed)
+{
+    Game::LogicPetSpawnThrow& thrower = Thrower();
+    const Engine::Ref<Game::PetCtrl> flying(Throw(thrower, Vector3(0.0f)));
+    Seconds(0.3);
+    Engine::Destroy(thrower.gameObject());
+    Frames(2);
+    EXPECT_FALSE(flying);
+}
+
 } // namespace
