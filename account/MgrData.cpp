@@ -151,6 +151,17 @@ void InvokeGuarded(Engine::Event<>& event, const std::string& what)
 }
 } // namespace
 
+void MgrData::Awake()
+{
+    Super::Awake();
+    _passHook = Engine::Runtime::AddHook(Engine::HookPhase::FrameStart, [] {
+        MgrDataWriter& writer = MgrDataWriter::Instance();
+        writer.EndPass();
+        writer.BeginPass();
+    });
+    MgrDataWriter::Instance().BeginPass();
+}
+
 void MgrData::Update() { _autoSave(); }
 
 void MgrData::OnApplicationPause(bool paused)
@@ -168,7 +179,12 @@ void MgrData::OnApplicationQuit()
     Super::OnApplicationQuit();
 }
 
-void MgrData::OnDestroy() { WaitForWrites(); }
+void MgrData::OnDestroy()
+{
+    Engine::Runtime::RemoveHook(_passHook);
+    _passHook = 0;
+    WaitForWrites();
+}
 
 namespace {
 // Records marked for the next write pass. A path's entry stays once made, so marking it again
@@ -278,6 +294,8 @@ void MgrData::SaveDirtyNow() { getInstance()->_autoSave(); }
 void MgrData::WaitForWrites()
 {
     _saveMarkedData();
+    // The frame's pass goes now; the next frame holds a new one.
+    MgrDataWriter::Instance().EndPass();
     MgrDataWriter::Instance().WaitIdle();
     _reportWriteFailures();
 }
@@ -351,6 +369,7 @@ bool MgrData::IsDataExist(const std::string& path)
         return false;
     }
     SaveMarkedData(path);
+    _recoverInterruptedWrite();
     switch (MgrDataWriter::Instance().Newest(full, nullptr)) {
     case MgrDataWriter::State::Pending:
         return true;
@@ -412,8 +431,19 @@ void MgrData::DecryptDataFile(const std::string& path)
     }
 }
 
+void MgrData::_recoverInterruptedWrite()
+{
+    const MgrDataWriter::Recovery recovery = MgrDataWriter::Instance().Recover(Engine::Application::persistentDataPath());
+    if (recovery.damaged) {
+        _keepAside(std::string(MgrDataWriter::kJournalName), "does not read as a whole journal");
+    } else if (recovery.files > 0) {
+        Engine::Debug::LogWarning("SaveData an interrupted write is completed: " + std::to_string(recovery.files) + " files");
+    }
+}
+
 std::optional<std::string> MgrData::_readFile(const std::string& full)
 {
+    _recoverInterruptedWrite();
     std::shared_ptr<const std::string> pending;
     switch (MgrDataWriter::Instance().Newest(full, &pending)) {
     case MgrDataWriter::State::Pending:
@@ -478,15 +508,7 @@ std::string MgrData::_fullPath(const std::string& path)
 
 bool MgrData::_fullPath(const std::string& path, std::string& full)
 {
-    bool safe = !path.empty() && path.front() != '/' && path.find('\\') == std::string::npos &&
-        path.find('\0') == std::string::npos;
-    for (size_t start = 0; safe && start <= path.size();) {
-        const size_t end = std::min(path.find('/', start), path.size());
-        const std::string_view part(path.data() + start, end - start);
-        safe = !part.empty() && part != "." && part != "..";
-        start = end + 1;
-    }
-    if (!safe) {
+    if (!MgrDataWriter::IsPlainKey(path)) {
         Engine::Debug::LogError("save key refused: " + path);
         return false;
     }

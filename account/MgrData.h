@@ -3,9 +3,11 @@
 // their records in memory; SetDirty marks a key and the next frame's write pass writes each
 // dirty key once, then tells its listeners. A key is a relative path under the persistent-data
 // folder; its file holds the envelope {saveObj, saveTick, commitTick, dataVersion} as save text.
-// Files are written by the save writer thread (MgrDataWriter): a change reaches the disk within
-// one flush of the frame that made it, reads in this process see it at once, and pausing and
-// quitting wait until everything handed over is on disk.
+// Files are written by the save writer thread (MgrDataWriter): what one frame hands over reaches
+// the disk as a whole once the frame is over (a crash leaves the folder as it was before the
+// frame's writes or after them), reads in this process see it at once, and pausing and quitting
+// wait until everything handed over is on disk. A write interrupted by a crash is completed before
+// the first read of the next start.
 #include "account/SaveText.h"
 #include "engine/Event.h"
 #include "engine/Json.h"
@@ -169,6 +171,8 @@ public:
     // Compact, UTF-8 kept as it is (bytes that are not UTF-8 are replaced rather than lost).
     static std::string JsonToText(const Engine::Json& json);
 
+    // Holds each frame's hand-overs together, from frame start to frame start.
+    void Awake() override;
     void Update() override;
     // A paused app may be killed without another frame: what is pending is written now.
     void OnApplicationPause(bool paused) override;
@@ -183,6 +187,8 @@ private:
     static void _saveMarkedData();
     // The newest text of a file: handed over and not yet written, or read from the disk.
     static std::optional<std::string> _readFile(const std::string& full);
+    // Takes in what a process ending inside a write left in the folder's journal, before a read.
+    static void _recoverInterruptedWrite();
 
     // Save text: "$" + the encoded JSON; text without the "$" is plain JSON.
     static std::string _dataEncode(std::string_view content);
@@ -217,6 +223,7 @@ private:
     std::vector<std::pair<std::string, std::unique_ptr<DirtyListener>>> _dirtyListenerMap;
     bool _isDirty = false;
     std::map<std::string, std::string, std::less<>> _outDataSource;
+    int _passHook = 0;
 };
 
 template <class T>

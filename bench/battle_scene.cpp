@@ -32,6 +32,7 @@
 
 #include "AllocationCount.h"
 #include "AllocationTrace.h"
+#include "ChildRow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -425,43 +426,10 @@ RowResult RunRow(int monsters, int bullets, const std::filesystem::path& workDir
 // Runs the row in a child process and reads its result back through a pipe.
 RowResult RunRowInChild(int monsters, int bullets)
 {
-    RowResult result;
-    int fds[2];
-    if (pipe(fds) != 0) {
-        Fail(result, "no pipe");
-        return result;
-    }
-    const pid_t child = fork();
-    if (child == 0) {
-        close(fds[0]);
-        const std::filesystem::path workDir =
-            std::filesystem::temp_directory_path() / ("qvsquad-bench-scene-" + std::to_string(getpid()));
-        std::filesystem::remove_all(workDir);
+    return BenchChild::RunRowInChild<RowResult>("qvsquad-bench-scene-", [monsters, bullets](const std::filesystem::path& workDir) {
         std::filesystem::create_directories(workDir / "save");
-        const RowResult row = RunRow(monsters, bullets, workDir);
-        [[maybe_unused]] const ssize_t written = write(fds[1], &row, sizeof(row));
-        close(fds[1]);
-        // The save writer may still be busy with the folder: the parent removes it.
-        _exit(0);
-    }
-    close(fds[1]);
-    if (child < 0) {
-        close(fds[0]);
-        Fail(result, "no child process");
-        return result;
-    }
-    const ssize_t got = read(fds[0], &result, sizeof(result));
-    close(fds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    std::error_code ec;
-    std::filesystem::remove_all(
-        std::filesystem::temp_directory_path() / ("qvsquad-bench-scene-" + std::to_string(child)), ec);
-    if (got != static_cast<ssize_t>(sizeof(result))) {
-        result = RowResult{};
-        Fail(result, "the row's process ended without a result");
-    }
-    return result;
+        return RunRow(monsters, bullets, workDir);
+    });
 }
 
 void BM_BattleScene(benchmark::State& state)

@@ -52,8 +52,8 @@ protected:
     {
         MgrDataWriter::Instance().SetFlushHook([this](const std::string& full) { HeldFlush(full); });
     }
-    // Blocks the writer until Release, for at most half a minute: long enough that a loaded
-    // sanitizer build's slow frames are never mistaken for a frame that waited on it.
+    // Blocks the writer until Release, for at most half a minute (so that a frame that waits on
+    // it fails the test rather than hangs it).
     void HeldFlush(const std::string& full)
     {
         std::unique_lock<std::mutex> lock(_mutex);
@@ -61,6 +61,12 @@ protected:
         _holding = true;
         _cv.notify_all();
         _cv.wait_for(lock, std::chrono::seconds(kHoldSeconds), [this] { return !_hold; });
+        _heldEnded = true;
+    }
+    bool HeldFlushEnded()
+    {
+        const std::lock_guard<std::mutex> lock(_mutex);
+        return _heldEnded;
     }
     void WaitUntilHeld()
     {
@@ -84,6 +90,7 @@ private:
     std::condition_variable _cv;
     bool _hold = true;
     bool _holding = false;
+    bool _heldEnded = false;
     std::vector<std::string> _flushed;
 };
 
@@ -151,7 +158,7 @@ TEST_F(MgrDataWriterTest, AFailedWriteIsLoggedAtTheNextPassAndRetried)
 TEST_F(MgrDataWriterTest, NoBootFrameWaitsOnTheDiskAndPauseLeavesEveryKeyOnDisk)
 {
     // The disk takes 30 ms a flush, and its first flush does not end until the boot is over: a
-    // frame that waited on it would never end in time.
+    // frame that waited on it could only end after the flush had.
     std::atomic<int> flushes{0};
     MgrDataWriter::Instance().SetFlushHook([&](const std::string& full) {
         if (flushes++ == 0) {
@@ -166,27 +173,14 @@ TEST_F(MgrDataWriterTest, NoBootFrameWaitsOnTheDiskAndPauseLeavesEveryKeyOnDisk)
     Engine::Application::LoadSettings(project ? Engine::ParseJson(*project) : Engine::Json::object());
     Engine::SceneManager::LoadScene("Launch");
 
-    double longest = 0.0;
-    int longestFrame = 0;
-    for (int frame = 1; frame <= 240; ++frame) {
-        const auto start = std::chrono::steady_clock::now();
-        Frames(1);
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        if (ms > longest) {
-            longest = ms;
-            longestFrame = frame;
-        }
-    }
+    Frames(240);
+    // Every frame of the boot ended while the first flush was still held.
+    EXPECT_FALSE(HeldFlushEnded()) << "a frame waited on the disk";
     EXPECT_EQ(flushes.load(), 1) << "the writer went on";
     // The boot wrote its keys, its account and its commits meanwhile.
     EXPECT_GE(log.Count("SaveData "), 5);
     EXPECT_TRUE(Engine::SceneManager::GetActiveScene().name() != "Launch");
-    EXPECT_LT(longest, kHoldSeconds * 1000.0 / 2) << "frame " << longestFrame << " waited on the disk";
     Release();
-#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__)
-    // Timing means something only in an optimized build without sanitizers.
-    EXPECT_LT(longest, 16.0) << "frame " << longestFrame;
-#endif
 
     for (const auto& entry : MgrData::getInstance()->autoSaveDataMap()) {
         MgrData::getInstance()->SetDirty(entry->savePath);
