@@ -4,6 +4,7 @@
 #include "battle/mission/MissionAwakeParam.h"
 #include "battle/mission/MissionObject.h"
 #include "battle/room/RoomParam.h"
+#include "battle/solo/RoomSoloStage.h"
 #include "battle/stage/RoomScene.h"
 #include "enemy/registry/EnemyController.h"
 #include "engine/Log.h"
@@ -79,7 +80,10 @@ void RoomCtrl::DoRoomActive()
     if (PlayerController* squad = PlayerController::getInstance()) {
         squad->ClearPlayerHurtCount();
     }
-    MgrLog::LogChapterRoomComplete(g->chapterId, g->missionCount - 1, g->roomCount - 1);
+    // A solo trial's rooms are no rooms of the chapter.
+    if (!RoomSoloStage::IsSoloScene()) {
+        MgrLog::LogChapterRoomComplete(g->chapterId, g->missionCount - 1, g->roomCount - 1);
+    }
     const int now = Utility::GameDate::GetUnixTime();
     g->gameTimeCount = Utility::WrapAdd(g->gameTimeCount, Utility::WrapSub(now, g->gameTimeTick));
     g->gameTimeTick = now;
@@ -128,9 +132,11 @@ bool RoomCtrl::_roomCheck()
     _rParam->outDoorOpen = true;
     const GameLogicGlobal* g = GameLogicGlobal::getInstance();
     const RoomScene* scene = RoomScene::getInstance();
-    MgrLog::LogChapterRoomHurt(scene ? scene->GetRoomPrefabName(g->roomCount) : std::string(),
-        scene ? scene->GetMonsterPrefabName(g->roomCount) : std::string(),
-        squad ? squad->GetPlayerHurtCount() : 0);
+    if (!RoomSoloStage::IsSoloScene()) {
+        MgrLog::LogChapterRoomHurt(scene ? scene->GetRoomPrefabName(g->roomCount) : std::string(),
+            scene ? scene->GetMonsterPrefabName(g->roomCount) : std::string(),
+            squad ? squad->GetPlayerHurtCount() : 0);
+    }
     if (RoomCtrl* next = nextRoom.get()) {
         next->DoRoomActive();
     }

@@ -192,8 +192,10 @@ bool RoomScene::_setUpStage()
     g.rand->SetRandSeed(g.missionRandSeed);
 
     const bool newStage = !g.initEnd;
-    // A solo trial's stage is no stage of the chapter: its progress stays as it was.
-    if (newStage && !RoomSoloStage::IsSoloScene()) {
+    // A solo trial's stage is no stage of the chapter: its progress and its analytics stay as
+    // they were.
+    const bool solo = RoomSoloStage::IsSoloScene();
+    if (newStage && !solo) {
         MgrLog::LogChapterRoomComplete(g.chapterId, g.missionCount, 0);
         MgrChapter::getInstance()->SetChapterMissionComplete(g.chapterId, g.missionCount);
     }
@@ -212,7 +214,9 @@ bool RoomScene::_setUpStage()
         const uint32_t seed = g.rand->GameRandSeed();
         g.rand->SetRandSeed(seed);
         g.missionRandSeed = seed;
-        MgrLog::LogChapterRoomStart(g.chapterId, g.missionCount);
+        if (!solo) {
+            MgrLog::LogChapterRoomStart(g.chapterId, g.missionCount);
+        }
     }
     // A resume whose snapshot kept the stage's bits keeps them; everything else draws anew.
     const bool keepBits = !newStage && g.missionStageBitsKept;

@@ -184,6 +184,16 @@ HintView* ViewStack::currentHint() const { return dynamic_cast<HintView*>(_hintV
 
 void ViewStack::DoViewSnapPause() { _snapSecondaryViewList = _secondaryViewList; }
 
+void ViewStack::SetViewInitFunc(const Engine::GameObject* viewObj, ViewInitFunc init)
+{
+    for (SecondaryViewInfo& info : _secondaryViewList) {
+        if (viewObj != nullptr && info.viewObj.get() == viewObj) {
+            info.viewInitFunc = std::move(init);
+            return;
+        }
+    }
+}
+
 void ViewStack::RegisterQuickLink(QuickLinkType type, const QuickLinkAction& action) { _quickLinkMap[type] = action; }
 
 void ViewStack::UnRegisterQuickLink(QuickLinkType type, const QuickLinkAction& action)

@@ -126,6 +126,9 @@ public:
     void DestroyHintView();
     // Keeps the secondary views for the next view stack (before leaving the main scene).
     void DoViewSnapPause();
+    // What an open secondary view runs when it is made again from a snapshot, for a view that
+    // has moved on from what its push showed.
+    void SetViewInitFunc(const Engine::GameObject* viewObj, ViewInitFunc init);
 
     void RegisterQuickLink(QuickLinkType type, const QuickLinkAction& action);
     void UnRegisterQuickLink(QuickLinkType type, const QuickLinkAction& action);

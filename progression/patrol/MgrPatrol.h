@@ -130,7 +130,8 @@ private:
     bool _configTried = false;
     // By hero id - 1; null slots for heroes without a table.
     std::vector<const PatrolHeroStarReward*> _heroStarRewards;
-    int _cacheTotalStar = 0;
+    // The rates at the current star amount; -1 until computed (0 stars is a count like any other).
+    int _cacheTotalStar = -1;
     int _cacheCoinRatio = 0;
     int _cacheExpRatio = 0;
     // Owned by the save store.

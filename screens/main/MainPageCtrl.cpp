@@ -67,10 +67,7 @@ void MainPageCtrl::Awake()
         });
     }
     pageIndex = -1;
-    _switchToPage(StartPageIndex, true);
-    if (_updatePosition(switchTime)) {
-        _onSwitching = false;
-    }
+    ShowPageAtOnce(StartPageIndex);
 }
 
 void MainPageCtrl::OnDestroy()
@@ -107,6 +104,14 @@ void MainPageCtrl::Update()
 }
 
 void MainPageCtrl::SwitchToPage(int index) { _switchToPage(index, false); }
+
+void MainPageCtrl::ShowPageAtOnce(int index)
+{
+    _switchToPage(index, true);
+    if (_updatePosition(switchTime)) {
+        _onSwitching = false;
+    }
+}
 
 void MainPageCtrl::SwitchToPage(const Engine::Transform* pageTrans)
 {

@@ -39,6 +39,8 @@ public:
     int pageIndex = -1;
 
     void SwitchToPage(int index);
+    // The page, its tab and the highlight in place at once, with no move to watch.
+    void ShowPageAtOnce(int index);
     // The page whose object is that child of the pager's content; page 0 when it is none.
     void SwitchToPage(const Engine::Transform* pageTrans);
 

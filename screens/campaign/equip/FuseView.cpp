@@ -23,7 +23,7 @@ using FuseRule = MgrEquip::EquipFuseTemplate::FuseQualityTemplate;
 
 namespace {
 
-const FuseRule* RuleOf(const EquipData& piece)
+const FuseRule* TableRuleOf(const EquipData& piece)
 {
     const MgrEquip::EquipTemplate* tmpl = MgrEquip::getInstance()->GetEquipTemplate(piece.tmplId);
     return tmpl != nullptr && tmpl->fuseTmpl != nullptr ? tmpl->fuseTmpl->GetFuseQualityTemplate(piece.quality)
@@ -34,12 +34,25 @@ const FuseRule* RuleOf(const EquipData& piece)
 
 FuseComp* FuseView::_slot(size_t index) const { return index < eqComps.size() ? eqComps[index].get() : nullptr; }
 
+const FuseRule* FuseView::RuleOf(int equipId) const
+{
+    const std::shared_ptr<EquipData> piece = MgrEquipData::getInstance()->GetEquipData(equipId);
+    const FuseRule* rule = piece != nullptr ? TableRuleOf(*piece) : nullptr;
+    if (rule == nullptr) {
+        return nullptr;
+    }
+    for (size_t k = 0; k < rule->costEquips.size(); ++k) {
+        if (_slot(k + 1) == nullptr) {
+            return nullptr;
+        }
+    }
+    return rule;
+}
+
 const FuseRule* FuseView::_mainRule() const
 {
     const FuseComp* main = _slot(0);
-    const std::shared_ptr<EquipData> piece =
-        main != nullptr ? MgrEquipData::getInstance()->GetEquipData(main->selectEquipId) : nullptr;
-    return piece != nullptr ? RuleOf(*piece) : nullptr;
+    return main != nullptr ? RuleOf(main->selectEquipId) : nullptr;
 }
 
 void FuseView::Awake()
@@ -67,9 +80,9 @@ void FuseView::Awake()
             const FuseView* v = self.get();
             return v != nullptr && v->Placement(id).has_value();
         };
-        list->isCanShowFunc = [](int id) {
-            const std::shared_ptr<EquipData> piece = MgrEquipData::getInstance()->GetEquipData(id);
-            return piece != nullptr && RuleOf(*piece) != nullptr;
+        list->isCanShowFunc = [self](int id) {
+            const FuseView* v = self.get();
+            return v != nullptr && v->RuleOf(id) != nullptr;
         };
     }
     _clearSlots();
@@ -102,22 +115,19 @@ std::optional<size_t> FuseView::Placement(int equipId) const
         return std::nullopt;
     }
     if (main->selectEquipId == 0) {
-        return 0;
+        return RuleOf(equipId) != nullptr ? std::optional<size_t>(0) : std::nullopt;
     }
     if (main->selectEquipId == equipId) {
         return std::nullopt;
     }
     const std::shared_ptr<EquipData> mainPiece = inventory->GetEquipData(main->selectEquipId);
-    const FuseRule* rule = mainPiece != nullptr ? RuleOf(*mainPiece) : nullptr;
-    if (rule == nullptr) {
+    const FuseRule* rule = _mainRule();
+    if (mainPiece == nullptr || rule == nullptr) {
         return std::nullopt;
     }
     std::optional<size_t> chosen;
     for (size_t k = 0; k < rule->costEquips.size(); ++k) {
         const FuseComp* slot = _slot(k + 1);
-        if (slot == nullptr) {
-            continue;
-        }
         if (slot->selectEquipId == equipId || inventory->IsEquipToPlayer(*piece)) {
             return std::nullopt;
         }
@@ -133,8 +143,7 @@ void FuseView::_updateFuseButton()
     const FuseRule* rule = _mainRule();
     bool complete = rule != nullptr;
     for (size_t k = 0; complete && k < rule->costEquips.size(); ++k) {
-        const FuseComp* slot = _slot(k + 1);
-        complete = slot == nullptr || slot->selectEquipId > 0;
+        complete = _slot(k + 1)->selectEquipId > 0;
     }
     EquipLook::SetShown(btFuse.get(), complete);
 }
@@ -195,16 +204,13 @@ bool FuseView::_checkSelection()
     MgrEquipData* inventory = MgrEquipData::getInstance();
     const FuseComp* main = _slot(0);
     const std::shared_ptr<EquipData> mainPiece = inventory->GetEquipData(main->selectEquipId);
-    const FuseRule* rule = mainPiece != nullptr ? RuleOf(*mainPiece) : nullptr;
-    bool sound = rule != nullptr;
+    const FuseRule* rule = _mainRule();
+    bool sound = mainPiece != nullptr && rule != nullptr;
     if (!sound) {
         _clearSlots();
     } else {
         for (size_t k = 0; k < rule->costEquips.size(); ++k) {
             FuseComp* slot = _slot(k + 1);
-            if (slot == nullptr) {
-                continue;
-            }
             const std::shared_ptr<EquipData> cost = inventory->GetEquipData(slot->selectEquipId);
             if (cost == nullptr || cost->id == mainPiece->id || inventory->IsEquipToPlayer(*cost) ||
                 !FuseRule::IsEquipMatch(*mainPiece, *cost, rule->costEquips[k])) {
@@ -230,10 +236,10 @@ void FuseView::DoFuse()
     }
     MgrEquipData* inventory = MgrEquipData::getInstance();
     const std::shared_ptr<EquipData> mainPiece = inventory->GetEquipData(main->selectEquipId);
-    const FuseRule* rule = mainPiece != nullptr ? RuleOf(*mainPiece) : nullptr;
+    const FuseRule* rule = _mainRule();
     if (rule != nullptr) {
         for (size_t k = 0; k < rule->costEquips.size(); ++k) {
-            if (const FuseComp* slot = _slot(k + 1); slot != nullptr && slot->selectEquipId == 0) {
+            if (_slot(k + 1)->selectEquipId == 0) {
                 return;
             }
         }
@@ -256,14 +262,12 @@ void FuseView::DoFuse()
     std::vector<std::shared_ptr<EquipData>> consumed;
     std::string ids;
     for (size_t k = 0; k < rule->costEquips.size(); ++k) {
-        if (const FuseComp* slot = _slot(k + 1)) {
-            if (std::shared_ptr<EquipData> cost = inventory->GetEquipData(slot->selectEquipId)) {
-                if (!ids.empty()) {
-                    ids += ',';
-                }
-                ids += std::to_string(cost->id);
-                consumed.push_back(std::move(cost));
+        if (std::shared_ptr<EquipData> cost = inventory->GetEquipData(_slot(k + 1)->selectEquipId)) {
+            if (!ids.empty()) {
+                ids += ',';
             }
+            ids += std::to_string(cost->id);
+            consumed.push_back(std::move(cost));
         }
     }
     const int mainId = mainPiece->id;

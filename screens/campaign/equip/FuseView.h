@@ -30,6 +30,9 @@ public:
     void OnSelectEquip(int equipId);
     // The slot a press on the piece would fill, if any.
     std::optional<size_t> Placement(int equipId) const;
+    // The piece's rule at its quality when this page has a slot for each of its cost pieces;
+    // a rule that asks for more is refused, so that no piece is fused for less than it costs.
+    const MgrEquip::EquipFuseTemplate::FuseQualityTemplate* RuleOf(int equipId) const;
 
     void Awake() override;
 

@@ -7,6 +7,7 @@
 #include "account/MgrRoot.h"
 #include "account/MgrServer.h"
 #include "battle/solo/RoomSoloScene.h"
+#include "engine/Runtime.h"
 #include "engine/Time.h"
 #include "framework/config/TextFormat.h"
 #include "framework/pool/GameObjectPool.h"
@@ -23,6 +24,7 @@
 #include "screens/campaign/hero/HeroList.h"
 #include "screens/campaign/hero/HeroOpendNode.h"
 #include "screens/campaign/hero/HeroOrigin.h"
+#include "screens/main/MainPageCtrl.h"
 
 #include <algorithm>
 
@@ -311,9 +313,40 @@ void HeroMain::DoShowSource() { HeroOrigin::Open(heroOriginPrefab.get(), _heroId
 void HeroMain::DoTryPlay()
 {
     if (ViewStack* stack = ViewStack::getInstance()) {
+        // The arrows may have moved on from the hero the view was pushed with.
+        const int heroId = _heroId;
+        const bool starPage = pageStar.get() != nullptr && pageStar->gameObject()->activeSelf();
+        stack->SetViewInitFunc(gameObject(), ReturnFromTrial([heroId, starPage](Engine::GameObject* view) {
+            HeroMain* main = view != nullptr ? view->GetComponent<HeroMain>() : nullptr;
+            if (main == nullptr) {
+                return;
+            }
+            main->ShowHero(heroId);
+            const bool starOpen = main->pageStar.get() != nullptr && main->pageStar->gameObject()->activeSelf();
+            if (starPage && !starOpen) {
+                main->DoShowPageStar();
+            } else if (!starPage && starOpen) {
+                main->DoShowPageEquip();
+            }
+        }));
         stack->DoViewSnapPause();
     }
     RoomSoloScene::DoSolo(_heroId);
+}
+
+ViewStack::ViewInitFunc HeroMain::ReturnFromTrial(std::function<void(Engine::GameObject*)> show)
+{
+    // The main page sits hidden under the secondary views.
+    const MainPageCtrl* tabs = Engine::FindObjectOfType<MainPageCtrl>(true);
+    const int page = tabs != nullptr ? tabs->pageIndex : -1;
+    return [page, show = std::move(show)](Engine::GameObject* view) {
+        if (MainPageCtrl* again = page >= 0 ? Engine::FindObjectOfType<MainPageCtrl>(true) : nullptr) {
+            again->ShowPageAtOnce(page);
+        }
+        if (show) {
+            show(view);
+        }
+    };
 }
 
 void HeroMain::DoReturn() { StartCoroutine(_return()); }

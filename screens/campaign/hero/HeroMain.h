@@ -14,6 +14,7 @@
 #include "engine/ui/Slider.h"
 #include "framework/effect/GameShootEffect.h"
 #include "framework/ui/HeroRawImage.h"
+#include "framework/ui/ViewStack.h"
 #include "guide/dot/UIDotParam.h"
 #include "progression/EquipData.h"
 #include "progression/MgrHero.h"
@@ -23,6 +24,7 @@
 #include "screens/campaign/hero/HeroStarSkillView.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -90,6 +92,9 @@ public:
     void OnClickFuse();
     void DoShowSource();
     void DoTryPlay();
+    // The init that makes a hero view again after a trial: the main page turned to the one shown
+    // now (the main scene starts on its chapter page), then show on the new view.
+    static ViewStack::ViewInitFunc ReturnFromTrial(std::function<void(Engine::GameObject*)> show);
     void DoReturn();
 
     void Awake() override;

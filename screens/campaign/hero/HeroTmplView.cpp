@@ -145,6 +145,13 @@ void HeroTmplView::DoShowSource() { HeroOrigin::Open(heroOriginPrefab.get(), _he
 void HeroTmplView::DoTryPlay()
 {
     if (ViewStack* stack = ViewStack::getInstance()) {
+        // The arrows may have moved on from the hero the view was pushed with.
+        const int heroId = _heroId;
+        stack->SetViewInitFunc(gameObject(), HeroMain::ReturnFromTrial([heroId](Engine::GameObject* view) {
+            if (HeroTmplView* tmplView = view != nullptr ? view->GetComponent<HeroTmplView>() : nullptr) {
+                tmplView->ShowHero(heroId);
+            }
+        }));
         stack->DoViewSnapPause();
     }
     RoomSoloScene::DoSolo(_heroId);

@@ -11,7 +11,6 @@
 #include "framework/ui/GameUI.h"
 #include "framework/ui/MainCanvas.h"
 #include "progression/MgrEquip.h"
-#include "progression/MgrEquipData.h"
 #include "progression/RewardRoll.h"
 #include "screens/economy/common/ScreenNodes.h"
 #include "screens/economy/currency/CurrencyCoin.h"
@@ -90,6 +89,8 @@ void ShopDailyReward::_show()
             Utility::GameUI::SetText(info.txtDesc.get(), tier->desc);
             _descShown[i] = tier;
         }
+        // A tier without a critical take has no count to show.
+        ScreenNodes::SetShown(info.txtCritical.get(), tier->extraCriticalTimes > 0);
         if (info.txtCritical.get() != nullptr && tier->extraCriticalTimes > 0) {
             const MgrShop::ShopDailyReward* saved = shop.GetDataShopDailyReward(tmpl->id);
             const int count = saved != nullptr ? saved->extraCriticalCount : 0;
@@ -178,18 +179,16 @@ Engine::Task<> ShopDailyReward::_grant(int id, MgrShop::DailyRewardTemplate::Rew
     }
     const ExtraDropParam& extra = critical ? tier.extraCriticalDrop : tier.extraDrop;
     std::vector<ExtraDropInstance> rolled;
-    bool hasList = false;
     if (!extra.configPath.empty()) {
         rolled = RewardRoll::Roll(extra);
-        hasList = !rolled.empty();
-        for (const ExtraDropInstance& drop : rolled) {
-            if (drop.type != ExtraDropInstance::Tp_Equip) {
-                continue;
-            }
-            if (const MgrEquip::EquipTemplate* eq = MgrEquip::getInstance()->GetEquipTemplate(drop.paramA)) {
-                MgrEquipData::getInstance()->CreateEquipData(*eq, MgrEquip::EquipDefaultLevel, drop.paramB);
-            }
-        }
+    }
+    // Whatever the roll gave is the player's; pieces are made at the default level.
+    RewardRoll::Apply(rolled);
+    // The popup shows a piece: it opens only when the roll made one.
+    bool madePiece = false;
+    for (const ExtraDropInstance& drop : rolled) {
+        madePiece = madePiece ||
+            (drop.type == ExtraDropInstance::Tp_Equip && MgrEquip::getInstance()->GetEquipTemplate(drop.paramA) != nullptr);
     }
     MgrServer::getInstance()->CommitAction("Shop_DailyReward", std::to_string(id));
     switch (common.type) {
@@ -205,7 +204,7 @@ Engine::Task<> ShopDailyReward::_grant(int id, MgrShop::DailyRewardTemplate::Rew
     default:
         break;
     }
-    if (hasList) {
+    if (madePiece) {
         ShopDailyRewardResult::DoOpen(id, resultPrefab.get(), rolled, nullptr);
     }
 }

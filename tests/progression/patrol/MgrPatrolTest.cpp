@@ -198,13 +198,22 @@ TEST_F(MgrPatrolTest, DisplayRatesPerFiveMinutesAndPerHour)
 {
     int coinRatio = -1;
     int expRatio = -1;
+    // No chapter has stars yet: the rates are those of the star-0 tier, which accrues.
     patrol.CaculateStarCoinExp(0, coinRatio, expRatio);
-    // The empty cache stands for star amount 0.
-    EXPECT_EQ(coinRatio, 0);
-    EXPECT_EQ(expRatio, 0);
+    EXPECT_EQ(coinRatio, 25);
+    EXPECT_EQ(expRatio, 180);
+    // Asked again, from the cache.
+    coinRatio = expRatio = -1;
+    patrol.CaculateStarCoinExp(0, coinRatio, expRatio);
+    EXPECT_EQ(coinRatio, 25);
+    EXPECT_EQ(expRatio, 180);
     patrol.CaculateStarCoinExp(1, coinRatio, expRatio);
     EXPECT_EQ(coinRatio, 25);
     EXPECT_EQ(expRatio, 180);
+    // Past the table's tiers nothing accrues.
+    patrol.CaculateStarCoinExp(10, coinRatio, expRatio);
+    EXPECT_EQ(coinRatio, 0);
+    EXPECT_EQ(expRatio, 0);
 }
 
 } // namespace

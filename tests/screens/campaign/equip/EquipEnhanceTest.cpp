@@ -10,6 +10,9 @@
 #include "screens/campaign/equip/FuseView.h"
 #include "support/HeroScreenTest.h"
 
+#include <filesystem>
+#include <string>
+
 using namespace Game;
 
 namespace {
@@ -60,23 +63,23 @@ TEST_F(EquipEnhanceTest, FusingTwoMatchingPiecesRaisesTheMainOneAndConsumesTheOt
     EXPECT_TRUE(fuse->eqList->canFuseEquips().contains(main));
     EXPECT_FALSE(fuse->eqList->canFuseEquips().contains(other));
     fuse->OnSelectEquip(main);
-    EXPECT_EQ(Slots(), (std::vector<int>{main, 0, 0}));
+    EXPECT_EQ(Slots(), (std::vector<int>{main, 0, 0, 0}));
     // Another template fits no cost slot; the main piece again unselects everything.
     EXPECT_FALSE(fuse->Placement(other).has_value());
     fuse->OnSelectEquip(main);
-    EXPECT_EQ(Slots(), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(Slots(), (std::vector<int>{0, 0, 0, 0}));
     fuse->OnSelectEquip(main);
     fuse->OnSelectEquip(same);
     EXPECT_FALSE(fuse->btFuse->gameObject()->activeSelf());
     fuse->OnSelectEquip(third);
-    EXPECT_EQ(Slots(), (std::vector<int>{main, same, third}));
+    EXPECT_EQ(Slots(), (std::vector<int>{main, same, third, 0}));
     EXPECT_TRUE(fuse->btFuse->gameObject()->activeSelf());
 
     fuse->DoFuse();
     EXPECT_EQ(Data(main)->quality, 2);
     EXPECT_EQ(Data(same), nullptr);
     EXPECT_EQ(Data(third), nullptr);
-    EXPECT_EQ(Slots(), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(Slots(), (std::vector<int>{0, 0, 0, 0}));
     EXPECT_EQ(Commits("Equip_Fuse"), (std::vector<Engine::Json>{Engine::Json::parse(IdsJson(main, {same, third}))}));
     auto* result = PopupComp<FuseResult>(FuseResult::ViewName);
     ASSERT_NE(result, nullptr);
@@ -154,7 +157,7 @@ TEST_F(EquipEnhanceTest, AFuseWhosePiecesWentMeanwhileChangesNothing)
         int gone;
         std::vector<int> after;
     };
-    for (const Case& c : {Case{"a cost piece", 1, {main, 0, b}}, Case{"the main piece", 0, {0, 0, 0}}}) {
+    for (const Case& c : {Case{"a cost piece", 1, {main, 0, b, 0}}, Case{"the main piece", 0, {0, 0, 0, 0}}}) {
         const int ids[3] = {main, Piece(101), Piece(101)};
         fuse->DoUnselect(0);
         for (int id : ids) {
@@ -164,7 +167,7 @@ TEST_F(EquipEnhanceTest, AFuseWhosePiecesWentMeanwhileChangesNothing)
         MgrEquipData::getInstance()->DestroyEquipData(*Data(ids[c.gone]));
         std::vector<int> expected = c.after;
         if (c.gone == 1) {
-            expected = {main, 0, ids[2]};
+            expected = {main, 0, ids[2], 0};
         }
         const int quality = Data(main) != nullptr ? Data(main)->quality : 0;
         fuse->DoFuse();
@@ -196,7 +199,7 @@ TEST_F(EquipEnhanceTest, TheFuseRuleLevelGateAndTheTopQualityRefuse)
     // Quality 2 wants account level 3 and [same, any of the quality].
     fuse->OnSelectEquip(main);
     fuse->OnSelectEquip(any);
-    EXPECT_EQ(Slots(), (std::vector<int>{main, 0, any}));
+    EXPECT_EQ(Slots(), (std::vector<int>{main, 0, any, 0}));
     fuse->OnSelectEquip(same);
     fuse->DoFuse();
     EXPECT_EQ(Data(main)->quality, 2);
@@ -211,6 +214,90 @@ TEST_F(EquipEnhanceTest, TheFuseRuleLevelGateAndTheTopQualityRefuse)
     fuse->DoFuse();
     EXPECT_EQ(Data(top)->quality, 4);
     EXPECT_EQ(Commits("Equip_Fuse").size(), 1u);
+}
+
+TEST_F(EquipEnhanceTest, AQualityThreeFuseTakesItsThreeCostPiecesAndTheMarkAgrees)
+{
+    // Quality 3 wants account level 5 and [same, any of the quality, any of the quality].
+    const int main = Piece(101, 3);
+    const int same = Piece(101, 3);
+    const int any = Piece(201, 3);
+    root->dataRoot->level = 5;
+    EnterMainScene();
+    OpenEnhance();
+    FuseView* fuse = Fuse();
+    ASSERT_EQ(fuse->eqComps.size(), 4u);
+    // Two others of the quality cover two of the three cost pieces: no mark, no fuse.
+    EXPECT_FALSE(fuse->eqList->canFuseEquips().contains(main));
+    fuse->OnSelectEquip(main);
+    fuse->OnSelectEquip(same);
+    fuse->OnSelectEquip(any);
+    EXPECT_EQ(Slots(), (std::vector<int>{main, same, any, 0}));
+    EXPECT_FALSE(fuse->btFuse->gameObject()->activeSelf());
+    fuse->DoFuse();
+    EXPECT_EQ(Data(main)->quality, 3);
+
+    const int another = Piece(301, 3);
+    fuse->eqList->ResetEquipsList();
+    Frames(3);
+    EXPECT_TRUE(fuse->eqList->canFuseEquips().contains(main));
+    fuse->OnSelectEquip(another);
+    EXPECT_EQ(Slots(), (std::vector<int>{main, same, any, another}));
+    EXPECT_TRUE(fuse->btFuse->gameObject()->activeSelf());
+    fuse->DoFuse();
+    EXPECT_EQ(Data(main)->quality, 4);
+    for (int id : {same, any, another}) {
+        EXPECT_EQ(Data(id), nullptr) << id;
+    }
+    EXPECT_EQ(Commits("Equip_Fuse"), (std::vector<Engine::Json>{Engine::Json::parse(IdsJson(main, {same, any, another}))}));
+}
+
+TEST_F(EquipEnhanceTest, EveryShippedFuseRuleHasASlotForEachOfItsCostPieces)
+{
+    EnterMainScene();
+    OpenEnhance();
+    const size_t costSlots = Fuse()->eqComps.size() - 1;
+    int rules = 0;
+    for (const auto& file : std::filesystem::directory_iterator(TestSupport::DemoAssetsPath() / "Config/Equips")) {
+        const MgrEquip::EquipTemplate* tmpl = MgrEquip::getInstance()->GetEquipTemplate(std::stoi(file.path().stem().string()));
+        ASSERT_NE(tmpl, nullptr) << file.path();
+        if (tmpl->fuseTmpl == nullptr) {
+            continue;
+        }
+        for (const MgrEquip::EquipFuseTemplate::FuseQualityTemplate& rule : tmpl->fuseTmpl->fuseQualitys) {
+            EXPECT_LE(rule.costEquips.size(), costSlots) << file.path();
+            ++rules;
+        }
+    }
+    EXPECT_GT(rules, 0);
+}
+
+TEST_F(EquipEnhanceTest, APageWithoutASlotForEveryCostPieceRefusesTheRule)
+{
+    const int main = Piece(101, 3);
+    const int same = Piece(101, 3);
+    const int a = Piece(201, 3);
+    const int b = Piece(301, 3);
+    root->dataRoot->level = 5;
+    EnterMainScene();
+    OpenEnhance();
+    FuseView* fuse = Fuse();
+    // The page as it would be with two cost slots.
+    fuse->eqComps.resize(3);
+    fuse->eqList->ResetEquipsList();
+    Frames(3);
+    EXPECT_EQ(fuse->RuleOf(main), nullptr);
+    EXPECT_FALSE(fuse->Placement(main).has_value());
+    EXPECT_FALSE(fuse->eqList->canFuseEquips().contains(main));
+    fuse->OnSelectEquip(main);
+    fuse->OnSelectEquip(same);
+    fuse->OnSelectEquip(a);
+    fuse->DoFuse();
+    EXPECT_EQ(Data(main)->quality, 3);
+    for (int id : {same, a, b}) {
+        EXPECT_NE(Data(id), nullptr) << id;
+    }
+    EXPECT_TRUE(Commits("Equip_Fuse").empty());
 }
 
 TEST_F(EquipEnhanceTest, ABulkDismantlePaysForWhatWasDestroyedAndOnlyThat)

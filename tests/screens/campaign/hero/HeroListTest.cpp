@@ -5,6 +5,7 @@
 #include "screens/campaign/hero/HeroMain.h"
 #include "screens/campaign/hero/HeroTmplView.h"
 #include "screens/campaign/hero/NewHeroUnlock.h"
+#include "screens/economy/shop/ShopDiamond.h"
 #include "support/HeroScreenTest.h"
 
 using namespace Game;
@@ -123,6 +124,36 @@ TEST_F(HeroListTest, ADiamondUnlockShortOfDiamondsResumesByItselfOnceTheyArrive)
     EXPECT_NE(PopupComp<NewHeroUnlock>(NewHeroUnlock::ViewName), nullptr);
     Frames(3);
     EXPECT_EQ(Tiles(true), (std::vector<int>{1, 3}));
+}
+
+TEST_F(HeroListTest, TheTopUpPopupSellsTheShopsDiamondPacksAndItsPurchaseUnlocksWithoutASecondTap)
+{
+    Own({1});
+    root->dataRoot->diamond = 100;
+    EnterMainScene();
+    ASSERT_TRUE(Press(LockedTile(3)->gameObject(), "NodeDiamondUnlock/BtnUnlock"));
+    Engine::GameObject* popup = Popup(StageShopDiamond::ViewName);
+    ASSERT_NE(popup, nullptr);
+    // The shop's packs, in the shop's order.
+    std::vector<ShopDiamond*> found;
+    popup->GetComponentsInChildren(found);
+    std::vector<std::string> packs;
+    for (const ShopDiamond* pack : found) {
+        packs.push_back(pack->payId);
+        EXPECT_NE(ShopDiamond::GetPayDiamondTemplate(pack->payId), nullptr) << pack->payId;
+    }
+    EXPECT_EQ(packs, (std::vector<std::string>{"quarnel.80gems.new", "quarnel.500gems.new", "quarnel.1200gems.new",
+                         "quarnel.2500gems.new", "quarnel.6500gems.new", "quarnel.14000gems.new"}));
+    EXPECT_EQ(TextAt(popup, "Dialog/Pack2/TxtDiamond"), "500");
+
+    // 500 diamonds, doubled as the pack's first purchase, through the store.
+    ASSERT_TRUE(Press(popup, "Dialog/Pack2"));
+    Seconds(2);
+    EXPECT_EQ(Commits("Shop_Diamond").size(), 1u);
+    EXPECT_EQ(Popup(StageShopDiamond::ViewName), nullptr);
+    ASSERT_NE(MgrPlayer::getInstance()->GetPlayerData(3), nullptr);
+    EXPECT_EQ(root->dataRoot->diamond, 100 + 1000 - 300);
+    EXPECT_EQ(Commits("MainScene_UnlockHero"), (std::vector<Engine::Json>{Engine::Json::parse("[3]")}));
 }
 
 TEST_F(HeroListTest, AStoreUnlockIsGrantedOnceByThePurchaseAndOnlyPresentedByTheScreen)

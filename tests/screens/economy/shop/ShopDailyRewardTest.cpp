@@ -1,8 +1,15 @@
+#include "engine/Json.h"
+#include "progression/ExtraDropContainer.h"
+#include "progression/MgrEquip.h"
 #include "progression/MgrEquipData.h"
 #include "progression/shop/MgrShop.h"
 #include "screens/economy/shop/ShopDailyReward.h"
 #include "screens/economy/shop/ShopDailyRewardResult.h"
 #include "screens/economy/shop/ShopTestPage.h"
+#include "support/AssetFiles.h"
+
+#include <filesystem>
+#include <fstream>
 
 using namespace Game;
 
@@ -87,6 +94,100 @@ TEST_F(ShopDailyRewardTest, EachRowTurnsAtItsOwnSecondAndTheCriticalCountCarries
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->GetComponent<ShopDailyRewardResult>()->equipTmplId(), 101);
     EXPECT_EQ(root->GetShowAether(), 80);
+}
+
+// The leaves a drop template can give, through its sub-templates.
+void GatherLeaves(const ExtraDropContainer& container, int dropId, std::vector<ExtraDropContainer::TemplatePtr>& out, int depth = 0)
+{
+    const ExtraDropContainer::TemplatePtr tmpl = container.GetExtraDropTemplate(dropId);
+    if (tmpl == nullptr || depth > 16) {
+        out.push_back(nullptr);
+        return;
+    }
+    if (!tmpl->HasChildren()) {
+        out.push_back(tmpl);
+        return;
+    }
+    for (int sub : *tmpl->subIds) {
+        GatherLeaves(container, sub, out, depth + 1);
+    }
+}
+
+TEST_F(ShopDailyRewardTest, TheDemoRowsExtraAndCriticalRollsGiveEquipment)
+{
+    MgrShop& shop = *MgrShop::getInstance();
+    int rows = 0;
+    for (int id = 1; const MgrShop::DailyRewardTemplate* tmpl = shop.GetDailyRewardTemplate(id); ++id, ++rows) {
+        for (const MgrShop::DailyRewardTemplate::RewardTmpl& tier : *tmpl->rewards) {
+            for (const ExtraDropParam* drop : {&tier.extraDrop, &tier.extraCriticalDrop}) {
+                ExtraDropContainer container;
+                ASSERT_TRUE(container.SetExtraDropConfig(drop->configPath)) << "row " << id;
+                std::vector<ExtraDropContainer::TemplatePtr> leaves;
+                GatherLeaves(container, drop->dropId, leaves);
+                for (const ExtraDropContainer::TemplatePtr& leaf : leaves) {
+                    ASSERT_NE(leaf, nullptr) << "row " << id << " drop " << drop->dropId;
+                    EXPECT_EQ(leaf->dropType, ExtraDropInstance::Tp_Equip) << "row " << id << " drop " << drop->dropId;
+                    EXPECT_NE(MgrEquip::getInstance()->GetEquipTemplate(leaf->dropParamA), nullptr) << "row " << id;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(rows, 3);
+}
+
+// The demo content with row 1's extra roll giving 100 diamonds (drop 15) and its critical one a
+// piece of template 101 (drop 9).
+class ShopDailyRewardRollTest : public ShopDailyRewardTest {
+protected:
+    void SetUp() override
+    {
+        ShopDailyRewardTest::SetUp();
+        const std::filesystem::path assets = saveDir() / "assets";
+        std::filesystem::copy(TestSupport::DemoAssetsPath(), assets, std::filesystem::copy_options::recursive);
+        std::ifstream in(assets / "Config/Shop.json");
+        Engine::Json shop = Engine::Json::parse(in);
+        in.close();
+        for (Engine::Json& tier : shop["dailyRewards"][0]["rewards"]) {
+            tier["extraDrop"]["dropId"] = 15;
+            tier["extraCriticalDrop"]["dropId"] = 9;
+        }
+        TestSupport::WriteAsset(assets, "Config/Shop.json", shop.dump());
+        UseAssets(assets);
+    }
+};
+
+TEST_F(ShopDailyRewardRollTest, WhateverTheRollGivesIsGrantedAndOnlyAPieceOpensThePopup)
+{
+    OpenShop();
+    ShopDailyReward* section = Section();
+    ASSERT_NE(section, nullptr);
+    // Row 2 has no critical take: no count shows.
+    EXPECT_FALSE(Shown(section->rwdInfos[1].txtCritical.get()));
+    EXPECT_TRUE(Shown(section->rwdInfos[0].txtCritical.get()));
+    const int diamonds = root->dataRoot->diamond;
+    const int pieces = MgrEquipData::getInstance()->GetEquipQueueLength();
+
+    section->DoAdv(1);
+    Seconds(2);
+    EXPECT_EQ(root->dataRoot->coin, 200);
+    EXPECT_EQ(root->dataRoot->diamond, diamonds + 100);
+    EXPECT_EQ(Popup(ShopDailyRewardResult::ViewName), nullptr);
+    section->DoAdv(1);
+    Seconds(2.5);
+    EXPECT_EQ(root->dataRoot->diamond, diamonds + 200);
+    EXPECT_EQ(Popup(ShopDailyRewardResult::ViewName), nullptr);
+    EXPECT_EQ(MgrEquipData::getInstance()->GetEquipQueueLength(), pieces);
+
+    // The third take is critical: a piece is made and shown once the coins have flown.
+    section->DoAdv(1);
+    Seconds(2.5);
+    EXPECT_EQ(root->dataRoot->diamond, diamonds + 200);
+    EXPECT_EQ(MgrEquipData::getInstance()->GetEquipQueueLength(), pieces + 1);
+    Seconds(2);
+    Engine::GameObject* popup = Popup(ShopDailyRewardResult::ViewName);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->GetComponent<ShopDailyRewardResult>()->equipTmplId(), 101);
+    EXPECT_NE(TextAt(popup, "Dialog/TxtName"), "{0}");
 }
 
 } // namespace
