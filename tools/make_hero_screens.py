@@ -312,8 +312,9 @@ def enhance_view():
     v = "Game.EquipEnhanceView"
     # Fuse page.
     fp = "Pages/FusePage/"
-    fuse_children = [fuse_slot(0, (0, 520), fp), fuse_slot(1, (-220, 520), fp), fuse_slot(2, (220, 520), fp)]
-    fuse_slots = [ref(fp + "Slot%d" % i, "Game.FuseComp") for i in range(3)]
+    # The main piece, then a slot for each cost piece a rule may ask for.
+    fuse_children = [fuse_slot(i, (-330 + 220 * i, 520), fp) for i in range(4)]
+    fuse_slots = [ref(fp + "Slot%d" % i, "Game.FuseComp") for i in range(4)]
     _base[0] = "Pages/FusePage/"
     fuse_list = node("List", (960, 700), (0, -200), [{"type": "Game.FuseEquipList",
         "eqList": ref("Pages/FusePage/List", "Engine.ScrollRect"), "eqCompPrefab": "MainScene/Equip/FuseCell",

@@ -34,66 +34,6 @@ struct Fault {
     bool operator==(const Fault& o) const = default;
 };
 
-// Faults that belong to other work in progress (language keys, badges, pictures, the top-up popup),
-// listed so that everything else stays checked. Emptied as that work comes in.
-const std::vector<Fault>& KnownFaults()
-{
-    static const std::vector<Fault> known = {
-        {"MainView", "Pages/Content/ChapterPage/ChapterList/Content/Chapter3/TxtChapter", "missing key ChapterName3"},
-        {"MainView", "Pages/Content/HeroPage/HeroList/Scroll/Content/HeroUnlockRow0/Tile0/NodeTxtUnlock/TxtDesc", "missing key Hero_2_Unlock"},
-        {"MainView", "Pages/Content/ShopPage/Shop/ShopList/Content/Baoxiang/Nodes/Baoxiang1/TxtName", "missing key ShopBoxName1"},
-        {"MainView", "Pages/Content/ShopPage/Shop/ShopList/Content/Baoxiang/Nodes/Baoxiang2/TxtName", "missing key ShopBoxName2"},
-        {"MainView", "Pages/Content/ShopPage/Shop/ShopList/Content/Baoxiang/Nodes/Baoxiang3/TxtName", "missing key ShopBoxName3"},
-        {"MainView", "Pages/Content/ShopPage/Shop/ShopList/Content/DailyReward/Row0/TxtDesc", "missing key ShopDailyCoin"},
-        {"MainView", "Pages/Content/ShopPage/Shop/ShopList/Content/DailyReward/Row1/TxtCritical", "unfilled format"},
-        {"MainView", "Pages/Content/ShopPage/Shop/ShopList/Content/DailyReward/Row1/TxtDesc", "missing key ShopDailyDiamond"},
-        {"MainView", "Pages/Content/ShopPage/Shop/ShopList/Content/DailyReward/Row2/TxtDesc", "missing key ShopDailyEquip"},
-        {"PatrolFastView", "Dialog/Exp/TxtAddValue", "unfilled format"},
-        {"DailySignView", "Dialog/ShowList/Content/DailySignViewComp(Clone)/TxtName", "missing key DailySignDay1"},
-        {"DailySignView", "Dialog/ShowList/Content/DailySignViewComp(Clone)/TxtName", "missing key DailySignDay2"},
-        {"DailySignView", "Dialog/ShowList/Content/DailySignViewComp(Clone)/TxtName", "missing key DailySignDay3"},
-        {"DailySignView", "Dialog/ShowList/Content/DailySignViewComp(Clone)/TxtName", "missing key DailySignDay4"},
-        {"DailySignView", "Dialog/ShowList/Content/DailySignViewComp(Clone)/TxtName", "missing key DailySignDay5"},
-        {"DailySignView", "Dialog/ShowList/Content/DailySignViewComp(Clone)/TxtName", "missing key DailySignDay6"},
-        {"DailySignView", "Dialog/ShowList/Content/DailySignViewComp(Clone)/TxtName", "missing key DailySignDay7"},
-        {"DailyGiftView", "ShowList/Content/DailyGiftComp(Clone)/TxtTitle", "missing key DailyGiftFree"},
-        {"DailyGiftView", "ShowList/Content/DailyGiftComp(Clone)/TxtTitle", "missing key DailyGiftGearGrowth"},
-        {"DailyGiftView", "ShowList/Content/DailyGiftComp(Clone)/TxtTitle", "missing key DailyGiftGearSupply"},
-        {"DailyGiftView", "ShowList/Content/DailyGiftComp(Clone)/TxtTitle", "missing key DailyGiftGoldGrowth"},
-        {"DailyGiftView", "ShowList/Content/DailyGiftComp(Clone)/TxtTitle", "missing key DailyGiftGoldSupply"},
-        {"TimeLimitGiftView", "Dialog/ShowList/Content/TimeLimitGiftComp(Clone)/TxtDesc", "missing key TimeLimitAdvDesc"},
-        {"TimeLimitGiftView", "Dialog/ShowList/Content/TimeLimitGiftComp(Clone)/TxtDesc", "missing key TimeLimitHeroDesc"},
-        {"TimeLimitGiftView", "Dialog/ShowList/Content/TimeLimitGiftComp(Clone)/TxtName", "missing key TimeLimitAdv"},
-        {"TimeLimitGiftView", "Dialog/ShowList/Content/TimeLimitGiftComp(Clone)/TxtName", "missing key TimeLimitHero1"},
-        {"TechnologyView", "TechList/Content/TechnologyNodeGrey(Clone)/TxtDesc", "missing key tech_desc_attack"},
-        {"TechnologyView", "TechList/Content/TechnologyNodeGrey(Clone)/TxtDesc", "missing key tech_desc_attack_pct"},
-        {"TechnologyView", "TechList/Content/TechnologyNodeGrey(Clone)/TxtDesc", "missing key tech_desc_equip_base"},
-        {"TechnologyView", "TechList/Content/TechnologyNodeGrey(Clone)/TxtDesc", "missing key tech_desc_maxhp"},
-        {"TechnologyView", "TechList/Content/TechnologyNodeGrey(Clone)/TxtDesc", "missing key tech_desc_maxhp_pct"},
-        {"TechnologyView", "TechList/Content/TechnologyNodeGrey(Clone)/TxtDesc", "missing key tech_desc_skill"},
-        {"TechnologyView", "TechList/Content/TechnologyNodeGrey(Clone)/TxtName", "missing key tech_name_1"},
-        {"TechnologyView", "TechList/Content/TechnologyNodeGrey(Clone)/TxtName", "missing key tech_name_2"},
-        {"TechnologyView", "TechList/Content/TechnologyNodeGrey(Clone)/TxtName", "missing key tech_name_3"},
-        {"TechnologyView", "TechList/Content/TechnologyNodeGrey(Clone)/TxtName", "missing key tech_name_4"},
-        {"TechnologyView", "TechList/Content/TechnologyNodeGrey(Clone)/TxtName", "missing key tech_name_5"},
-        {"TechnologyView", "TechList/Content/TechnologyNodeGrey(Clone)/TxtName", "missing key tech_name_6"},
-        {"TechnologyView", "TechList/Content/TechnologyNodeGrey(Clone)/TxtName", "missing key tech_name_7"},
-        {"HeroMain", "TxtAttackAdd", "unfilled format"},
-        {"HeroMain", "TxtMaxHpAdd", "unfilled format"},
-        {"HeroMain", "TxtQuality", "missing key HeroQuality_1"},
-        {"HeroMain star page", "TxtQuality", "missing key HeroQuality_1"},
-        {"EquipDetail", "Dialog/AttrList/Content/EquipAttrRow(Clone)/TxtDesc", "missing key EquipAttr_Attack"},
-        {"EquipDetail", "Dialog/ImgQualityBase/NodeLevel/TxtLevel", "unfilled format"},
-        {"HeroTmplView", "TxtQuality", "missing key HeroQuality_2"},
-        {"ShopBaoxiangDetail", "Dialog/Hint0/Txt", "missing key ShopBoxHintCoin"},
-        {"ShopBaoxiangDetail", "Dialog/Hint1/Txt", "missing key ShopBoxHintIron"},
-        {"ShopBaoxiangDetail", "Dialog/TxtDesc", "missing key ShopBoxDesc1"},
-        {"ShopBaoxiangDetail", "Dialog/TxtName", "missing key ShopBoxName1"},
-        {"ShopDailyRewardResult", "Dialog/TxtName", "unfilled format"},
-    };
-    return known;
-}
-
 std::set<std::string> LanguageKeys(const char* table)
 {
     std::ifstream in(TestSupport::DemoAssetsPath() / "Config" / table);
@@ -318,19 +258,11 @@ TEST_P(ScreenCheckViews, ShowsItsTextsPicturesButtonsAndBarsWhole)
     const Engine::GameObject* view = Find(row.root);
     ASSERT_NE(view, nullptr) << row.view << " did not open at " << row.root << "\n" << Engine::UiDriver::Dump();
     const std::vector<Fault> found = Check(row.view, view, logFrom);
-    std::ostringstream unknown, gone;
+    std::ostringstream faults;
     for (const Fault& f : found) {
-        if (std::find(KnownFaults().begin(), KnownFaults().end(), f) == KnownFaults().end()) {
-            unknown << "    {\"" << f.view << "\", \"" << f.object << "\", \"" << f.kind << "\"},\n";
-        }
+        faults << "    " << f.view << " / " << f.object << " / " << f.kind << "\n";
     }
-    for (const Fault& f : KnownFaults()) {
-        if (f.view == row.view && std::find(found.begin(), found.end(), f) == found.end()) {
-            gone << "    " << f.object << " / " << f.kind << "\n";
-        }
-    }
-    EXPECT_TRUE(unknown.str().empty()) << "faults on screen:\n" << unknown.str();
-    EXPECT_TRUE(gone.str().empty()) << "known faults no longer seen (take them off the list):\n" << gone.str();
+    EXPECT_TRUE(found.empty()) << "faults on screen:\n" << faults.str();
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, ScreenCheckViews, ::testing::ValuesIn(Rows()), [](const auto& info) {
