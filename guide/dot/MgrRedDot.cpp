@@ -37,15 +37,7 @@ PlayerData* OwnedHero(const MgrRedDot::DotParam& param)
     return heroId != nullptr ? MgrPlayer::getInstance()->GetPlayerData(*heroId) : nullptr;
 }
 
-// A hero not owned yet whose souls pay for its unlock.
-bool IsHeroSoulUnlockable(int32_t heroId)
-{
-    if (MgrPlayer::getInstance()->GetPlayerData(heroId) != nullptr) {
-        return false;
-    }
-    const MgrHero::HeroTemplate* tmpl = MgrHero::getInstance()->GetHeroTemplate(heroId);
-    return tmpl != nullptr && MgrPlayer::getInstance()->IsHeroSoulEnough(heroId, tmpl->unlockSoul);
-}
+bool IsHeroSoulUnlockable(int32_t heroId) { return MgrPlayer::getInstance()->IsHeroSoulUnlockable(heroId); }
 
 bool IsSlotEmpty(const PlayerData& pData, size_t slot)
 {
