@@ -57,7 +57,7 @@ int MgrDailyAdv::GetDailyAdvAmount(int id)
         return 0;
     }
     const int32_t now = Utility::GameDate::GetUnixTime();
-    if (Utility::GameDate::IsZoneDailyRefresh(MgrRoot::DailyTimeZone, now, _dataSave->refreshTime, MgrRoot::DailyRefreshTime)) {
+    if (Utility::GameDate::IsZoneNewRefreshDay(MgrRoot::DailyTimeZone, _dataSave->refreshTime, now, MgrRoot::DailyRefreshTime)) {
         _dataSave->refreshTime = now;
         _dataSave->usedDatas->clear();
         _usedAdvDatas.Clear();

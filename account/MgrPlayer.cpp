@@ -98,6 +98,15 @@ int32_t MgrPlayer::GetHeroSoul(int32_t heroId) const
     return soul != nullptr ? *soul : 0;
 }
 
+bool MgrPlayer::IsHeroSoulUnlockable(int32_t heroId)
+{
+    if (GetPlayerData(heroId) != nullptr) {
+        return false;
+    }
+    const MgrHero::HeroTemplate* tmpl = MgrHero::getInstance()->GetHeroTemplate(heroId);
+    return tmpl != nullptr && tmpl->unlockSoul > 0 && IsHeroSoulEnough(heroId, tmpl->unlockSoul);
+}
+
 void MgrPlayer::CostHeroSoul(int32_t heroId, int32_t need)
 {
     if (int32_t* soul = _soul(heroId)) {

@@ -42,6 +42,9 @@ public:
     int32_t GetHeroSoul(int32_t heroId) const;
     bool IsHeroSoulEnough(int32_t heroId, int32_t need) const { return GetHeroSoul(heroId) >= need; }
     void CostHeroSoul(int32_t heroId, int32_t need);
+    // A hero not owned yet whose template asks a soul price above 0 that its souls pay; a hero
+    // without a soul price unlocks by its other style only.
+    bool IsHeroSoulUnlockable(int32_t heroId);
     void AddHeroSoul(int32_t heroId, int32_t soul);
 
     static PlayerData CreatePlayerData(int32_t heroId);

@@ -2,6 +2,7 @@
 
 #include "account/MgrData.h"
 #include "account/MgrServer.h"
+#include "engine/Log.h"
 #include "framework/config/ConfigTable.h"
 #include "framework/config/GameDate.h"
 #include "framework/container/IdBitSet.h"
@@ -30,11 +31,29 @@ MgrRoot::MgrRoot()
     }
     rootTmpl.CaculateNextDescLevels();
     dataRoot = MgrData::getInstance()->RegisterSaveData<DataRoot>(DataSaveTag, [] { return DataRoot(); });
+    _readNegativeCurrenciesAsZero();
     if (dataRoot->level <= 0) {
         dataRoot->level = 1;
     }
     showLevel = dataRoot->level;
     showExp = dataRoot->exp;
+}
+
+void MgrRoot::_readNegativeCurrenciesAsZero()
+{
+    const struct {
+        int32_t DataRoot::*field;
+        const char* name;
+    } currencies[] = {{&DataRoot::coin, "coin"}, {&DataRoot::diamond, "diamond"}, {&DataRoot::aether, "aether"},
+        {&DataRoot::iron, "iron"}, {&DataRoot::acPoint, "acPoint"}};
+    for (const auto& currency : currencies) {
+        int32_t& value = (*dataRoot).*currency.field;
+        if (value < 0) {
+            Engine::Debug::LogError(std::string("MgrRoot ") + DataSaveTag + " holds " + currency.name + " " +
+                std::to_string(value) + ", read as 0");
+            value = 0;
+        }
+    }
 }
 
 void MgrRoot::SetDirty() { MgrData::getInstance()->SetDirty(DataSaveTag); }
@@ -107,7 +126,7 @@ void MgrRoot::CostAcPoint(int32_t need)
 
 int32_t MgrRoot::GetAcPointAdvCount() const
 {
-    if (Utility::GameDate::IsZoneDailyRefresh(DailyTimeZone, dataRoot->acPointAdvTime, Now(), DailyRefreshTime)) {
+    if (Utility::GameDate::IsZoneNewRefreshDay(DailyTimeZone, dataRoot->acPointAdvTime, Now(), DailyRefreshTime)) {
         return rootTmpl.acPointAdvDaily;
     }
     return dataRoot->acPointAdvCount;
@@ -116,7 +135,7 @@ int32_t MgrRoot::GetAcPointAdvCount() const
 void MgrRoot::CostAdvCount()
 {
     const int32_t now = Now();
-    if (Utility::GameDate::IsZoneDailyRefresh(DailyTimeZone, dataRoot->acPointAdvTime, now, DailyRefreshTime)) {
+    if (Utility::GameDate::IsZoneNewRefreshDay(DailyTimeZone, dataRoot->acPointAdvTime, now, DailyRefreshTime)) {
         dataRoot->acPointAdvCount = rootTmpl.acPointAdvDaily;
         dataRoot->acPointAdvTime = now;
     }

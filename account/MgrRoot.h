@@ -79,6 +79,8 @@ public:
 private:
     // Whole regeneration periods since acPointTime; never negative.
     int32_t _acPointPeriods(int32_t now) const;
+    // A save's currency below 0 is logged and read as 0.
+    void _readNegativeCurrenciesAsZero();
     void _changeDelayShow(int32_t& amount, int32_t value, int32_t time);
     void _checkDelayShowLapse();
     void _clearDelayShowAmounts();

@@ -4,6 +4,7 @@
 #include "framework/run/GameLogicGlobal.h"
 #include "framework/run/GameRandom.h"
 #include "framework/container/Int32.h"
+#include "framework/config/ConfigTable.h"
 #include "framework/config/ResLoader.h"
 #include "progression/ExtraDropConfig.h"
 #include "progression/ExtraDropMgr.h"
@@ -109,6 +110,10 @@ bool ExtraDropContainer::SetExtraDropConfig(const std::optional<std::string>& co
     std::optional<ExtraDropConfig> config = path.empty() ? std::nullopt : LoadDropTable(path);
     if (!config || !config->configs) {
         Engine::Debug::LogError("Extra drop config " + path + " not exist");
+        return false;
+    }
+    if (const std::string negative = ExtraDropTemplate::NegativeGrant(*config->configs); !negative.empty()) {
+        ConfigTable::Broken("config " + path + " is broken: " + negative);
         return false;
     }
     for (ExtraDropTemplate& row : *config->configs) {
@@ -352,9 +357,9 @@ void ExtraDropContainer::_randDropAmount(ExtraDropTemplate& t, GameRandom& r)
         return;
     }
     if (ExtraDropInstance::HasAmountA(t.dropType)) {
-        t.dropParamA = Utility::WrapAdd(t.dropParamA, r.Range(0, t.addRandAmount));
+        t.dropParamA = Utility::SaturatingAdd(t.dropParamA, r.Range(0, t.addRandAmount));
     } else if (ExtraDropInstance::HasAmountB(t.dropType)) {
-        t.dropParamB = Utility::WrapAdd(t.dropParamB, r.Range(0, t.addRandAmount));
+        t.dropParamB = Utility::SaturatingAdd(t.dropParamB, r.Range(0, t.addRandAmount));
     }
 }
 

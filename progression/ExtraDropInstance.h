@@ -51,6 +51,12 @@ public:
     }
     // Types whose amount is paramB, keyed by paramA (hero souls, chest keys).
     static constexpr bool HasAmountB(int type) { return type == Tp_HeroSoul || type == Tp_BaoxiangKey; }
+    // What a grant of the type gives; 0 for types without an amount.
+    static constexpr int AmountOf(int type, int paramA, int paramB)
+    {
+        return HasAmountA(type) ? paramA : (HasAmountB(type) ? paramB : 0);
+    }
+    int Amount() const { return AmountOf(type, paramA, paramB); }
 
     bool operator==(const ExtraDropInstance&) const = default;
 

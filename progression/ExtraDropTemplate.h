@@ -60,6 +60,11 @@ public:
     bool HasChildren() const { return subIds.has_value() && !subIds->empty(); }
     // Drops whenever it is reached.
     bool IsConstDrop() const;
+    // What the leaf grants before its random addition; 0 for types without an amount.
+    int GrantAmount() const;
+    // Empty when every row grants 0 or more, else the first row that grants less, named for
+    // the broken-table report.
+    static std::string NegativeGrant(const std::vector<ExtraDropTemplate>& rows);
 
     QV_JSON(ExtraDropTemplate, id, conditions, probability, prefabPath, extraLimitKey, dropType, dropParamA, dropParamB,
         dropParamC, addRandAmount, subType, subIds, subParam)

@@ -12,6 +12,7 @@
 #include "battle/mission/MissionManager.h"
 #include "battle/room/RoomParam.h"
 #include "battle/solo/RoomSoloStage.h"
+#include "battle/stage/RandRoomSceneConfig.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "framework/container/Int32.h"
@@ -161,6 +162,36 @@ bool IsSafeSkillPath(const std::string& skillPath)
     return true;
 }
 
+// The rooms of a stage configuration, of the alternative a snapshot names (the largest when it
+// names none); absent when it cannot be read, which the stage's own set-up reports.
+std::optional<size_t> StageRoomCount(const std::string& path, int configIndex)
+{
+    const std::optional<std::string> text = ResLoader::TryLoadJsonTemplate(path);
+    const Engine::Json doc = text ? Engine::ParseJson(*text) : Engine::Json();
+    if (doc.is_discarded() || !doc.is_object()) {
+        return std::nullopt;
+    }
+    try {
+        if (!doc.contains("rand")) {
+            return doc.get<RoomSceneConfig>().roomList.size();
+        }
+        const std::vector<RoomSceneConfig> alternatives = doc.get<RandRoomSceneConfig>().rand.value_or(std::vector<RoomSceneConfig>{});
+        if (alternatives.empty()) {
+            return std::nullopt;
+        }
+        if (configIndex >= 1) {
+            return alternatives[std::min(static_cast<size_t>(configIndex), alternatives.size()) - 1].roomList.size();
+        }
+        size_t most = 0;
+        for (const RoomSceneConfig& alternative : alternatives) {
+            most = std::max(most, alternative.roomList.size());
+        }
+        return most;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 MgrChapter::MgrChapter() = default;
@@ -192,6 +223,9 @@ void MgrChapter::_initChapterTemplate()
         // A run needs a first stage, and one drop limit per path.
         if (tmpl.stages.empty()) {
             BrokenTable("ChapterTemplate " + Num(id) + " has no stages");
+        }
+        if (const std::string negative = ExtraDropTemplate::NegativeGrant(tmpl.extraDrops); !negative.empty()) {
+            BrokenTable("ChapterTemplate " + Num(id) + " extraDrops " + negative);
         }
         for (size_t i = 0; i < tmpl.dropLimits.size(); ++i) {
             for (size_t j = 0; j < i; ++j) {
@@ -650,8 +684,14 @@ std::optional<MgrChapter::ChapterPauseData> MgrChapter::LoadChapterPauseData()
         return std::nullopt;
     }
     // The resumed stage and room must exist in the chapter as it is now.
+    const auto pastTheRooms = [&] {
+        const std::optional<size_t> rooms =
+            StageRoomCount(tmpl->stages[static_cast<size_t>(data->missionCompleteAmount)].configPath, data->missionConfigIndex);
+        // A stage without rooms is refused by its own set-up.
+        return rooms && *rooms > 0 && static_cast<size_t>(data->roomCompleteAmount) >= *rooms;
+    };
     if (data->missionCompleteAmount < 0 || data->missionCompleteAmount >= tmpl->stageCount() ||
-        data->roomCompleteAmount < 0) {
+        data->roomCompleteAmount < 0 || pastTheRooms()) {
         Engine::Debug::LogError("chapterPause of chapter " + Num(data->chapterId) + " stands at stage " +
             Num(data->missionCompleteAmount) + " room " + Num(data->roomCompleteAmount) + ": not resumable");
         return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "engine/Calendar.h"
 #include "engine/Log.h"
+#include "engine/RuntimeShutdown.h"
 
 #include <cmath>
 #include <limits>
@@ -69,6 +70,30 @@ bool GameDate::IsZoneDailyRefresh(std::string_view timeZoneId, int32_t utcTimeA,
     const int32_t dayA = Wrap(utcTimeA + offset - dailyTime) / kDaySeconds;
     const int32_t dayB = Wrap(utcTimeB + offset - dailyTime) / kDaySeconds;
     return dayA != dayB;
+}
+
+bool GameDate::IsZoneNewRefreshDay(std::string_view timeZoneId, int32_t storedTime, int32_t now, int32_t dailyTime)
+{
+    if (now < storedTime) {
+        _resolveZone(timeZoneId);
+        _reportClockBack(storedTime, now);
+        return false;
+    }
+    return IsZoneDailyRefresh(timeZoneId, storedTime, now, dailyTime);
+}
+
+void GameDate::_reportClockBack(int32_t storedTime, int32_t now)
+{
+    if (_clockBackReported && storedTime <= _clockBackStored) {
+        return;
+    }
+    if (!_clockBackReported) {
+        Engine::AtRuntimeShutdown([] { _clockBackReported = false; });
+    }
+    _clockBackReported = true;
+    _clockBackStored = storedTime;
+    Engine::Debug::LogWarning("GameDate the clock went back: now " + std::to_string(now) + " is before the stored " +
+        std::to_string(storedTime) + ", no new refresh day");
 }
 
 int32_t GameDate::GetZoneNextDailyRefreshTime(std::string_view timeZoneId, int32_t utcTime, int32_t dailyTime)

@@ -23,9 +23,9 @@ namespace Game {
 
 namespace {
 
-bool IsDailyRefreshBetween(int32_t timeA, int32_t timeB)
+bool IsNewDaySince(int32_t storedTime, int32_t now)
 {
-    return Utility::GameDate::IsZoneDailyRefresh(MgrRoot::DailyTimeZone, timeA, timeB, MgrRoot::DailyRefreshTime);
+    return Utility::GameDate::IsZoneNewRefreshDay(MgrRoot::DailyTimeZone, storedTime, now, MgrRoot::DailyRefreshTime);
 }
 
 const int32_t* IntParam(const MgrRedDot::DotParam& param) { return std::get_if<int32_t>(&param); }
@@ -37,15 +37,7 @@ PlayerData* OwnedHero(const MgrRedDot::DotParam& param)
     return heroId != nullptr ? MgrPlayer::getInstance()->GetPlayerData(*heroId) : nullptr;
 }
 
-// A hero not owned yet whose souls pay for its unlock.
-bool IsHeroSoulUnlockable(int32_t heroId)
-{
-    if (MgrPlayer::getInstance()->GetPlayerData(heroId) != nullptr) {
-        return false;
-    }
-    const MgrHero::HeroTemplate* tmpl = MgrHero::getInstance()->GetHeroTemplate(heroId);
-    return tmpl != nullptr && MgrPlayer::getInstance()->IsHeroSoulEnough(heroId, tmpl->unlockSoul);
-}
+bool IsHeroSoulUnlockable(int32_t heroId) { return MgrPlayer::getInstance()->IsHeroSoulUnlockable(heroId); }
 
 bool IsSlotEmpty(const PlayerData& pData, size_t slot)
 {
@@ -360,7 +352,7 @@ bool MgrRedDot::_isDailySignCanTake()
 {
     MgrDailySign* sign = MgrDailySign::getInstance();
     const MgrDailySign::DataDailySign* data = sign->dataDailySign();
-    if (data == nullptr || !IsDailyRefreshBetween(Utility::GameDate::GetUnixTime(), data->signRefreshTime)) {
+    if (data == nullptr || !IsNewDaySince(data->signRefreshTime, Utility::GameDate::GetUnixTime())) {
         return false;
     }
     const MgrDailySign::DailySignConfig* turn = sign->GetDailySignTemplate(data->tmplTurnId);
@@ -395,14 +387,14 @@ bool MgrRedDot::_isBattlePassPurchase() { return !_data().isBattlePassPurchaseDo
 bool MgrRedDot::_isEquipShopDoted()
 {
     const RedDotData& data = _data();
-    return !IsDailyRefreshBetween(data.dailyRefreshTime, Utility::GameDate::GetUnixTime()) && data.isEquipShopDoted;
+    return !IsNewDaySince(data.dailyRefreshTime, Utility::GameDate::GetUnixTime()) && data.isEquipShopDoted;
 }
 
 void MgrRedDot::_setEquipShopDoted()
 {
     RedDotData& data = _data();
     const int32_t now = Utility::GameDate::GetUnixTime();
-    if (IsDailyRefreshBetween(data.dailyRefreshTime, now)) {
+    if (IsNewDaySince(data.dailyRefreshTime, now)) {
         data.dailyRefreshTime = now;
         data.isEquipShopDoted = false;
         _setDirty();

@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "enemy/registry/EnemyController.h"
+#include "framework/container/Int32.h"
 #include "framework/run/GameLogicGlobal.h"
 #include "framework/run/GameRandom.h"
 #include "hero/buff/PlayerBuffs.h"
@@ -19,7 +20,7 @@ void LogicPlayerAttackSpanBullet::_doGunShoot(const PlayerAttackDamage& atkDamag
 {
     namespace M = Engine::Math;
     const int count = Engine::Physics::OverlapSphereNonAlloc(muzzlePosition, spanLength, _temps, Engine::Physics::kAllLayers);
-    const int width = static_cast<int>(std::trunc(spanAngle));
+    const int width = Utility::SaturateToInt32(spanAngle);
     PlayerBuffs* buffs = _buffs();
     const int limit = buffs != nullptr ? buffs->CaculateBuffValueMultiply(width, Skill::BuffTmpl::Type_ShootSpanAngle, 1, actionIndex)
                                        : width;

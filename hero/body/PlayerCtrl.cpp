@@ -34,7 +34,13 @@ int PlayerCtrl::DeathFallbackMs(const Engine::Animator* anim)
             }
         }
     }
-    return static_cast<int>(std::floor(longest * 1000.0f)) + 100;
+    return Utility::SaturatingAdd(Utility::SaturateToInt32(std::floor(longest * 1000.0f)), 100);
+}
+
+float PlayerCtrl::AttackOwnerValue(float attackBuff, int32_t attack)
+{
+    return attackBuff != 0.0f ? static_cast<float>(Utility::SaturateToInt32(attackBuff * static_cast<float>(attack)))
+                              : static_cast<float>(attack);
 }
 
 void PlayerCtrl::Initialize()
@@ -52,8 +58,7 @@ void PlayerCtrl::Initialize()
             switch (calType) {
             case 1: {
                 const float v = b->WithActionIndex(0, [&] { return b->GetBuffValue(Skill::BuffTmpl::Type_Attack, 0.0f); });
-                return v != 0.0f ? static_cast<float>(static_cast<int>(v * static_cast<float>(info->attack)))
-                                 : static_cast<float>(info->attack);
+                return AttackOwnerValue(v, info->attack);
             }
             case 2:
                 return static_cast<float>(info->GetMaxHp());
@@ -111,7 +116,7 @@ void PlayerCtrl::Initialize()
         _animaUpSpeed = anim->GetFloat("UpSpeed");
         for (const auto& ref : logic.attackCtrl.attackActions) {
             const LogicPlayerAttack::AttackAction* act = ref.get();
-            if (act != nullptr && !act->isNeedMp && act->attackInterval < static_cast<int>(std::floor(length * 1000.0f))) {
+            if (act != nullptr && !act->isNeedMp && act->attackInterval < Utility::SaturateToInt32(std::floor(length * 1000.0f))) {
                 Engine::Debug::Log("find player " + std::to_string(info->tmplId) + " attack interval " +
                     std::to_string(act->attackInterval) + " less than animation length " + std::to_string(length));
             }

@@ -48,6 +48,9 @@ public:
     // Logic ms after which a death whose "DoDead" event never came is finished anyway: the death
     // clip's length and a little more.
     static int DeathFallbackMs(const Engine::Animator* anim);
+    // What a computed sub-buff reads as its hero's attack: the attack buff's share of the
+    // attack (whole), or the attack itself without such a buff.
+    static float AttackOwnerValue(float attackBuff, int32_t attack);
 
     void Update() override;
     void FixedUpdate() override;

@@ -1,24 +1,13 @@
 #include "hero/buff/PlayerBuffs.h"
 
+#include "framework/container/Int32.h"
 #include "skill/skill/Skill.h"
 
 namespace Game {
 
 namespace {
 
-int Trunc(float v)
-{
-    if (!(v == v)) {
-        return 0;
-    }
-    if (v >= 2147483647.0f) {
-        return INT32_MAX;
-    }
-    if (v <= -2147483648.0f) {
-        return INT32_MIN;
-    }
-    return static_cast<int>(v);
-}
+int Trunc(float v) { return Utility::SaturateToInt32(v); }
 
 } // namespace
 

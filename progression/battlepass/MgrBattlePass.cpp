@@ -172,7 +172,7 @@ void MgrBattlePass::DoAddExp(int forceAddExp)
     if (forceAddExp == 0) {
         gain = tmpl.enterChapterExp;
         const int32_t now = Utility::GameDate::GetUnixTime();
-        if (Utility::GameDate::IsZoneDailyRefresh(MgrRoot::DailyTimeZone, now, data->dailyRefreshTime, MgrRoot::DailyRefreshTime)) {
+        if (Utility::GameDate::IsZoneNewRefreshDay(MgrRoot::DailyTimeZone, data->dailyRefreshTime, now, MgrRoot::DailyRefreshTime)) {
             data->dailyRefreshTime = now;
             data->dailyHugeExpCount = 0;
             _setDirty();

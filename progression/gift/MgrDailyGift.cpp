@@ -44,7 +44,7 @@ MgrDailyGift::DailyGiftData* MgrDailyGift::_initData()
 
 bool MgrDailyGift::_isNewDay(int32_t now)
 {
-    return Utility::GameDate::IsZoneDailyRefresh(MgrRoot::DailyTimeZone, now, _dailyGiftData->dailyRefreshTime, MgrRoot::DailyRefreshTime);
+    return Utility::GameDate::IsZoneNewRefreshDay(MgrRoot::DailyTimeZone, _dailyGiftData->dailyRefreshTime, now, MgrRoot::DailyRefreshTime);
 }
 
 const std::vector<MgrDailyGift::DailyGiftRewardTemplate>& MgrDailyGift::GetDailyGiftTmpls()

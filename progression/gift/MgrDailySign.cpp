@@ -53,7 +53,7 @@ const MgrDailySign::DailySignTemplate* MgrDailySign::DoSign()
         return nullptr;
     }
     const int32_t now = Utility::GameDate::GetUnixTime();
-    if (!Utility::GameDate::IsZoneDailyRefresh(MgrRoot::DailyTimeZone, now, data->signRefreshTime, MgrRoot::DailyRefreshTime)) {
+    if (!Utility::GameDate::IsZoneNewRefreshDay(MgrRoot::DailyTimeZone, data->signRefreshTime, now, MgrRoot::DailyRefreshTime)) {
         return nullptr;
     }
     const DailySignConfig* table = nullptr;

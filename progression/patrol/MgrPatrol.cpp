@@ -378,7 +378,7 @@ std::vector<ExtraDropInstance> MgrPatrol::CaculateFastReward()
 void MgrPatrol::_refreshDaily()
 {
     const int32_t now = Now();
-    if (Utility::GameDate::IsZoneDailyRefresh(MgrRoot::DailyTimeZone, now, _dataSave->dailyRefreshTime, MgrRoot::DailyRefreshTime)) {
+    if (Utility::GameDate::IsZoneNewRefreshDay(MgrRoot::DailyTimeZone, _dataSave->dailyRefreshTime, now, MgrRoot::DailyRefreshTime)) {
         _dataSave->fastAdvTimes = 0;
         _dataSave->fastDiamondTimes = 0;
         _dataSave->dailyRefreshTime = now;

@@ -41,7 +41,7 @@ MgrEquipShop::DataEquipShop* MgrEquipShop::_initData()
 
 bool MgrEquipShop::_isNewDay(int32_t now) const
 {
-    return Utility::GameDate::IsZoneDailyRefresh(MgrRoot::DailyTimeZone, now, _dataEquipShop->dailyRefreshTime, kRefreshSecond);
+    return Utility::GameDate::IsZoneNewRefreshDay(MgrRoot::DailyTimeZone, _dataEquipShop->dailyRefreshTime, now, kRefreshSecond);
 }
 
 std::vector<MgrEquipShop::DataEquipShop::ShopItems>* MgrEquipShop::GetShopItems()

@@ -23,7 +23,7 @@ int32_t RefreshSecond(int configured) { return configured == 0 ? MgrShop::Defaul
 
 bool IsNewDay(int32_t now, int32_t since, int32_t refreshSecond)
 {
-    return Utility::GameDate::IsZoneDailyRefresh(MgrRoot::DailyTimeZone, now, since, refreshSecond);
+    return Utility::GameDate::IsZoneNewRefreshDay(MgrRoot::DailyTimeZone, since, now, refreshSecond);
 }
 
 template <class T>
@@ -71,6 +71,28 @@ bool FitTo(std::optional<std::vector<T>>& saved, int count)
     return true;
 }
 
+// Empty when every pack and daily reward grants 0 or more, else the first row that grants less.
+std::string NegativeGrant(const MgrShop::ShopConfig& config)
+{
+    for (const MgrShop::CoinTemplate& pack : config.coins.value_or(std::vector<MgrShop::CoinTemplate>{})) {
+        for (const auto& tier : pack.coinAmounts.value_or(std::vector<MgrShop::CoinTemplate::CoinAmountTmpl>{})) {
+            if (tier.coinAmount < 0) {
+                return "coins row " + std::to_string(pack.id) + " coinAmount " + std::to_string(tier.coinAmount);
+            }
+        }
+    }
+    for (const MgrShop::DailyRewardTemplate& reward :
+        config.dailyRewards.value_or(std::vector<MgrShop::DailyRewardTemplate>{})) {
+        for (const auto& tier : reward.rewards.value_or(std::vector<MgrShop::DailyRewardTemplate::RewardTmpl>{})) {
+            if (tier.commonReward.Amount() < 0) {
+                return "dailyRewards row " + std::to_string(reward.id) + " commonReward amount " +
+                    std::to_string(tier.commonReward.Amount());
+            }
+        }
+    }
+    return std::string();
+}
+
 } // namespace
 
 int MgrShop::CoinTemplate::GetCoinAmount() const
@@ -96,10 +118,14 @@ void MgrShop::_initConfig()
     if (!config) {
         return;
     }
-    _configLoaded = true;
     NumberRows(config->baoxiangs);
     NumberRows(config->coins);
     NumberRows(config->dailyRewards);
+    if (const std::string negative = NegativeGrant(*config); !negative.empty()) {
+        ConfigTable::Broken(std::string("config ") + ConfigPath + " is broken: " + negative);
+        return;
+    }
+    _configLoaded = true;
     _baoxiangTmpls = std::move(config->baoxiangs);
     _coinTmpls = std::move(config->coins);
     _dailyRewardTmpls = std::move(config->dailyRewards);

@@ -87,7 +87,7 @@ MgrShopGift::DataShopGift* MgrShopGift::dataShopGift()
         }
     }
     const int32_t now = Utility::GameDate::GetUnixTime();
-    if (Utility::GameDate::IsZoneDailyRefresh(MgrRoot::DailyTimeZone, now, _dataShopGift->loginRefreshTime, MgrRoot::DailyRefreshTime)) {
+    if (Utility::GameDate::IsZoneNewRefreshDay(MgrRoot::DailyTimeZone, _dataShopGift->loginRefreshTime, now, MgrRoot::DailyRefreshTime)) {
         _dataShopGift->loginDayCount = Utility::SaturatingAdd(_dataShopGift->loginDayCount, 1);
         _dataShopGift->loginRefreshTime = now;
         MgrData::getInstance()->SetDirty(DataSaveTag);

@@ -17,7 +17,7 @@ float Caculate(const BuffOwner* owner, BuffTmplData::BuffCaculateTypeDef type, i
     }
     float result = 0.0f;
     if (type == Def::Type_GlobalValue) {
-        result = BuffGlobalValueMgr::getInstance()->GetEffectValue(static_cast<int>(param));
+        result = BuffGlobalValueMgr::getInstance()->GetEffectValue(TruncInt(param));
     } else {
         // An owner without a value function (boss brains) computes 0, which keeps the template's number.
         const float ownerValue = (owner != nullptr && owner->caculateOwnerValue)

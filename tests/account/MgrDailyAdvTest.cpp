@@ -54,12 +54,14 @@ TEST_F(MgrDailyAdvTest, SavedAndDelayedUsesCountUntilTheNextLocalDay)
     EXPECT_EQ(Saved()->saveObj.refreshTime, static_cast<int>(clock->UnixSeconds()));
 }
 
-TEST_F(MgrDailyAdvTest, AClockSetBackAcrossTheRefreshStartsAnotherDay)
+TEST_F(MgrDailyAdvTest, AClockSetBackAcrossTheRefreshStartsNoNewDay)
 {
     clock->Advance(6 * 3600); // 06:00, after the refresh
     quotas.CostDailyAdvAmount(7, false);
     EXPECT_EQ(quotas.GetDailyAdvAmount(7), 0);
     clock->Advance(-2 * 3600); // 04:00, back before it
+    EXPECT_EQ(quotas.GetDailyAdvAmount(7), 0);
+    clock->Advance(25 * 3600); // 05:00 the next day
     EXPECT_EQ(quotas.GetDailyAdvAmount(7), 1);
 }
 

@@ -10,8 +10,10 @@
 #include "hero/roster/PlayerInfo.h"
 #include "hero/roster/PlayerManager.h"
 #include "progression/MgrChapter.h"
+#include "support/AssetFiles.h"
 #include "support/EngineTest.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -284,6 +286,45 @@ TEST_F(MgrChapterPauseTest, ASnapshotThatCannotBeResumedIsNotOffered)
         // Refused, yet left on disk.
         EXPECT_TRUE(MgrData::IsDataExist(MgrChapter::ChapterPauseTag));
     }
+}
+
+TEST_F(MgrChapterPauseTest, ASnapshotAtOrPastItsStagesLastRoomIsNotResumable)
+{
+    const auto root = saveDir() / "assets";
+    std::filesystem::copy(TestSupport::FixturesPath() / "chapter", root, std::filesystem::copy_options::recursive);
+    // Stage 2 has 3 rooms; stage 3 offers alternatives of 2 and 4 rooms.
+    TestSupport::WriteAsset(root, "Stages/S2.json", R"({"roomList":[{},{},{}],"customConfigs":[]})");
+    TestSupport::WriteAsset(root, "Stages/S3.json",
+        R"({"rand":[{"roomList":[{},{}],"customConfigs":[]},{"roomList":[{},{},{},{}],"customConfigs":[]}]})");
+    UseAssets(root);
+    const struct {
+        int completed;
+        int configIndex;
+        int rooms;
+        bool resumable;
+    } cases[] = {
+        {1, 0, 2, true},   // in the last room
+        {1, 0, 3, false},  // past the last room
+        {1, 0, 50, false},
+        {2, 1, 1, true},
+        {2, 1, 2, false},  // the 2-room alternative
+        {2, 2, 3, true},
+        {2, 9, 3, true},   // an index past the list stands for the last alternative, as the stage reads it
+        {2, 9, 4, false},
+        {2, 0, 3, true},   // no alternative named: the largest
+    };
+    for (const auto& c : cases) {
+        PauseData data;
+        data.chapterId = 1;
+        data.missionTemplateAmount = 3;
+        data.missionCompleteAmount = c.completed;
+        data.missionConfigIndex = c.configIndex;
+        data.roomCompleteAmount = c.rooms;
+        MgrData::SaveData(data, MgrChapter::ChapterPauseTag);
+        EXPECT_EQ(MgrChapter::LoadChapterPauseData().has_value(), c.resumable)
+            << "stage " << c.completed + 1 << " alternative " << c.configIndex << " rooms left " << c.rooms;
+    }
+    EXPECT_TRUE(log.ContainsAt(Engine::LogLevel::Error, "chapterPause of chapter 1 stands at stage 1 room 50: not resumable"));
 }
 
 TEST_F(MgrChapterPauseTest, BadEntriesOfAReadBackSnapshotAreSkipped)

@@ -115,7 +115,7 @@ void HeroTmplView::DoUnlockBySoul()
     if (_heroTmpl == nullptr || players->GetPlayerData(_heroId) != nullptr) {
         return;
     }
-    if (!players->IsHeroSoulEnough(_heroId, _heroTmpl->unlockSoul)) {
+    if (!players->IsHeroSoulUnlockable(_heroId)) {
         StageFloatStr::Show(MgrLang::GetDesc("Not enough survivor - cards"));
         return;
     }

@@ -10,8 +10,8 @@ namespace {
 
 bool NewDay(const MgrPatrol::PatrolRewardDataSave& data)
 {
-    return Utility::GameDate::IsZoneDailyRefresh(
-        MgrRoot::DailyTimeZone, Utility::GameDate::GetUnixTime(), data.dailyRefreshTime, MgrRoot::DailyRefreshTime);
+    return Utility::GameDate::IsZoneNewRefreshDay(
+        MgrRoot::DailyTimeZone, data.dailyRefreshTime, Utility::GameDate::GetUnixTime(), MgrRoot::DailyRefreshTime);
 }
 
 } // namespace

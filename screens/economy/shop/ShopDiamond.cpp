@@ -66,6 +66,11 @@ const ShopDiamond::PayDiamondTemplate* ShopDiamond::GetPayDiamondTemplate(const 
         const std::optional<PayDiamondConfig> config = ConfigTable::Load<PayDiamondConfig>(ConfigPath);
         if (config && config->cfgs) {
             for (const PayDiamondTemplate& row : *config->cfgs) {
+                if (row.rewardDiamond < 0) {
+                    ConfigTable::Broken(std::string("config ") + ConfigPath + " is broken: row " + row.payId +
+                        " rewardDiamond " + std::to_string(row.rewardDiamond));
+                    break;
+                }
                 if (!_payDiamondTmpls->emplace(row.payId, row).second) {
                     ConfigTable::Broken(std::string("config ") + ConfigPath + " lists " + row.payId + " twice");
                     break;

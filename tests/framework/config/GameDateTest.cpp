@@ -55,6 +55,30 @@ TEST_F(GameDateTest, NextRefreshAndRefreshDaysFollowTheCurrentOffset)
     EXPECT_TRUE(GameDate::IsZoneDailyRefresh(kZone, 1600055999, 1600056000, 18000));
 }
 
+TEST_F(GameDateTest, ANewRefreshDayStartsOnlyOnceNowIsPastTheRefreshAfterTheStoredTime)
+{
+    struct Case {
+        int32_t stored;
+        int32_t now;
+        bool newDay;
+    };
+    const Case cases[] = {
+        {1600059599, 1600059600, true},  // the refresh moment itself is the new day
+        {1600059600, 1600145999, false}, // within one refresh day
+        {0, 1767225600, true},           // never refreshed
+        {1600059600, 1600059599, false}, // the clock went back across a refresh
+        {1767226000, 1767100000, false}, // back by more than a day
+    };
+    clock->SetOffset(0);
+    for (const Case& c : cases) {
+        EXPECT_EQ(GameDate::IsZoneNewRefreshDay(kZone, c.stored, c.now, 18000), c.newDay) << c.stored << " -> " << c.now;
+    }
+    EXPECT_EQ(log.Count("GameDate the clock went back"), 2);
+    // The same turn back asked again is not logged again.
+    GameDate::IsZoneNewRefreshDay(kZone, 1767226000, 1767100000, 18000);
+    EXPECT_EQ(log.Count("GameDate the clock went back"), 2);
+}
+
 // A zone whose offset moves from +1 h to +2 h at a given instant (daylight saving).
 class SummerClock final : public Engine::CalendarClock {
 public:

@@ -24,11 +24,12 @@ protected:
     void SetUp() override
     {
         ContentTest::SetUp();
-        // Hero 1 owned from star 1 (star 2: 5 souls, 100 coins); hero 2 unlocks with 30 souls.
+        // Hero 1 owned from star 1 (star 2: 5 souls, 100 coins); hero 2 unlocks with 30 souls;
+        // hero 3 has no soul price (it unlocks otherwise).
         std::ifstream in(contentDir() / "Config/Hero.json");
         Engine::Json heroes = Engine::Json::parse(in);
         heroes["heros"] = Engine::Json::array();
-        for (int id : {1, 2}) {
+        for (int id : {1, 2, 3}) {
             heroes["heros"].push_back({{"id", id}, {"name", "H" + std::to_string(id)}, {"quality", 1},
                 {"initStar", 1}, {"upgradeStarId", 1}, {"unlockSoul", id == 2 ? 30 : 0}});
         }
@@ -74,8 +75,10 @@ TEST_F(MgrRedDotTest, HeroDotsFollowOwnershipSoulsAndCoins)
         // Chapter 1 is not complete: only unlocks and empty slots raise the hero tab.
         EXPECT_EQ(Dot::IsDot(Dot::Tp_Survivors), c.unlock2);
     }
-    // An owned hero is not unlocked again, an unowned one is not upgraded; no hero, no dot.
+    // An owned hero is not unlocked again, an unowned one is not upgraded, a hero without a soul
+    // price is not soul-unlocked; no hero, no dot.
     EXPECT_FALSE(Dot::IsDot(Dot::Tp_HeroCanSoulUnlock, 1));
+    EXPECT_FALSE(Dot::IsDot(Dot::Tp_HeroCanSoulUnlock, 3));
     EXPECT_FALSE(Dot::IsDot(Dot::Tp_HeroCanUpgrade, 2));
     for (const Dot::DotParam& none : {Dot::DotParam{}, Dot::DotParam{0}, Dot::DotParam{99}}) {
         EXPECT_FALSE(Dot::IsDot(Dot::Tp_HeroCanUpgrade, none));

@@ -10,6 +10,8 @@
 #include "framework/ui/ViewStack.h"
 #include "support/ContentTest.h"
 
+#include <fstream>
+
 using namespace Game;
 using Dot = MgrRedDot;
 
@@ -121,8 +123,17 @@ protected:
     void SetUp() override
     {
         UIDotTest::SetUp();
-        // Hero 1 is owned; hero 4 is not and costs no souls to unlock.
+        // Hero 1 is owned; hero 4 is not and its 5 souls pay for its unlock.
+        std::ifstream in(contentDir() / "Config/Hero.json");
+        Engine::Json heroes = Engine::Json::parse(in);
+        for (auto& hero : heroes["heros"]) {
+            if (hero["id"] == 4) {
+                hero["unlockSoul"] = 5;
+            }
+        }
+        WriteTable("Config/Hero", heroes.dump());
         MgrPlayer::getInstance()->OpenPlayer(MgrPlayer::CreatePlayerData(1));
+        MgrPlayer::getInstance()->AddHeroSoul(4, 5);
         prefab = Engine::GameObject::Create("DotEffect");
         prefab->AddComponent<Engine::RectTransform>();
         prefab->SetActive(false);

@@ -10,9 +10,12 @@
 #include "hero/body/PlayerCtrl.h"
 #include "hero/buff/PlayerBuffs.h"
 #include "hero/roster/PlayerInfo.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "framework/run/GameLogicGlobal.h"
 #include "framework/run/GameRandom.h"
 
+#include <climits>
 #include <cmath>
 
 using Engine::Vector3;
@@ -231,6 +234,43 @@ TEST_F(BulletAttackTest, SpanFanShootsEnemiesInsideTheConeUpToItsLimit)
         AdvanceTo(kT0 + 204 + i * 102);
         EXPECT_LE(Shots().size(), 1u) << i;
     }
+}
+
+TEST_F(BulletAttackTest, OutOfRangeTemplateNumbersSaturateWhereTheyBecomeInts)
+{
+    AddTarget(Vector3(4.0f * std::sin(0.349066f), 1.0f, 4.0f * std::cos(0.349066f)));
+    AddTarget(Vector3(0.0f, 1.0f, -6.0f));
+    auto& act = AddAction<Game::LogicPlayerAttackSpanBullet>(RecordingTemplate());
+    act.spanLength = 10.0f;
+    act.attackInterval = 100;
+    StartScheduler();
+    const float nan = std::nanf("");
+    struct Case {
+        float value;
+        size_t fanShots;   // a fan as wide as the int range takes every enemy, none below 0
+        float ownerAttack; // the attack a sub-buff reads off its creating hero (attack 10)
+    };
+    const Case cases[] = {{1e30f, 2, 2147483648.0f}, {-1e30f, 0, -2147483648.0f}, {nan, 0, 0.0f}};
+    int at = kT0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        act.spanAngle = c.value;
+        Shots().clear();
+        AdvanceTo(at);
+        at += 102;
+        EXPECT_EQ(Shots().size(), c.fanShots);
+
+        EXPECT_FLOAT_EQ(Game::PlayerCtrl::AttackOwnerValue(c.value, 10), c.ownerAttack);
+    }
+
+    // A death clip 1e30 s long: the fallback waits as long as an int holds.
+    const auto controller = Engine::AnimatorController::FromJson(
+        Engine::ParseJson(R"({"clips":[{"name":"dead","length":1e30}]})"), "DeathClip");
+    ASSERT_NE(controller, nullptr);
+    Engine::Animator* anim = Engine::GameObject::Create("Body")->AddComponent<Engine::Animator>();
+    anim->SetController(controller.get());
+    EXPECT_EQ(Game::PlayerCtrl::DeathFallbackMs(anim), INT32_MAX);
+    anim->SetController(nullptr);
 }
 
 // Reaches the fan's own shot, to choose among its candidates from a known generator state.

@@ -71,12 +71,14 @@ TEST_F(MgrDailyGiftTest, TiersFollowTheHighestCompletedChapterAndPaymentsFindThe
     EXPECT_EQ(gifts.GetDailyGiftTmpl("DailyPack_Supply"), nullptr);
 }
 
-TEST_F(MgrDailyGiftTest, AClockSetBackAcrossTheRefreshReadsAsAnotherDay)
+TEST_F(MgrDailyGiftTest, AClockSetBackAcrossTheRefreshStartsNoNewDay)
 {
     clock->Advance(3600); // 05:59
     gifts.SetDailyGiftSelled(0);
     EXPECT_TRUE(gifts.IsDailyGiftSelled(0));
     clock->Advance(-7200); // 03:59, the day before
+    EXPECT_TRUE(gifts.IsDailyGiftSelled(0));
+    clock->Advance(86400 + 7200); // 05:59 the next day, past the refresh after the sale
     EXPECT_FALSE(gifts.IsDailyGiftSelled(0));
 }
 

@@ -7,6 +7,7 @@
 #include "skill/global/BuffGlobalValueMgr.h"
 #include "support/BuffTest.h"
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -177,6 +178,10 @@ TEST_F(BuffCreatorTest, SubBuffNumbersComeFromTheCreatingOwnerForThatCreationOnl
         {Calc::Type_MaxHp, 0.1f, Calc::Type_None, 0, 200.0f, 3000},
         {Calc::Type_GlobalValue, 7, Calc::Type_None, 0, 0.4f, 3000},
         {Calc::Type_GlobalValue, 8, Calc::Type_None, 0, 5.0f, 3000}, // 0: the template's own
+        // Global value keys out of the int range saturate to keys that hold nothing.
+        {Calc::Type_GlobalValue, 1e30f, Calc::Type_None, 0, 5.0f, 3000},
+        {Calc::Type_GlobalValue, -1e30f, Calc::Type_None, 0, 5.0f, 3000},
+        {Calc::Type_GlobalValue, std::nanf(""), Calc::Type_None, 0, 5.0f, 3000},
         {Calc::Type_None, 0, Calc::Type_MaxHp, 0.0003f, 5.0f, 3000}, // 0.6 ms truncates to 0
         {Calc::Type_None, 0, Calc::Type_MaxHp, 0.5f, 5.0f, 1000},
     };

@@ -200,6 +200,21 @@ TEST_F(HeroListTest, ASoulUnlockInTheTemplateViewReplacesItWithTheHeroDetail)
     EXPECT_NE(Popup(NewHeroUnlock::ViewName), nullptr);
 }
 
+TEST_F(HeroListTest, AHeroWithoutASoulPriceIsNotUnlockedBySouls)
+{
+    Own({1});
+    EnterMainScene();
+    ASSERT_TRUE(Press(LockedTile(3)->gameObject(), ""));
+    Frames(1);
+    auto* view = Secondary(HeroTmplView::ViewName)->GetComponent<HeroTmplView>();
+    ASSERT_EQ(view->heroId(), 3);
+    view->DoUnlockBySoul();
+    Frames(1);
+    EXPECT_EQ(MgrPlayer::getInstance()->GetPlayerData(3), nullptr);
+    EXPECT_TRUE(Commits("MainScene_UnlockHero").empty());
+    EXPECT_NE(Secondary(HeroTmplView::ViewName), nullptr);
+}
+
 TEST_F(HeroListTest, TheGuideFindsTheTileOfItsHeroOrOfAHeroWearingEquipment)
 {
     Own({1, 3});
