@@ -1,6 +1,6 @@
 // The new player's road simulated headless through the host, as fast as the machine goes: the
 // arguments are read from ./play.sh, so the run plays exactly what it plays without arguments
-// (the tutorial, the main page, chapter 1 to its win, on a fresh save), only into a temporary
+// (on a fresh save: the tutorial, chapter 1 won, the shop, the hero screen, chapter 1 lost), only into a temporary
 // save folder. Reports the game seconds played, CPU and wall-clock time, and game seconds per
 // CPU second.
 #include "app/Host.h"
@@ -63,7 +63,7 @@ void BM_WholeRun(benchmark::State& state)
         }
     }
     std::filesystem::remove_all(save);
-    state.SetLabel("./play.sh's road: tutorial, main page, chapter 1 to its win");
+    state.SetLabel("./play.sh's road: tutorial, chapter 1 won, shop, hero screen, chapter 1 lost");
     const double n = static_cast<double>(state.iterations());
     state.counters["game_s"] = simulated / n;
     state.counters["cpu_s"] = cpu / n;
