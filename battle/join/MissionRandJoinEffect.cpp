@@ -7,15 +7,18 @@
 #include "hero/roster/PlayerManager.h"
 #include "hero/squad/PlayerController.h"
 
+#include <string>
+
 namespace Game {
 
 QV_REGISTER_TYPE(MissionRandJoinEffect)
 
-void MissionRandJoinEffect::_play(std::optional<GameEffect>& effect, const Engine::Transform& at)
+void MissionRandJoinEffect::_play(std::optional<GameEffect>& effect, const Engine::Transform& at, const char* what, int heroId)
 {
     if (!effect) {
         return;
     }
+    Engine::Debug::Log("MissionRandJoinEffect plays the " + std::string(what) + " effect of hero " + std::to_string(heroId));
     if (Engine::GameObject* made = effect->CreateEffect()) {
         made->transform()->SetPosition(at.position() + effectPositionDelta);
         made->transform()->SetRotation(at.rotation());
@@ -33,7 +36,7 @@ void MissionRandJoinEffect::OnTriggered()
     }
     const PlayerManager::Players& roster = PlayerManager::getInstance()->GetPlayers();
     if (static_cast<size_t>(id) > roster.size() || roster[static_cast<size_t>(id) - 1] == nullptr) {
-        _play(unlockEffect, *joiner->transform());
+        _play(unlockEffect, *joiner->transform(), "unlock", id);
         return;
     }
     if (const PlayerController* squad = PlayerController::getInstance()) {
@@ -41,12 +44,12 @@ void MissionRandJoinEffect::OnTriggered()
             const Engine::GameObject* hero = ref.get();
             const PlayerCtrl* body = hero != nullptr ? hero->GetComponent<PlayerCtrl>() : nullptr;
             if (body != nullptr && body->logic.info != nullptr && body->logic.info->tmplId == id) {
-                _play(newSkillEffect, *hero->transform());
+                _play(newSkillEffect, *hero->transform(), "new skill", id);
                 return;
             }
         }
     }
-    _play(joinEffect, *joiner->transform());
+    _play(joinEffect, *joiner->transform(), "join", id);
 }
 
 } // namespace Game

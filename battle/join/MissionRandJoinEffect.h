@@ -24,7 +24,7 @@ public:
     void OnTriggered() override;
 
 private:
-    void _play(std::optional<GameEffect>& effect, const Engine::Transform& at);
+    void _play(std::optional<GameEffect>& effect, const Engine::Transform& at, const char* what, int heroId);
 };
 
 } // namespace Game

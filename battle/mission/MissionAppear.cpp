@@ -1,6 +1,7 @@
 #include "battle/mission/MissionAppear.h"
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "framework/run/GameLogicGlobal.h"
 #include "framework/runtime/GameCustomEvent.h"
@@ -18,6 +19,7 @@ void MissionAppear::Awake()
     Utility::GameCustomEvent::GetGameCustomEvent(host)->RegisterEvent("DoAppear", [self] {
         MissionAppear* appear = self.get();
         if (appear != nullptr && appear->triggered) {
+            Engine::Debug::Log("MissionAppear " + appear->gameObject()->name() + " has appeared");
             appear->MissionObject::OnTriggered();
         }
     });

@@ -1,7 +1,11 @@
 #include "battle/mission/MissionDelay.h"
 
+#include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "framework/container/Int32.h"
 #include "framework/run/GameLogicGlobal.h"
+
+#include <string>
 
 namespace Game {
 
@@ -15,6 +19,7 @@ void MissionDelay::OnTriggered()
         MissionDelay* delay = self.get();
         // A reset meanwhile skips the completion.
         if (delay != nullptr && delay->triggered) {
+            Engine::Debug::Log("MissionDelay " + delay->gameObject()->name() + " ran after " + std::to_string(delay->delayTime) + " ms");
             delay->MissionObject::OnTriggered();
         }
         return false;

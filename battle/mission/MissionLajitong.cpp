@@ -1,6 +1,7 @@
 #include "battle/mission/MissionLajitong.h"
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
 #include "framework/runtime/GameCustomEvent.h"
@@ -48,6 +49,7 @@ void MissionLajitong::Awake()
     });
     events->RegisterEvent("OpenEnd", [self] {
         if (MissionLajitong* box = self.get()) {
+            Engine::Debug::Log("MissionLajitong " + box->gameObject()->name() + " opened");
             box->MissionObject::OnTriggered();
             Engine::Destroy(box->gameObject());
         }

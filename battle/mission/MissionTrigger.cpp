@@ -1,6 +1,7 @@
 #include "battle/mission/MissionTrigger.h"
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "battle/mission/TriggerRange.h"
 #include "engine/physics/Physics.h"
 #include "hero/squad/PlayerController.h"
@@ -12,6 +13,12 @@ namespace Game {
 QV_REGISTER_TYPE(MissionTrigger)
 
 MissionTrigger::MissionTrigger() { _useActiveRoomFast = true; }
+
+void MissionTrigger::OnTriggered()
+{
+    Engine::Debug::Log("MissionTrigger " + gameObject()->name() + " triggered");
+    MissionObject::OnTriggered();
+}
 
 bool MissionTrigger::IsConditionMatch()
 {

@@ -25,6 +25,7 @@ public:
     MissionTrigger();
 
     bool IsConditionMatch() override;
+    void OnTriggered() override;
 
 private:
     std::array<Engine::Collider*, 24> _temp{};

@@ -1,6 +1,10 @@
 #include "battle/trap/TrapScaleMaskObstacle.h"
 
 #include "battle/trap/TrapObstacleReach.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+
+#include <cstdio>
 
 namespace Game {
 
@@ -29,6 +33,9 @@ void TrapScaleMaskObstacle::Update()
     if (Engine::Transform* visual = target.get()) {
         visual->SetLocalScale(scale);
     }
+    char line[96];
+    std::snprintf(line, sizeof line, " scaled to %.2f %.2f %.2f", scale.x, scale.y, scale.z);
+    Engine::Debug::Log("TrapScaleMaskObstacle " + gameObject()->name() + line);
 }
 
 } // namespace Game

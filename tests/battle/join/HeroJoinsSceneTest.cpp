@@ -1,0 +1,88 @@
+#include "account/MgrPlayer.h"
+#include "battle/choice/SkillSelect.h"
+#include "battle/join/HeroRevive.h"
+#include "battle/mission/MissionManager.h"
+#include "engine/Engine.h"
+#include "framework/run/GameLogicGlobal.h"
+#include "hero/body/PlayerCtrl.h"
+#include "hero/move/PlayerRun.h"
+#include "hero/roster/PlayerInfo.h"
+#include "hero/roster/PlayerManager.h"
+#include "hero/squad/PlayerController.h"
+#include "support/CommitQueue.h"
+#include "support/EngineTest.h"
+
+using namespace Game;
+
+namespace {
+
+// The demo scene of the joins: two recruits by the camp draw the run's two heroes; the squad
+// reaching the camp triggers them and their effects. Hero 2 has fallen on the way, so one recruit
+// brings it back with the revive screen and the other, drawing hero 1 who still fights, opens an
+// offer of hero 1's skills.
+class HeroJoinsSceneTest : public TestSupport::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        UseAssets(TestSupport::DemoAssetsPath());
+        GameLogicGlobal& run = *GameLogicGlobal::getInstance();
+        run.missionCount = 1;
+        run.roomCount = 1;
+        run.SetActiveRand(nullptr);
+        run.rand->SetRandSeed(11);
+        Mission::MissionManager::getInstance()->Clear();
+        TestSupport::HoldCommits();
+        Engine::SceneManager::LoadScene("HeroJoins");
+        PlayerManager& roster = *PlayerManager::getInstance();
+        roster.GatherEmptyPlayers();
+        for (const int id : {1, 2}) {
+            MgrPlayer::getInstance()->OpenPlayer(MgrPlayer::CreatePlayerData(id));
+            roster.AddPlayer(PlayerInfo::Create(*MgrPlayer::getInstance()->GetPlayerData(id), false));
+        }
+        Frames(1);
+    }
+
+    static Engine::GameObject* Body(int heroId)
+    {
+        for (const auto& ref : PlayerController::getInstance()->activePlayers) {
+            const PlayerCtrl* body = ref.get() != nullptr ? ref.get()->GetComponent<PlayerCtrl>() : nullptr;
+            if (body != nullptr && body->logic.info != nullptr && body->logic.info->tmplId == heroId) {
+                return ref.get();
+            }
+        }
+        return nullptr;
+    }
+    static int Param(int key) { return Mission::MissionManager::getInstance()->GetMissionParam(key); }
+};
+
+TEST_F(HeroJoinsSceneTest, AtTheCampTheFallenHeroComesBackAndTheFightingOneGetsAnOffer)
+{
+    Seconds(0.2);
+    ASSERT_TRUE(log.Contains("waits with hero 1"));
+    ASSERT_TRUE(log.Contains("waits with hero 2"));
+    ASSERT_NE(Body(2), nullptr);
+    PlayerController::OnPlayerDamage(Body(2), 1e6f, 0, 0);
+    Frames(1);
+    ASSERT_EQ(Body(2), nullptr);
+    Engine::GameObject* hero = Body(1);
+    hero->GetComponent<PlayerRun>()->SetEnabled(false);
+    hero->transform()->SetPosition(Engine::Vector3(0.0f, 0.0f, 8.0f));
+    Seconds(0.6);
+
+    EXPECT_TRUE(log.Contains("MissionTrigger Camp triggered"));
+    EXPECT_TRUE(log.Contains("MissionRandJoin hero 2 comes back"));
+    EXPECT_TRUE(log.Contains("HeroRevive shows hero 2"));
+    EXPECT_EQ(Param(23), 1);
+    ASSERT_NE(Body(2), nullptr);
+    const PlayerInfo& back = *Body(2)->GetComponent<PlayerCtrl>()->logic.info;
+    EXPECT_EQ(back.hp, back.GetMaxHp());
+    EXPECT_EQ(Param(21), 1);
+    EXPECT_EQ(Param(22), 0);
+    EXPECT_EQ(log.Count("SkillSelect offers Skills/DemoHero1"), 3);
+    EXPECT_EQ(log.Count("SkillSelect offers Skills/DemoHero2"), 0);
+    EXPECT_TRUE(log.Contains("MissionRandJoinEffect plays the new skill effect of hero 1"));
+    EXPECT_TRUE(log.Contains("MissionRandJoinEffect plays the join effect of hero 2"));
+}
+
+} // namespace
