@@ -189,6 +189,8 @@ struct Row {
     std::vector<std::string> presses;
     // The object looked over once the presses are done.
     std::string root;
+    // Diamonds of the account: short ones open the top-up.
+    int diamond = 400;
 };
 
 void PrintTo(const Row& row, std::ostream* os) { *os << row.view; }
@@ -231,6 +233,13 @@ std::vector<Row> Rows()
             popups + "/ShopBaoxiangResult"},
         {"ShopDailyRewardResult", {std::string(kMain) + "/TabBar/TabShop", shop + "/DailyReward/Row0/BtnFree"},
             popups + "/ShopDailyRewardResult"},
+        {"HeroOrigin", {std::string(kMain) + "/TabBar/TabHero", heroes + "/HeroUnlockRow0/Tile0",
+                           secondary + "/HeroTmplView/BtnSource"},
+            popups + "/HeroOrigin"},
+        {"BattlePassPurchaseVIP", {chapter + "/BattlePassEnter", popups + "/BattlePassView/Header/BtnVip"},
+            popups + "/BattlePassPurchaseVIP"},
+        {"StageShopDiamond", {std::string(kMain) + "/TabBar/TabHero", heroes + "/HeroUnlockRow0/Tile1/NodeDiamondUnlock/BtnUnlock"},
+            popups + "/StageShopDiamond", 100},
     };
 }
 
@@ -245,7 +254,7 @@ TEST_P(ScreenCheckViews, ShowsItsTextsPicturesButtonsAndBarsWhole)
         Piece(tmpl);
     }
     root->dataRoot->coin = 5000;
-    root->dataRoot->diamond = 400;
+    root->dataRoot->diamond = row.diamond;
     EnterMainScene();
     Seconds(1);
     const size_t logFrom = log.lines().size();
