@@ -197,6 +197,12 @@ void PrintTo(const Row& row, std::ostream* os) { *os << row.view; }
 
 // Every view of the main scene that the player reaches from the main page, the hero screens and
 // the shop, as the road and the hero screens' script reach them.
+std::vector<std::string> Then(std::vector<std::string> presses, const std::string& next)
+{
+    presses.push_back(next);
+    return presses;
+}
+
 std::vector<Row> Rows()
 {
     const std::string chapter = kChapter;
@@ -204,6 +210,11 @@ std::vector<Row> Rows()
     const std::string secondary = kSecondary;
     const std::string shop = std::string(kMain) + "/Pages/Content/ShopPage/Shop/ShopList/Content";
     const std::string heroes = std::string(kMain) + "/Pages/Content/HeroPage/HeroList/Scroll/Content";
+    // The bulk dismantle's presses, up to its confirmation.
+    const std::vector<std::string> dismantle = {std::string(kMain) + "/TabBar/TabHero", heroes + "/HeroOpendRow0/Tile0",
+        secondary + "/HeroMain/PageEquip/BtnFuse", popups + "/EquipEnhanceView/Tabs/TabDismantle",
+        popups + "/EquipEnhanceView/Pages/DismantlePage/List/Content/Cell0",
+        popups + "/EquipEnhanceView/Pages/DismantlePage/BtnDismantle"};
     return {
         // The pager holds the chapter, hero and shop pages side by side.
         {"MainView", {}, kMain},
@@ -246,17 +257,8 @@ std::vector<Row> Rows()
                            popups + "/EquipEnhanceView/Pages/FusePage/List/Content/Cell2",
                            popups + "/EquipEnhanceView/Pages/FusePage/BtnFuse"},
             popups + "/FuseResult"},
-        {"StageAlert", {std::string(kMain) + "/TabBar/TabHero", heroes + "/HeroOpendRow0/Tile0",
-                           secondary + "/HeroMain/PageEquip/BtnFuse", popups + "/EquipEnhanceView/Tabs/TabDismantle",
-                           popups + "/EquipEnhanceView/Pages/DismantlePage/List/Content/Cell0",
-                           popups + "/EquipEnhanceView/Pages/DismantlePage/BtnDismantle"},
-            popups + "/StageAlert"},
-        {"EquipDismantleViewResult", {std::string(kMain) + "/TabBar/TabHero", heroes + "/HeroOpendRow0/Tile0",
-                                         secondary + "/HeroMain/PageEquip/BtnFuse", popups + "/EquipEnhanceView/Tabs/TabDismantle",
-                                         popups + "/EquipEnhanceView/Pages/DismantlePage/List/Content/Cell0",
-                                         popups + "/EquipEnhanceView/Pages/DismantlePage/BtnDismantle",
-                                         popups + "/StageAlert/Dialog/BtnOk"},
-            popups + "/EquipDismantleViewResult"},
+        {"StageAlert", dismantle, popups + "/StageAlert"},
+        {"EquipDismantleViewResult", Then(dismantle, popups + "/StageAlert/Dialog/BtnOk"), popups + "/EquipDismantleViewResult"},
         {"DropRewardResult", {chapter + "/SignEnter", popups + "/DailySignView/Dialog/ShowList/Content/DailySignViewComp(Clone)/BtnTake"},
             popups + "/DropRewardResult"},
         {"StageShopDiamond", {std::string(kMain) + "/TabBar/TabHero", heroes + "/HeroUnlockRow0/Tile1/NodeDiamondUnlock/BtnUnlock"},
