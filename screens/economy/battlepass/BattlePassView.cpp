@@ -115,6 +115,8 @@ void BattlePassView::_doShow()
     }
     while (static_cast<int>(_rwdCompList.size()) < n && rewardPrefab.get() != nullptr) {
         Engine::GameObject* obj = MainCanvas::GameInstantiate(rewardPrefab.get(), content);
+        // Named by level, so that a script can press one row.
+        obj->SetName("Level" + std::to_string(_rwdCompList.size() + 1));
         _rwdCompList.emplace_back(obj->GetComponent<BattlePassRewardComp>());
     }
     if (data->level < n) {

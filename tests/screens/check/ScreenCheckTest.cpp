@@ -9,7 +9,13 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
+#include "engine/Application.h"
 #include "framework/ui/GameUIText.h"
+#include "guide/MgrGuide.h"
+#include "progression/battlepass/MgrBattlePass.h"
+#include "screens/campaign/chapter/ChapterHeroSelect.h"
+#include "screens/campaign/chapter/ChapterPage.h"
+#include "screens/campaign/equip/EquipDismantleSoloResult.h"
 #include "support/HeroScreenTest.h"
 
 #include <algorithm>
@@ -191,18 +197,23 @@ struct Row {
     std::string root;
     // Diamonds of the account: short ones open the top-up.
     int diamond = 400;
+    // What the account or the device holds beyond the demo bag, set before the main scene opens.
+    std::function<void()> before = nullptr;
+    // Run once the main scene is open, before the presses: what only an open scene can hold,
+    // or the view opened by code where the demo's content gives a player no way there.
+    std::function<void()> entered = nullptr;
 };
 
 void PrintTo(const Row& row, std::ostream* os) { *os << row.view; }
 
-// Every view of the main scene that the player reaches from the main page, the hero screens and
-// the shop, as the road and the hero screens' script reach them.
 std::vector<std::string> Then(std::vector<std::string> presses, const std::string& next)
 {
     presses.push_back(next);
     return presses;
 }
 
+// Every view of the main scene's view stack, opened as the player opens it from the main page,
+// the hero screens and the shop, as the road and the hero screens' script reach them.
 std::vector<Row> Rows()
 {
     const std::string chapter = kChapter;
@@ -210,6 +221,14 @@ std::vector<Row> Rows()
     const std::string secondary = kSecondary;
     const std::string shop = std::string(kMain) + "/Pages/Content/ShopPage/Shop/ShopList/Content";
     const std::string heroes = std::string(kMain) + "/Pages/Content/HeroPage/HeroList/Scroll/Content";
+    // The hero detail's first piece, opened.
+    const std::vector<std::string> detail = {std::string(kMain) + "/TabBar/TabHero", heroes + "/HeroOpendRow0/Tile0",
+        secondary + "/HeroMain/PageEquip/Bag/Content/Cell0"};
+    const auto closeGuides = [] {
+        for (const int guide : {1, 2}) {
+            MgrGuide::getInstance()->DoGuideClosed(guide);
+        }
+    };
     // The bulk dismantle's presses, up to its confirmation.
     const std::vector<std::string> dismantle = {std::string(kMain) + "/TabBar/TabHero", heroes + "/HeroOpendRow0/Tile0",
         secondary + "/HeroMain/PageEquip/BtnFuse", popups + "/EquipEnhanceView/Tabs/TabDismantle",
@@ -263,6 +282,43 @@ std::vector<Row> Rows()
             popups + "/DropRewardResult"},
         {"StageShopDiamond", {std::string(kMain) + "/TabBar/TabHero", heroes + "/HeroUnlockRow0/Tile1/NodeDiamondUnlock/BtnUnlock"},
             popups + "/StageShopDiamond", 100},
+        // Chapter 1 won: chapter 2 is introduced once, as the road meets it.
+        {"ChapterNewGuide", {}, popups + "/ChapterNewGuide", 400, [] { MgrChapter::getInstance()->SetChapterMissionComplete(1, 3); }},
+        // Picking the squad needs more heroes than a squad holds, more than the demo has: opened
+        // as the chapter page opens it, over the demo's four.
+        {"ChapterHeroSelect", {}, popups + "/ChapterHeroSelect", 400, [] {
+                for (const int id : {2, 3, 4}) {
+                    MgrPlayer::getInstance()->OpenPlayer(MgrPlayer::CreatePlayerData(id));
+                }
+            },
+            [] {
+                ChapterPage* page = Engine::FindObjectOfType<ChapterPage>();
+                ASSERT_NE(page, nullptr);
+                ChapterHeroSelect::DoShow(page->heroSelectPrefab.get(), MgrChapter::getInstance()->GetChapterTemplate(1), page);
+            }},
+        // The piece's own dismantle shows once the guides that hide it are done.
+        {"EquipDismantleSolo", Then(detail, popups + "/EquipDetail/Dialog/BtnDismantle"), popups + "/EquipDismantleSolo", 400, closeGuides},
+        // The game dismantles one piece into the shared reward popup; this one-piece result is
+        // opened by code, for the bag's first piece.
+        {"EquipDismantleSoloResult", {}, popups + "/EquipDismantleSoloResult", 400, nullptr,
+            [] {
+                const std::shared_ptr<EquipData> piece = MgrEquipData::getInstance()->GetEquipData(1);
+                ASSERT_NE(piece, nullptr);
+                ASSERT_NE(EquipDismantleSoloResult::Show(
+                              Engine::Resources::LoadTemplate("MainScene/Equip/EquipDismantleSoloResult"), *piece),
+                    nullptr);
+            }},
+        // The paid pass's third tier lets the player pick one of its rewards.
+        {"DropRewardSelect", {chapter + "/BattlePassEnter",
+                                 popups + "/BattlePassView/RewardList/Content/Level3/Vip"},
+            popups + "/DropRewardSelect", 400, nullptr, [] {
+                MgrBattlePass& pass = *MgrBattlePass::getInstance();
+                pass.battlePassData()->isVip = true;
+                pass.battlePassData()->level = 3;
+            }},
+        // A store purchase waits behind the busy indicator until the store answers.
+        {"StageBusy", {std::string(kMain) + "/TabBar/TabShop", shop + "/Diamond/Pack1"}, popups + "/StageBusy", 400,
+            [] { Engine::Application::SetSetting("sdk.store.purchaseSeconds", 20.0); }},
     };
 }
 
@@ -278,8 +334,15 @@ TEST_P(ScreenCheckViews, ShowsItsTextsPicturesButtonsAndBarsWhole)
     }
     root->dataRoot->coin = 5000;
     root->dataRoot->diamond = row.diamond;
+    if (row.before) {
+        row.before();
+    }
     EnterMainScene();
     Seconds(1);
+    if (row.entered) {
+        row.entered();
+        Frames(2);
+    }
     const size_t logFrom = log.lines().size();
     for (const std::string& press : row.presses) {
         ASSERT_TRUE(Engine::UiDriver::Click(press)) << "press " << press << ": " << log.lines().back().text;
