@@ -10,7 +10,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 using App::InputScript;
 
@@ -205,7 +207,9 @@ TEST_F(InputScriptPlayTest, AWaitForASceneEndsWhenItIsLoadedAndATimedOutWaitName
 
 TEST(InputScriptHostTest, ARunWhoseWaitTimesOutEndsWithExitCode2)
 {
-    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "input-timeout";
+    // Per process: the test's own run and the whole program's run may go at once.
+    const std::filesystem::path dir =
+        std::filesystem::path(::testing::TempDir()) / ("input-timeout-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "wait.json") << "[{\"wait\":\"Canvas/NoSuchButton\",\"timeout\":5}]";
@@ -218,6 +222,7 @@ TEST(InputScriptHostTest, ARunWhoseWaitTimesOutEndsWithExitCode2)
     std::ifstream err(dir / "err.txt");
     const std::string text((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("input event 1: waited 5 frames for Canvas/NoSuchButton"), std::string::npos) << text;
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(InputScriptPlayTest, AChainedScriptCountsItsFramesFromTheEndOfTheOneBefore)
