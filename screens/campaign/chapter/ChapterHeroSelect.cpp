@@ -41,12 +41,7 @@ void MarkSelectionChanged() { MgrData::getInstance()->SetDirty(MgrPlayer::DataSa
 void ChapterHeroSelect::DoShow(
     const Engine::GameObject* prefab, const MgrChapter::ChapterTemplate* chapterTmpl, ChapterPage* page)
 {
-    ViewStack* stack = ViewStack::getInstance();
-    if (stack == nullptr || prefab == nullptr) {
-        return;
-    }
-    Engine::GameObject* popup = stack->CreatePopupView(ViewName, prefab, false);
-    ChapterHeroSelect* select = popup != nullptr ? popup->GetComponent<ChapterHeroSelect>() : nullptr;
+    ChapterHeroSelect* select = ViewStack::OpenStackPopup<ChapterHeroSelect>(ViewName, prefab);
     if (select == nullptr) {
         return;
     }
@@ -188,9 +183,7 @@ void ChapterHeroSelect::DoPlay()
 
 void ChapterHeroSelect::DoClose()
 {
-    if (ViewStack* stack = ViewStack::getInstance()) {
-        stack->DestroyPopupView(std::string(ViewName));
-    }
+    ViewStack::CloseStackPopup(ViewName);
 }
 
 } // namespace Game

@@ -53,9 +53,7 @@ void ChapterNewGuide::DoClose()
 {
     MgrChapter::getInstance()->SetChapterNewGuide(_guideChapterId);
     _guideChapterId = 0;
-    if (ViewStack* stack = ViewStack::getInstance()) {
-        stack->DestroyPopupView(std::string(ViewName));
-    }
+    ViewStack::CloseStackPopup(ViewName);
     if (Engine::IsAlive(gameObject())) {
         Engine::Destroy(gameObject());
     }

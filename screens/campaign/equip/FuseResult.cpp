@@ -266,9 +266,7 @@ void FuseResult::_showFinal()
 void FuseResult::DoClose()
 {
     if (_canClose) {
-        if (ViewStack* stack = ViewStack::getInstance()) {
-            stack->DestroyPopupView(std::string(ViewName));
-        }
+        ViewStack::CloseStackPopup(ViewName);
         return;
     }
     for (Engine::Tween& tween : _runningTweens) {

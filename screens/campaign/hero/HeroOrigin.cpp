@@ -17,12 +17,10 @@ QV_REGISTER_METHODS(HeroOrigin, DoClose)
 void HeroOrigin::Open(const Engine::GameObject* prefab, int heroId)
 {
     const MgrHero::HeroTemplate* tmpl = MgrHero::getInstance()->GetHeroTemplate(heroId);
-    ViewStack* stack = ViewStack::getInstance();
-    if (tmpl == nullptr || stack == nullptr || prefab == nullptr) {
+    if (tmpl == nullptr) {
         return;
     }
-    Engine::GameObject* obj = stack->CreatePopupView(ViewName, prefab, false);
-    if (HeroOrigin* origin = obj != nullptr ? obj->GetComponent<HeroOrigin>() : nullptr) {
+    if (HeroOrigin* origin = ViewStack::OpenStackPopup<HeroOrigin>(ViewName, prefab)) {
         origin->Show(tmpl->originId);
     }
 }
@@ -57,9 +55,7 @@ void HeroOrigin::Show(int originId)
 
 void HeroOrigin::DoClose()
 {
-    if (ViewStack* stack = ViewStack::getInstance()) {
-        stack->DestroyPopupView(std::string(ViewName));
-    }
+    ViewStack::CloseStackPopup(ViewName);
 }
 
 } // namespace Game

@@ -15,9 +15,7 @@ QV_REGISTER_METHODS(BattlePassPurchaseVIP, DoBuyVip, DoClose)
 
 void BattlePassPurchaseVIP::DoShow(const Engine::GameObject* prefab)
 {
-    if (ViewStack* stack = ViewStack::getInstance(); stack != nullptr && prefab != nullptr) {
-        stack->CreatePopupView(ViewName, prefab, false);
-    }
+    ViewStack::OpenStackPopup<BattlePassPurchaseVIP>(ViewName, prefab);
 }
 
 void BattlePassPurchaseVIP::Awake()
@@ -78,9 +76,7 @@ void BattlePassPurchaseVIP::DoBuyVip()
 
 void BattlePassPurchaseVIP::DoClose()
 {
-    if (ViewStack* stack = ViewStack::getInstance()) {
-        stack->DestroyPopupView(std::string(ViewName));
-    }
+    ViewStack::CloseStackPopup(ViewName);
 }
 
 } // namespace Game

@@ -23,9 +23,7 @@ QV_REGISTER_METHODS(BattlePassView, DoClose, DoHintExp, DoPurchaseVip)
 
 void BattlePassView::DoShow(const Engine::GameObject* prefab)
 {
-    if (ViewStack* stack = ViewStack::getInstance(); stack != nullptr && prefab != nullptr) {
-        stack->CreatePopupView(ViewName, prefab, true);
-    }
+    ViewStack::OpenStackPopup<BattlePassView>(ViewName, prefab, true);
 }
 
 void BattlePassView::DoPayBuyBattlePass()
@@ -47,9 +45,7 @@ int32_t BattlePassView::TimeLeft()
 
 void BattlePassView::DoClose()
 {
-    if (ViewStack* stack = ViewStack::getInstance()) {
-        stack->DestroyPopupView(std::string(ViewName));
-    }
+    ViewStack::CloseStackPopup(ViewName);
 }
 
 void BattlePassView::OnEnable()

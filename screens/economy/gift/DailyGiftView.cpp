@@ -17,16 +17,12 @@ QV_REGISTER_METHODS(DailyGiftView, DoClose)
 
 void DailyGiftView::DoShow(const Engine::GameObject* prefab)
 {
-    if (ViewStack* stack = ViewStack::getInstance(); stack != nullptr && prefab != nullptr) {
-        stack->CreatePopupView(ViewName, prefab, true);
-    }
+    ViewStack::OpenStackPopup<DailyGiftView>(ViewName, prefab, true);
 }
 
 void DailyGiftView::DoClose()
 {
-    if (ViewStack* stack = ViewStack::getInstance()) {
-        stack->DestroyPopupView(std::string(ViewName));
-    }
+    ViewStack::CloseStackPopup(ViewName);
 }
 
 void DailyGiftView::Awake()

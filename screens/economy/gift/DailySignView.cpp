@@ -12,16 +12,12 @@ QV_REGISTER_METHODS(DailySignView, DoClose)
 
 void DailySignView::DoShow(const Engine::GameObject* prefab)
 {
-    if (ViewStack* stack = ViewStack::getInstance(); stack != nullptr && prefab != nullptr) {
-        stack->CreatePopupView(ViewName, prefab, false);
-    }
+    ViewStack::OpenStackPopup<DailySignView>(ViewName, prefab);
 }
 
 void DailySignView::DoClose()
 {
-    if (ViewStack* stack = ViewStack::getInstance()) {
-        stack->DestroyPopupView(std::string(ViewName));
-    }
+    ViewStack::CloseStackPopup(ViewName);
 }
 
 void DailySignView::OnEnable()

@@ -17,16 +17,12 @@ QV_REGISTER_METHODS(TimeLimitGiftView, DoClose)
 
 void TimeLimitGiftView::DoShow(const Engine::GameObject* prefab)
 {
-    if (ViewStack* stack = ViewStack::getInstance(); stack != nullptr && prefab != nullptr) {
-        stack->CreatePopupView(ViewName, prefab, false);
-    }
+    ViewStack::OpenStackPopup<TimeLimitGiftView>(ViewName, prefab);
 }
 
 void TimeLimitGiftView::DoClose()
 {
-    if (ViewStack* stack = ViewStack::getInstance()) {
-        stack->DestroyPopupView(std::string(ViewName));
-    }
+    ViewStack::CloseStackPopup(ViewName);
 }
 
 void TimeLimitGiftView::OnEnable()

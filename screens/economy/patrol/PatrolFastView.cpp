@@ -31,9 +31,7 @@ void ShowGranted(const std::optional<std::vector<ExtraDropInstance>>& granted)
 
 void PatrolFastView::DoShow(const Engine::GameObject* prefab)
 {
-    if (ViewStack* stack = ViewStack::getInstance(); stack != nullptr && prefab != nullptr) {
-        stack->CreatePopupView(ViewName, prefab, false);
-    }
+    ViewStack::OpenStackPopup<PatrolFastView>(ViewName, prefab);
 }
 
 void PatrolFastView::Awake()
@@ -56,9 +54,7 @@ void PatrolFastView::Awake()
 
 void PatrolFastView::DoClose()
 {
-    if (ViewStack* stack = ViewStack::getInstance()) {
-        stack->DestroyPopupView(std::string(ViewName));
-    }
+    ViewStack::CloseStackPopup(ViewName);
 }
 
 void PatrolFastView::DoFastRewardByAdv()

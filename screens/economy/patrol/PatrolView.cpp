@@ -35,16 +35,12 @@ bool IsRate(const ExtraDropInstance& drop)
 
 void PatrolView::DoShow(const Engine::GameObject* prefab)
 {
-    if (ViewStack* stack = ViewStack::getInstance(); stack != nullptr && prefab != nullptr) {
-        stack->CreatePopupView(ViewName, prefab, true);
-    }
+    ViewStack::OpenStackPopup<PatrolView>(ViewName, prefab, true);
 }
 
 void PatrolView::DoClose()
 {
-    if (ViewStack* stack = ViewStack::getInstance()) {
-        stack->DestroyPopupView(std::string(ViewName));
-    }
+    ViewStack::CloseStackPopup(ViewName);
 }
 
 void PatrolView::Awake() { _showHeroes(); }

@@ -51,9 +51,7 @@ void ShopBaoxiangDetail::DoBuy()
 
 void ShopBaoxiangDetail::DoClose()
 {
-    if (ViewStack* stack = ViewStack::getInstance()) {
-        stack->DestroyPopupView(std::string(ViewName));
-    }
+    ViewStack::CloseStackPopup(ViewName);
 }
 
 } // namespace Game

@@ -44,12 +44,7 @@ void PlayEffectUnder(const Engine::GameObject* prefab, Engine::RectTransform* pa
 void ShopBaoxiangResult::DoOpen(int chestId, const Engine::GameObject* prefab, const std::vector<ExtraDropInstance>& drops,
     const std::set<int>& newHeroIds, std::function<void()> completeFunc)
 {
-    ViewStack* stack = ViewStack::getInstance();
-    if (stack == nullptr || prefab == nullptr) {
-        return;
-    }
-    Engine::GameObject* popup = stack->CreatePopupView(ViewName, prefab, false);
-    if (auto* result = popup != nullptr ? popup->GetComponent<ShopBaoxiangResult>() : nullptr) {
+    if (auto* result = ViewStack::OpenStackPopup<ShopBaoxiangResult>(ViewName, prefab)) {
         result->Show(chestId, drops, newHeroIds, std::move(completeFunc));
     }
 }
@@ -250,9 +245,7 @@ void ShopBaoxiangResult::DoSkip()
 void ShopBaoxiangResult::DoClose()
 {
     std::function<void()> complete = std::move(_completeFunc);
-    if (ViewStack* stack = ViewStack::getInstance()) {
-        stack->DestroyPopupView(std::string(ViewName));
-    }
+    ViewStack::CloseStackPopup(ViewName);
     if (complete) {
         complete();
     }

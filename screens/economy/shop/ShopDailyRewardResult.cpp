@@ -16,12 +16,7 @@ QV_REGISTER_METHODS(ShopDailyRewardResult, DoClose)
 void ShopDailyRewardResult::DoOpen(int tmplId, const Engine::GameObject* prefab,
     const std::vector<ExtraDropInstance>& rewards, std::function<void()> completeFunc)
 {
-    ViewStack* stack = ViewStack::getInstance();
-    if (stack == nullptr || prefab == nullptr) {
-        return;
-    }
-    Engine::GameObject* popup = stack->CreatePopupView(ViewName, prefab, false);
-    if (auto* result = popup != nullptr ? popup->GetComponent<ShopDailyRewardResult>() : nullptr) {
+    if (auto* result = ViewStack::OpenStackPopup<ShopDailyRewardResult>(ViewName, prefab)) {
         result->_completeFunc = std::move(completeFunc);
         result->Show(rewards);
     }
@@ -71,9 +66,7 @@ void ShopDailyRewardResult::Show(const std::vector<ExtraDropInstance>& rewards)
 void ShopDailyRewardResult::DoClose()
 {
     std::function<void()> complete = std::move(_completeFunc);
-    if (ViewStack* stack = ViewStack::getInstance()) {
-        stack->DestroyPopupView(std::string(ViewName));
-    }
+    ViewStack::CloseStackPopup(ViewName);
     if (complete) {
         complete();
     }
