@@ -19,13 +19,13 @@ namespace Game {
 
 class CardRand : public MissionObject {
     QV_COMPONENT(CardRand, MissionObject, "Game.CardRand")
-    QV_FIELDS(extraDropId, extraDropConfigPath, cardComps, ndAppear, ndDraw, ndTake, ndTakeAll, btClose, ndScreenClose, drawAudio,
-        autoDrawTime, randCost)
+    QV_FIELDS(extraDropId, extraDropConfigPath, cardComps, ndAppear, ndDraw, ndTake, ndTakeAll, btClose, ndScreenClose,
+        drawAudio, autoDrawTime, randCost)
 
 public:
     static constexpr const char* ViewName = "CardRand";
 
-    // The drop template of the chapter's shared container rolled for the cards.
+    // The drop template rolled for the cards, in the chapter's shared container or the table below.
     int extraDropId = 0;
     // A drop table of its own, for a draw that no chapter holds; empty: the chapter's.
     std::string extraDropConfigPath;
