@@ -57,10 +57,19 @@ bool CardRand::_shown(const Engine::Ref<Engine::GameObject>& node)
     return object != nullptr && object->activeSelf();
 }
 
+ExtraDropContainer* CardRand::_drops()
+{
+    if (extraDropConfigPath.empty()) {
+        return &ExtraDropMgr::getInstance()->container();
+    }
+    // Loaded once: the same path again keeps what is held.
+    return _ownDrops.SetExtraDropConfig(extraDropConfigPath) ? &_ownDrops : nullptr;
+}
+
 void CardRand::OnTriggered()
 {
-    ExtraDropMgr& drops = *ExtraDropMgr::getInstance();
-    if (drops.GetExtraDropTemplate(extraDropId) == nullptr) {
+    ExtraDropContainer* drops = _drops();
+    if (drops == nullptr || drops->GetExtraDropTemplate(extraDropId) == nullptr) {
         Engine::Debug::LogError("extra drop template id " + std::to_string(extraDropId) + " not exist");
         gameObject()->SetActive(false);
         return;
@@ -69,7 +78,7 @@ void CardRand::OnTriggered()
     // Deal: each leaf the roll delivers goes to the next card, while cards are left.
     _dealt = 0;
     const int cards = static_cast<int>(cardComps.size());
-    drops.container().DoDrop(extraDropId, [this, cards](ExtraDropTemplate& leaf) {
+    drops->DoDrop(extraDropId, [this, cards](ExtraDropTemplate& leaf) {
         CardRandNode* card = nullptr;
         while (_dealt < cards && card == nullptr) {
             card = _card(_dealt);

@@ -9,6 +9,9 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "framework/audio/GameAudio.h"
+#include "progression/ExtraDropContainer.h"
+
+#include <string>
 
 #include <vector>
 
@@ -16,14 +19,16 @@ namespace Game {
 
 class CardRand : public MissionObject {
     QV_COMPONENT(CardRand, MissionObject, "Game.CardRand")
-    QV_FIELDS(extraDropId, cardComps, ndAppear, ndDraw, ndTake, ndTakeAll, btClose, ndScreenClose, drawAudio,
-        autoDrawTime, randCost)
+    QV_FIELDS(extraDropId, extraDropConfigPath, cardComps, ndAppear, ndDraw, ndTake, ndTakeAll, btClose, ndScreenClose,
+        drawAudio, autoDrawTime, randCost)
 
 public:
     static constexpr const char* ViewName = "CardRand";
 
-    // The drop template of the chapter's shared container rolled for the cards.
+    // The drop template rolled for the cards, in the chapter's shared container or the table below.
     int extraDropId = 0;
+    // A drop table of its own, for a draw that no chapter holds; empty: the chapter's.
+    std::string extraDropConfigPath;
     // In deal order.
     std::vector<Engine::Ref<CardRandNode>> cardComps;
     // The button groups: before the shuffle, after it, after the first pick, all taken.
@@ -67,6 +72,8 @@ private:
     CardRandNode* _card(int index) const;
     static void _show(const Engine::Ref<Engine::GameObject>& node, bool shown);
     static bool _shown(const Engine::Ref<Engine::GameObject>& node);
+    // The table the cards are rolled from; null when its file does not load.
+    ExtraDropContainer* _drops();
 
     Engine::Ref<Engine::Animator> _animator;
     bool _isDrawed = false;
@@ -75,6 +82,7 @@ private:
     Engine::Quaternion _oriQuaternion{1.0f, 0.0f, 0.0f, 0.0f};
     float _autoDrawTimeTick = 0.0f;
     int _dealt = 0;
+    ExtraDropContainer _ownDrops;
 };
 
 } // namespace Game

@@ -1,5 +1,6 @@
 #include "screens/economy/card/CardCurrency.h"
 
+#include "engine/Log.h"
 #include "framework/run/GameGlobalParam.h"
 #include "framework/ui/GameUI.h"
 #include "progression/ExtraDropInstance.h"
@@ -23,6 +24,12 @@ void CardCurrency::DoShow(Engine::Graphic* txtDesc, Engine::Graphic* txtAmt)
 {
     Utility::GameUI::SetText(txtDesc, std::string(_nameKey));
     Utility::GameUI::SetText(txtAmt, std::nullopt, _amount);
+}
+
+void CardAether::DoShow(Engine::Graphic* txtDesc, Engine::Graphic* txtAmt)
+{
+    CardCurrency::DoShow(txtDesc, txtAmt);
+    Engine::Debug::Log("CardAether shows " + std::to_string(amount()) + " aether");
 }
 
 void CardCurrency::DoTakeResult() { ExtraDropMgr::DoGameDrop(_dropType, _amount, 0, 0); }

@@ -43,6 +43,7 @@ class CardAether : public CardCurrency {
 
 public:
     CardAether();
+    void DoShow(Engine::Graphic* txtDesc, Engine::Graphic* txtAmt) override;
 };
 
 } // namespace Game

@@ -35,6 +35,8 @@ void CardEquip::DoShow(Engine::Graphic* txtDesc, Engine::Graphic* txtAmt)
     }
     Utility::GameUI::SetText(txtDesc, tmpl->name);
     Utility::GameUI::SetText(txtAmt, std::nullopt, 1);
+    Engine::Debug::Log("CardEquip shows equipment " + std::to_string(_equipTmplId) + " of quality " +
+        std::to_string(_equipQuality));
 }
 
 void CardEquip::DoTakeResult()

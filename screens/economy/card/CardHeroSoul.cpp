@@ -37,6 +37,7 @@ void CardHeroSoul::DoShow(Engine::Graphic* txtDesc, Engine::Graphic* txtAmt)
     }
     Utility::GameUI::SetText(txtDesc, tmpl->name);
     Utility::GameUI::SetText(txtAmt, std::nullopt, _amount);
+    Engine::Debug::Log("CardHeroSoul shows " + std::to_string(_amount) + " souls of hero " + std::to_string(_heroId));
 }
 
 void CardHeroSoul::DoTakeResult()

@@ -265,6 +265,37 @@ TEST_F(CardRandTest, ADrawWithoutTemplateOrRewardDoesNotOpen)
     EXPECT_TRUE(log.Contains("extra drop template id 20 deals no card"));
 }
 
+// A draw that names a table of its own rolls that table, not the chapter's; a table that does not
+// load opens nothing.
+TEST_F(CardRandTest, ADrawWithATableOfItsOwnRollsItAndAMissingTableDoesNotOpen)
+{
+    Leaf(21, 10);
+    Root(20, {21});
+    TestSupport::WriteAsset(root, "Tables/Own.json",
+        R"({"configs":[{"id":20,"subIds":[21,22]},)"
+        R"({"id":21,"probability":100000000,"prefabPath":"Faces/Coin","dropType":1,"dropParamA":77},)"
+        R"({"id":22,"probability":100000000,"prefabPath":"Faces/Coin","dropType":1,"dropParamA":33}]})");
+    CardRand* draw = MakeDraw(3);
+    draw->extraDropConfigPath = "Tables/Own";
+    Open();
+    ASSERT_TRUE(draw->gameObject()->activeSelf());
+    EXPECT_EQ(draw->dealtCount(), 2);
+    draw->DoDraw();
+    draw->DoSelect(0);
+    EXPECT_TRUE(LootCoins() == 77 || LootCoins() == 33) << LootCoins();
+    draw->DoClose();
+    Mission::MissionManager::getInstance()->SetMissionParam(1, 0);
+    Engine::Destroy(draw->gameObject());
+    Frames(1);
+
+    CardRand* lost = MakeDraw(3);
+    lost->extraDropConfigPath = "Tables/Missing";
+    Open();
+    EXPECT_FALSE(lost->gameObject()->activeSelf());
+    EXPECT_FALSE(squad->IsGameLocked());
+    EXPECT_TRUE(log.Contains("Extra drop config Tables/Missing not exist"));
+}
+
 TEST_F(CardRandTest, TheAutoDrawRunsOnRealTimeDuringTheLock)
 {
     Leaf(21, 10);
