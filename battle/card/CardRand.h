@@ -12,7 +12,6 @@
 #include "progression/ExtraDropContainer.h"
 
 #include <string>
-
 #include <vector>
 
 namespace Game {
