@@ -60,6 +60,13 @@ GameObject* GameObjectPool::GameObjectPoolRule::Fetch(Engine::Object*)
 void GameObjectPool::GameObjectPoolRule::Return(GameObject* obj, const UsedObjectInfo&, bool onDestroy)
 {
     --_usedAmount;
+    // At quit the registry closes before the last objects give themselves back: nothing to keep.
+    if (!QV::QvMain::IsStarted()) {
+        if (!onDestroy) {
+            Engine::Destroy(obj);
+        }
+        return;
+    }
     if (!onDestroy) {
         ++_cacheAmount;
     }

@@ -1,6 +1,7 @@
 #include "framework/pool/utility/GamePool.h"
 
 #include "engine/Log.h"
+#include "engine/Runtime.h"
 #include "framework/pool/GoPoolService.h"
 #include "framework/core/QvMain.h"
 
@@ -23,7 +24,15 @@ Engine::GameObject* GamePool::Fetch(const Engine::GameObject* prefab)
     return service.Fetch(prefab);
 }
 
-void GamePool::Return(Engine::GameObject* obj) { QV::QvMain::Get<QV::GoPoolService>().Return(obj, false); }
+void GamePool::Return(Engine::GameObject* obj)
+{
+    // At quit the registry closes before the last objects give themselves back.
+    if (!QV::QvMain::IsStarted()) {
+        Engine::Destroy(obj);
+        return;
+    }
+    QV::QvMain::Get<QV::GoPoolService>().Return(obj, false);
+}
 
 void GamePool::Clear() { getInstance()->_inited.clear(); }
 

@@ -6,6 +6,8 @@
 #include "framework/pool/GoPoolService.h"
 #include "framework/core/QvMain.h"
 #include "framework/pool/utility/GamePool.h"
+#include "framework/core/SingletonApplicationQuit.h"
+#include "framework/runtime/GameUnscaledCallback.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;
@@ -200,6 +202,30 @@ TEST_F(GameObjectPoolTest, DelayedReturnsGoBackLateInTheFrameUnlessFetchedAgain)
     EXPECT_EQ(Game::GamePool::Fetch(bullet), a);
     Frames(1);
     EXPECT_TRUE(a->activeSelf());
+}
+
+// At quit the registry closes first; objects still out give themselves back as the quit clear
+// disables them (a hit effect's timer, say), and go with nothing left to hold them.
+TEST_F(GameObjectPoolTest, AnObjectGivenBackAfterTheRegistryClosedAtQuitIsDestroyedWithoutAnError)
+{
+    GameObject* bullet = Template("Pools/Bullet");
+    Ref<GameObject> effect(GameObjectPool::Fetch(bullet));
+    Ref<GameObject> plain(Utility::GamePool::Fetch(bullet));
+    ASSERT_TRUE(effect && plain);
+    const ObjectId kept = effect->objectId();
+    Utility::GameUnscaledCallback::DelayCallback(effect.get(), 5.0f, [kept](bool) {
+        if (auto* go = dynamic_cast<GameObject*>(ObjectTable::Resolve(kept))) {
+            GameObjectPool::Return(go);
+        }
+    });
+    QV::QvMain::Quit();
+    ASSERT_FALSE(QV::QvMain::IsStarted());
+    Utility::SingletonApplicationQuit::DoApplicationQuitClear();
+    Utility::GamePool::Return(plain.get());
+    Frames(1);
+    EXPECT_FALSE(effect);
+    EXPECT_FALSE(plain);
+    EXPECT_EQ(Errors(), 0);
 }
 
 TEST_F(GameObjectPoolTest, PlainFrontRegistersEachTemplateOnce)
