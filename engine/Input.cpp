@@ -59,6 +59,19 @@ void Input::ReleaseAll()
     }
 }
 
+void Input::Reset()
+{
+    InputState& s = S();
+    s.requested.reset();
+    s.taps.reset();
+    s.held.reset();
+    s.previous.reset();
+    s.touches.clear();
+    s.touchQueue.clear();
+    s.axes.clear();
+    s.buttons.clear();
+}
+
 int Input::touchCount() { return static_cast<int>(S().touches.size()); }
 Touch Input::GetTouch(int index)
 {

@@ -43,6 +43,8 @@ public:
     // Down for the next frame, released the frame after.
     static void TapKey(KeyCode key);
     static void ReleaseAll();
+    // Back to nothing held or touched, queued steps dropped: how a new runtime starts.
+    static void Reset();
 
     // Touches of this frame, in the order the fingers went down (an ended one stays for its frame).
     static int touchCount();

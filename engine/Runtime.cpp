@@ -218,6 +218,8 @@ void Runtime::Initialize(const Settings& settings)
     if (!s.initialized) {
         Time::Reset();
         Application::Reset();
+        // A finger an earlier runtime left down would drag this one's first touch.
+        Input::Reset();
         // A game may have turned its log off (a release run): the next runtime is heard again.
         Debug::SetLogEnabled(true);
     }

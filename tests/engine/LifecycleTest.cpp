@@ -283,4 +283,27 @@ TEST_F(LifecycleTest, ALogTurnedOffEndsWithItsRuntime)
     EXPECT_TRUE(log.Contains("heard"));
 }
 
+TEST_F(LifecycleTest, AFingerOrAnAxisHeldEndsWithItsRuntime)
+{
+    Input::TouchDown(0, {540.0f, 700.0f});
+    Input::SetAxis("Horizontal", 1.0f);
+    Input::SetButton("Fire1", true);
+    Frames(1);
+    ASSERT_EQ(Input::touchCount(), 1);
+    Input::TouchMove(0, {600.0f, 900.0f});
+    const Runtime::Settings settings = Runtime::settings();
+    Runtime::Shutdown();
+    Runtime::Initialize(settings);
+    Frames(1);
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_EQ(Input::GetAxis("Horizontal"), 0.0f);
+    EXPECT_FALSE(Input::GetButton("Fire1"));
+    // The next runtime's first touch goes down where it is put, not where the old one was.
+    Input::TouchDown(0, {100.0f, 200.0f});
+    Frames(1);
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(100.0f, 200.0f));
+}
+
 } // namespace
