@@ -8,6 +8,7 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
 #include "framework/run/GameLogicGlobal.h"
+#include "framework/ui/MainCanvas.h"
 #include "progression/ExtraDropMgr.h"
 
 namespace Game {
@@ -131,6 +132,8 @@ Engine::Task<> GBLReward::_chestSequence(Engine::Ref<GBLReward> self)
     }
     if (Engine::GameObject* ui = screen->ndUI.get()) {
         ui->SetActive(true);
+        // Hidden when the canvas last localized: its texts still hold their keys.
+        MainCanvas::OnObjectDirty();
     }
     if (Engine::GameObject* box = screen->ndChest.get()) {
         box->SetActive(false);

@@ -18,15 +18,24 @@
 
 namespace TestSupport {
 
-ScreenCheck::ScreenCheck() : _english(LanguageKeys("Lang_English.json")), _french(LanguageKeys("Lang_French.json")) {}
+ScreenCheck::ScreenCheck() : _english(LanguageTable("Lang_English.json")), _french(LanguageKeys("Lang_French.json")) {}
 
-std::set<std::string> ScreenCheck::LanguageKeys(const char* table)
+std::map<std::string, std::string> ScreenCheck::LanguageTable(const char* table)
 {
     std::ifstream in(DemoAssetsPath() / "Config" / table);
     const Engine::Json j = Engine::Json::parse(in);
-    std::set<std::string> keys;
+    std::map<std::string, std::string> rows;
     for (const Engine::Json& row : j.at("translates")) {
-        keys.insert(row.value("str", ""));
+        rows.emplace(row.value("str", ""), row.value("desc", ""));
+    }
+    return rows;
+}
+
+std::set<std::string> ScreenCheck::LanguageKeys(const char* table)
+{
+    std::set<std::string> keys;
+    for (const auto& [key, text] : LanguageTable(table)) {
+        keys.insert(key);
     }
     return keys;
 }
@@ -76,7 +85,8 @@ bool ScreenCheck::Reachable(const Engine::GameObject* o, Engine::Rect r)
 
 bool ScreenCheck::KeyLike(const std::string& s)
 {
-    static const std::regex key("[A-Za-z][A-Za-z0-9]*(_[A-Za-z0-9]+)+|[A-Z][a-z0-9]+([A-Z][a-z0-9]*)+");
+    static const std::regex key(
+        "[A-Za-z][A-Za-z0-9]*(_[A-Za-z0-9]+)+|[A-Z][a-z0-9]+([A-Z][a-z0-9]*)+|[a-z]+([A-Z][a-z0-9]*)+");
     return std::regex_match(s, key);
 }
 
@@ -100,12 +110,25 @@ void ScreenCheck::Look(const std::string& view, const Engine::GameObject* root, 
             } else if (loc->oriFormat()) {
                 key = *loc->oriFormat();
             }
+            // A value handed to a text whose format has no place for it never reaches the screen.
+            if (loc->textParam && loc->textParam->rep1.kind() != Utility::TextArg::Kind::Null) {
+                const auto row = loc->textParam->repFormat ? _english.find(*loc->textParam->repFormat) : _english.end();
+                const std::string format =
+                    row != _english.end() ? row->second : loc->textParam->repFormat.value_or("");
+                if (format.find('{') == std::string::npos) {
+                    out.push_back({view, name, "value not shown"});
+                }
+            }
         }
         if (key.empty() && KeyLike(shown)) {
             key = shown;
         }
         if (!key.empty() && KeyLike(key) && (_english.count(key) == 0 || _french.count(key) == 0)) {
             out.push_back({view, name, "missing key " + key});
+        }
+        // A key shown as it is, though the table has its text.
+        if (const auto row = _english.find(shown); row != _english.end() && row->second != shown) {
+            out.push_back({view, name, "untranslated key " + shown});
         }
     }
     if (const auto* button = o->GetComponent<Engine::Button>(); button != nullptr && button->IsInteractable()) {

@@ -1,11 +1,12 @@
 #pragma once
-// A screen looked over as a player sees it: raw language keys, unfilled formats, pictures that did
-// not load, buttons that cannot be brought onto the screen and bars whose fill does not show their
-// value, each fault named by its view and object.
+// A screen looked over as a player sees it: raw language keys, unfilled formats, values given to a
+// text with no place to show them, pictures that did not load, buttons that cannot be brought onto
+// the screen and bars whose fill does not show their value, each fault named by its view and object.
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/UiDriver.h"
 
+#include <map>
 #include <set>
 #include <string>
 #include <tuple>
@@ -27,7 +28,8 @@ public:
     // Reads the demo's English and French language tables.
     ScreenCheck();
 
-    // The keys of a language table of the demo content ("Lang_English.json").
+    // The keys of a language table of the demo content ("Lang_English.json"), with their texts.
+    static std::map<std::string, std::string> LanguageTable(const char* table);
     static std::set<std::string> LanguageKeys(const char* table);
     // The path of an object below root, root's own name for root itself.
     static std::string PathUnder(const Engine::GameObject* root, const Engine::GameObject* o);
@@ -49,7 +51,8 @@ public:
     static std::string Listed(const std::vector<ScreenFault>& faults);
 
 private:
-    std::set<std::string> _english, _french;
+    std::map<std::string, std::string> _english;
+    std::set<std::string> _french;
 };
 
 } // namespace TestSupport

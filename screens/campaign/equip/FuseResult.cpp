@@ -207,6 +207,8 @@ void FuseResult::_showFinal()
     EquipLook::SetShown(_node(1), true);
     EquipLook::SetShown(_node(2), true);
     EquipLook::SetShown(resultSet.get(), true);
+    // Hidden when the canvas last localized: its labels still hold their keys.
+    MainCanvas::OnObjectDirty();
     if (tmpl == nullptr) {
         return;
     }
