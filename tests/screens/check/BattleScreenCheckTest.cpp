@@ -82,8 +82,10 @@ constexpr long kSettleFrames = 30;
 constexpr const char* kPlay = "Canvas/ViewRoot/MainRoot/MainView/Pages/Content/ChapterPage/BtnPlay";
 
 // The roads through the battle, each from a save past the tutorial: chapter 1 launched from the
-// chapter page and walked to its win, or stood still to its loss; the older scene scripts' scene.
-enum class Road { Win, Loss, OlderScripts };
+// chapter page and walked to its win, or stood still to its loss, or the road past the tutorial to
+// its end (the win, the shop, the hero screens and the loss that raises the account's level); the
+// older scene scripts' scene.
+enum class Road { Win, Loss, Whole, OlderScripts };
 
 struct RoadRow {
     std::string view;
@@ -122,6 +124,7 @@ std::vector<RoadRow> RoadRows()
         {"StageWin", Road::Win, "", {}, "Canvas/StageWin(Clone)", "Canvas/StageWin(Clone)/BtnClose"},
         {"StageRevive", Road::Loss, "", {}, "Canvas/StageRevive(Clone)", "Canvas/StageRevive(Clone)/BtnClose"},
         {"StageLose", Road::Loss, "", {}, "Canvas/StageLose(Clone)", "Canvas/StageLose(Clone)/BtnClose"},
+        {"GameLevelReward", Road::Whole, "", {}, "Canvas/GameLevelReward(Clone)", "Canvas/GameLevelReward(Clone)/BtnTake"},
         {"OlderSkillSelect", Road::OlderScripts, "", {}, "OldCanvas/Picker", "OldCanvas/Picker/View/Content/Card1"},
     };
 }
@@ -130,9 +133,14 @@ std::vector<RoadRow> RoadRows()
 Engine::Json RowScript(const RoadRow& row)
 {
     Engine::Json road = Engine::Json::array();
-    const std::vector<std::string> scripts = row.road == Road::OlderScripts ? std::vector<std::string>{"OlderScripts.json"}
-        : row.road == Road::Win ? std::vector<std::string>{"NewPlayer.json", "Chapter1Win.json"}
-                                : std::vector<std::string>{"NewPlayer.json", "StandStill.json"};
+    std::vector<std::string> scripts = {"NewPlayer.json", "Chapter1Win.json"};
+    if (row.road == Road::Loss) {
+        scripts = {"NewPlayer.json", "StandStill.json"};
+    } else if (row.road == Road::Whole) {
+        scripts = {"NewPlayer.json", "Chapter1Win.json", "RoadShop.json", "RoadHero.json", "RoadLoss.json"};
+    } else if (row.road == Road::OlderScripts) {
+        scripts = {"OlderScripts.json"};
+    }
     for (const std::string& name : scripts) {
         for (const Engine::Json& e : ReadScript(name)) {
             road.push_back(e);
@@ -186,7 +194,7 @@ TEST_P(BattleRoadScreens, ShowsItsTextsPicturesButtonsAndBarsWhole)
     options.saveDir = _home.string();
     options.seed = 7;
     options.calendarStart = 1800000000;
-    options.seconds = row.road == Road::Win ? 150.0 : 60.0;
+    options.seconds = row.road == Road::Whole ? 600.0 : row.road == Road::Win ? 150.0 : 60.0;
     options.input = std::move(script);
     if (row.road == Road::OlderScripts) {
         options.scene = "OlderScripts";
