@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -187,6 +188,25 @@ std::string Apply(
                 widthClamped = true;
             }
             return IntegerWithDigits(arg.intValue(), digits);
+        }
+        return TextFormat::ToText(arg);
+    case TextArg::Kind::Float:
+    case TextArg::Kind::Double:
+        if (!itemFormat.empty() && (itemFormat.front() == 'F' || itemFormat.front() == 'f')) {
+            const double value = arg.kind() == TextArg::Kind::Float ? arg.floatValue() : arg.doubleValue();
+            if (!std::isfinite(value)) {
+                return TextFormat::ToText(arg);
+            }
+            // Fixed point, two decimals unless the item names how many.
+            int digits = 2;
+            if (itemFormat.size() > 1) {
+                const std::string_view d = itemFormat.substr(1);
+                std::from_chars(d.data(), d.data() + d.size(), digits);
+            }
+            digits = std::clamp(digits, 0, 15);
+            char buf[400];
+            const auto r = std::to_chars(buf, buf + sizeof(buf), value, std::chars_format::fixed, digits);
+            return r.ec == std::errc() ? std::string(buf, r.ptr) : TextFormat::ToText(arg);
         }
         return TextFormat::ToText(arg);
     default:
