@@ -35,6 +35,10 @@ void SkillCollect::OnTriggered()
             SkillSelect::DoSkillSelect(skillResult->skill);
         }
     }
+    // A team-wide skill names the squad in the title; the hero's picture stays as it is.
+    if (skillResult && skillPlayerId <= 0) {
+        SkillSelect::ShowHeroOrSquad(skillPlayerId, {title}, nullptr);
+    }
     if (skillPlayerId > 0) {
         SkillSelect::ShowHero(skillPlayerId, {title}, heroRawImage.get());
         if (showEffect) {

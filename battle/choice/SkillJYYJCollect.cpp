@@ -1,11 +1,8 @@
 #include "battle/choice/SkillJYYJCollect.h"
 
-#include "account/MgrLang.h"
 #include "battle/choice/SkillSelect.h"
 #include "battle/ui/GuideSkill.h"
 #include "framework/run/GameLogicGlobal.h"
-#include "framework/ui/GameUI.h"
-#include "progression/MgrHero.h"
 #include "skill/skill/Skill.h"
 
 namespace Game {
@@ -20,15 +17,7 @@ void SkillJYYJCollect::OnTriggered()
     skillResult = showSkill;
     if (skillResult && skillResult->skill != nullptr) {
         const std::shared_ptr<Skill::Skill>& skill = skillResult->skill;
-        SkillSelect::ShowHero(skill->playerTmplId, titles, heroRawImage.get(), true);
-        // A team-wide skill has no hero to name: the title names the squad.
-        if (MgrHero::getInstance()->GetHeroTemplate(skill->playerTmplId) == nullptr) {
-            for (const Engine::Ref<Engine::Graphic>& title : titles) {
-                if (title.get() != nullptr && title->gameObject()->activeInHierarchy()) {
-                    Utility::GameUI::SetText(title.get(), std::nullopt, MgrLang::GetDesc("SkillTeamWide"));
-                }
-            }
-        }
+        SkillSelect::ShowHeroOrSquad(skill->playerTmplId, titles, heroRawImage.get(), true);
         if (SkillSelectNode* card = skillComp.get()) {
             card->ShowSkill(skill, nullptr, 0.0f);
         }

@@ -187,6 +187,21 @@ void SkillSelect::ShowHero(
     }
 }
 
+void SkillSelect::ShowHeroOrSquad(
+    int playerId, const std::vector<Engine::Ref<Engine::Graphic>>& titles, HeroRawImage* image, bool activeOnly)
+{
+    ShowHero(playerId, titles, image, activeOnly);
+    if (MgrHero::getInstance()->GetHeroTemplate(playerId) != nullptr) {
+        return;
+    }
+    for (const Engine::Ref<Engine::Graphic>& ref : titles) {
+        Engine::Graphic* title = ref.get();
+        if (title != nullptr && (!activeOnly || title->gameObject()->activeInHierarchy())) {
+            Utility::GameUI::SetText(title, std::nullopt, MgrLang::GetDesc("SkillTeamWide"));
+        }
+    }
+}
+
 void SkillSelect::OnSelectSkill(const std::shared_ptr<Skill::Skill>& skill)
 {
     if (!_isShow || skill == nullptr) {

@@ -63,6 +63,9 @@ public:
     // the hero.
     static void ShowHero(int playerId, const std::vector<Engine::Ref<Engine::Graphic>>& titles, HeroRawImage* image,
         bool activeOnly = false);
+    // As ShowHero; a team-wide skill has no hero to name, and its titles name the squad.
+    static void ShowHeroOrSquad(int playerId, const std::vector<Engine::Ref<Engine::Graphic>>& titles,
+        HeroRawImage* image, bool activeOnly = false);
 
     void Awake() override;
     bool IsConditionMatch() override;

@@ -1,8 +1,10 @@
 #include "account/MgrPlayer.h"
+#include "battle/choice/SkillCollect.h"
 #include "battle/choice/SkillSelect.h"
 #include "battle/join/HeroRevive.h"
 #include "battle/mission/MissionManager.h"
 #include "engine/Engine.h"
+#include "engine/ui/UiDriver.h"
 #include "framework/run/GameLogicGlobal.h"
 #include "hero/body/PlayerCtrl.h"
 #include "hero/move/PlayerRun.h"
@@ -11,6 +13,8 @@
 #include "hero/squad/PlayerController.h"
 #include "support/CommitQueue.h"
 #include "support/EngineTest.h"
+
+#include <algorithm>
 
 using namespace Game;
 
@@ -83,6 +87,34 @@ TEST_F(HeroJoinsSceneTest, AtTheCampTheFallenHeroComesBackAndTheFightingOneGetsA
     EXPECT_EQ(log.Count("SkillSelect offers Skills/DemoHero2"), 0);
     EXPECT_TRUE(log.Contains("MissionRandJoinEffect plays the new skill effect of hero 1"));
     EXPECT_TRUE(log.Contains("MissionRandJoinEffect plays the join effect of hero 2"));
+}
+
+// Behind the squad's start a stone grants a skill drawn from the team-wide offers at once; its
+// screen only shows what was won, and closing it lets the battle go on.
+TEST_F(HeroJoinsSceneTest, TheStoneBehindTheStartGrantsADrawnSkillAtOnceAndItsScreenOnlyShowsIt)
+{
+    Seconds(0.2);
+    Engine::GameObject* hero = Body(1);
+    ASSERT_NE(hero, nullptr);
+    hero->GetComponent<PlayerRun>()->SetEnabled(false);
+    hero->transform()->SetPosition(Engine::Vector3(0.0f, 0.0f, -6.0f));
+    Seconds(0.6);
+    EXPECT_TRUE(log.Contains("MissionTrigger Stone triggered"));
+    EXPECT_EQ(Param(31), 1);
+    EXPECT_TRUE(log.Contains("rand result playerId 0"));
+    Engine::GameObject* screen = Engine::GameObject::Find("Canvas/SkillCollect");
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->activeInHierarchy());
+    EXPECT_TRUE(PlayerController::getInstance()->IsGameLocked());
+    // Granted before the player closes the screen.
+    const SkillCollect* collect = screen->GetComponent<SkillCollect>();
+    ASSERT_TRUE(collect->skillResult.has_value());
+    const std::vector<PlayerManager::SkillPtr>& held = PlayerManager::getInstance()->skills();
+    EXPECT_NE(std::find(held.begin(), held.end(), collect->skillResult->skill), held.end());
+    ASSERT_TRUE(Engine::UiDriver::Click("Canvas/SkillCollect/BtnClose"));
+    Frames(2);
+    EXPECT_FALSE(PlayerController::getInstance()->IsGameLocked());
+    EXPECT_EQ(Engine::GameObject::Find("Canvas/SkillCollect"), nullptr);
 }
 
 } // namespace

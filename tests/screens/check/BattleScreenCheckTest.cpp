@@ -238,8 +238,8 @@ INSTANTIATE_TEST_SUITE_P(Views, BattleRoadScreens, ::testing::ValuesIn(RoadRows(
     [](const auto& info) { return Named(info.param.view); });
 
 // The screens no road reaches, in the demo scene that places them: the drops of chapter 2's shrine
-// room, a skill console and a gene object, which open their screens when the squad comes near, and
-// the scene of the joins, whose camp brings a fallen hero back.
+// room, a skill console and a gene object, which open their screens when the squad comes near; and
+// the scene of the joins, whose camp brings a fallen hero back and whose stone grants a drawn skill.
 class BattleSceneScreens;
 
 struct SceneRow {
@@ -279,7 +279,11 @@ public:
     }
 
     // The camp of the joins' scene: hero 2 has fallen on the way and hero 1 walks in.
-    void Camp()
+    void Camp() { Joins(Engine::Vector3(0.0f, 0.0f, 8.0f), true); }
+    // The joins' scene's stone behind the start, which grants a drawn skill as the squad comes by.
+    void Stone() { Joins(Engine::Vector3(0.0f, 0.0f, -6.0f), false); }
+
+    void Joins(const Engine::Vector3& walkTo, bool secondFallen)
     {
         GameLogicGlobal& run = *GameLogicGlobal::getInstance();
         run.missionCount = 1;
@@ -296,11 +300,13 @@ public:
         }
         Frames(1);
         Seconds(0.2);
-        PlayerController::OnPlayerDamage(Body(2), 1e6f, 0, 0);
-        Frames(1);
+        if (secondFallen) {
+            PlayerController::OnPlayerDamage(Body(2), 1e6f, 0, 0);
+            Frames(1);
+        }
         Engine::GameObject* hero = Body(1);
         hero->GetComponent<PlayerRun>()->SetEnabled(false);
-        hero->transform()->SetPosition(Engine::Vector3(0.0f, 0.0f, 8.0f));
+        hero->transform()->SetPosition(walkTo);
     }
 
     static Engine::GameObject* Body(int heroId)
@@ -326,6 +332,7 @@ std::vector<SceneRow> SceneRows()
         {"SkillSelectCaozuotai drawn", console, {"Canvas/SkillSelectCaozuotai/BtnRand"}, "Canvas/SkillSelectCaozuotai",
             "Canvas/SkillSelectCaozuotai/BtnClose"},
         {"SkillJYYJCollect", gene, {}, "Canvas/SkillJYYJCollect", "Canvas/SkillJYYJCollect/BtnClose"},
+        {"SkillCollect", [](BattleSceneScreens& t) { t.Stone(); }, {}, "Canvas/SkillCollect", "Canvas/SkillCollect/BtnClose"},
         {"HeroRevive", [](BattleSceneScreens& t) { t.Camp(); }, {}, "Canvas/HeroRevive", "Canvas/HeroRevive/Card1"},
     };
 }
