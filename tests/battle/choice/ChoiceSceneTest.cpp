@@ -1,13 +1,12 @@
 #include "battle/choice/SkillJYYJCollect.h"
 #include "battle/choice/SkillSelectCaozuotai.h"
 #include "battle/mission/MissionManager.h"
-#include "battle/stage/RoomScene.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
-#include "framework/run/GameLogicGlobal.h"
 #include "hero/roster/PlayerManager.h"
 #include "hero/squad/PlayerController.h"
 #include "progression/MgrChapter.h"
+#include "support/DemoScene.h"
 #include "support/EngineTest.h"
 
 #include <string>
@@ -23,13 +22,7 @@ protected:
     {
         EngineTest::SetUp();
         UseAssets(TestSupport::DemoAssetsPath());
-        GameLogicGlobal& run = *GameLogicGlobal::getInstance();
-        run.ResetRunState(MgrChapter::GuideChapterId, 0);
-        run.initEnd = nullptr;
-        run.missionRandSeed = 77;
-        run.rand->SetRandSeed(77);
-        RoomScene::RoomSceneConfigPath = "Stages/Chapter10000/Stage1";
-        Engine::SceneManager::LoadScene("ChapterBattle");
+        TestSupport::LoadBattleStage(MgrChapter::GuideChapterId, "Stages/Chapter10000/Stage1", 77);
         Frames(3);
     }
 

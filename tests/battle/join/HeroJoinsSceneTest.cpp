@@ -1,17 +1,16 @@
-#include "account/MgrPlayer.h"
 #include "battle/choice/SkillCollect.h"
 #include "battle/choice/SkillSelect.h"
 #include "battle/join/HeroRevive.h"
 #include "battle/mission/MissionManager.h"
 #include "engine/Engine.h"
 #include "engine/ui/UiDriver.h"
-#include "framework/run/GameLogicGlobal.h"
 #include "hero/body/PlayerCtrl.h"
 #include "hero/move/PlayerRun.h"
 #include "hero/roster/PlayerInfo.h"
 #include "hero/roster/PlayerManager.h"
 #include "hero/squad/PlayerController.h"
 #include "support/CommitQueue.h"
+#include "support/DemoScene.h"
 #include "support/EngineTest.h"
 
 #include <algorithm>
@@ -30,33 +29,14 @@ protected:
     {
         EngineTest::SetUp();
         UseAssets(TestSupport::DemoAssetsPath());
-        GameLogicGlobal& run = *GameLogicGlobal::getInstance();
-        run.missionCount = 1;
-        run.roomCount = 1;
-        run.SetActiveRand(nullptr);
-        run.rand->SetRandSeed(11);
-        Mission::MissionManager::getInstance()->Clear();
+        TestSupport::StartDemoRoomRun(11);
         TestSupport::HoldCommits();
         Engine::SceneManager::LoadScene("HeroJoins");
-        PlayerManager& roster = *PlayerManager::getInstance();
-        roster.GatherEmptyPlayers();
-        for (const int id : {1, 2}) {
-            MgrPlayer::getInstance()->OpenPlayer(MgrPlayer::CreatePlayerData(id));
-            roster.AddPlayer(PlayerInfo::Create(*MgrPlayer::getInstance()->GetPlayerData(id), false));
-        }
+        TestSupport::AddDemoSquad({1, 2});
         Frames(1);
     }
 
-    static Engine::GameObject* Body(int heroId)
-    {
-        for (const auto& ref : PlayerController::getInstance()->activePlayers) {
-            const PlayerCtrl* body = ref.get() != nullptr ? ref.get()->GetComponent<PlayerCtrl>() : nullptr;
-            if (body != nullptr && body->logic.info != nullptr && body->logic.info->tmplId == heroId) {
-                return ref.get();
-            }
-        }
-        return nullptr;
-    }
+    static Engine::GameObject* Body(int heroId) { return TestSupport::HeroBody(heroId); }
     static int Param(int key) { return Mission::MissionManager::getInstance()->GetMissionParam(key); }
 };
 

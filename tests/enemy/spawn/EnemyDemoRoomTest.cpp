@@ -1,15 +1,13 @@
 #include "battle/choice/SkillSelect.h"
-#include "battle/stage/RoomScene.h"
 #include "enemy/action/SoilFleeAction.h"
 #include "enemy/attack/EnemyAttack.h"
 #include "enemy/attack/EnemyAttackConfigPoint.h"
 #include "enemy/attack/EnemyAttackJustRun.h"
 #include "enemy/registry/EnemyController.h"
 #include "engine/Engine.h"
-#include "framework/run/GameLogicGlobal.h"
-#include "hero/roster/PlayerInfo.h"
 #include "hero/body/PlayerCtrl.h"
 #include "hero/squad/PlayerController.h"
+#include "support/DemoScene.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -25,13 +23,7 @@ protected:
     // A fresh run of the stage in the battle scene, its generator seeded.
     void LoadStage(const char* path, uint32_t seed)
     {
-        Game::GameLogicGlobal& run = *Game::GameLogicGlobal::getInstance();
-        run.ResetRunState(1, 0);
-        run.initEnd = nullptr;
-        run.missionRandSeed = seed;
-        run.rand->SetRandSeed(seed);
-        Game::RoomScene::RoomSceneConfigPath = path;
-        Engine::SceneManager::LoadScene("ChapterBattle");
+        TestSupport::LoadBattleStage(1, path, seed);
         Frames(2);
     }
 

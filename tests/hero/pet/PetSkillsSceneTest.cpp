@@ -5,6 +5,7 @@
 #include "hero/squad/PlayerController.h"
 #include "progression/ExtraDropInstance.h"
 #include "support/CommitQueue.h"
+#include "support/DemoScene.h"
 #include "support/EngineTest.h"
 
 #include <algorithm>
@@ -25,13 +26,8 @@ protected:
         EngineTest::SetUp();
         TestSupport::CopyFixtureSave("PetSquad", saveDir());
         UseAssets(TestSupport::DemoAssetsPath());
-        GameLogicGlobal& run = *GameLogicGlobal::getInstance();
-        run.missionCount = 1;
-        run.roomCount = 1;
-        run.SetActiveRand(nullptr);
-        run.rand->SetRandSeed(11);
-        run.lootDrops.clear();
-        Mission::MissionManager::getInstance()->Clear();
+        TestSupport::StartDemoRoomRun(11);
+        GameLogicGlobal::getInstance()->lootDrops.clear();
         TestSupport::HoldCommits();
     }
 

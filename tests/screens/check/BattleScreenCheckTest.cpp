@@ -1,24 +1,18 @@
 // The battle's screens as a player sees them: each is reached the way a player reaches it, on the
 // road's chapter 1 played through the host in this process (its input scripts, then the row's own
 // presses), or in the demo scene that holds it, and looked over as the main scene's screens are.
-#include "account/MgrPlayer.h"
 #include "app/Host.h"
 #include "app/InputScript.h"
-#include "battle/mission/MissionManager.h"
-#include "battle/stage/RoomScene.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiDriver.h"
-#include "framework/run/GameLogicGlobal.h"
-#include "hero/body/PlayerCtrl.h"
 #include "hero/move/PlayerRun.h"
-#include "hero/roster/PlayerInfo.h"
-#include "hero/roster/PlayerManager.h"
 #include "hero/squad/PlayerController.h"
 #include "progression/MgrChapter.h"
 #include "support/CommitQueue.h"
+#include "support/DemoScene.h"
 #include "support/EngineTest.h"
 #include "support/ScreenCheck.h"
 
@@ -266,13 +260,7 @@ public:
     // gene object) beside the squad, which opens it as it does in the shrine.
     void Shrine(const char* drop)
     {
-        GameLogicGlobal& run = *GameLogicGlobal::getInstance();
-        run.ResetRunState(MgrChapter::GuideChapterId, 0);
-        run.initEnd = nullptr;
-        run.missionRandSeed = 77;
-        run.rand->SetRandSeed(77);
-        RoomScene::RoomSceneConfigPath = "Stages/Chapter10000/Stage1";
-        Engine::SceneManager::LoadScene("ChapterBattle");
+        TestSupport::LoadBattleStage(MgrChapter::GuideChapterId, "Stages/Chapter10000/Stage1", 77);
         Frames(3);
         const Engine::Vector3 at = PlayerController::getInstance()->playerMoveCenter + Engine::Vector3(0.5f, 0.0f, 0.0f);
         Engine::Instantiate(Engine::Resources::LoadTemplate(drop), at, Engine::Math::Identity());
@@ -285,19 +273,9 @@ public:
 
     void Joins(const Engine::Vector3& walkTo, bool secondFallen)
     {
-        GameLogicGlobal& run = *GameLogicGlobal::getInstance();
-        run.missionCount = 1;
-        run.roomCount = 1;
-        run.SetActiveRand(nullptr);
-        run.rand->SetRandSeed(11);
-        Mission::MissionManager::getInstance()->Clear();
+        TestSupport::StartDemoRoomRun(11);
         Engine::SceneManager::LoadScene("HeroJoins");
-        PlayerManager& roster = *PlayerManager::getInstance();
-        roster.GatherEmptyPlayers();
-        for (const int id : {1, 2}) {
-            MgrPlayer::getInstance()->OpenPlayer(MgrPlayer::CreatePlayerData(id));
-            roster.AddPlayer(PlayerInfo::Create(*MgrPlayer::getInstance()->GetPlayerData(id), false));
-        }
+        TestSupport::AddDemoSquad({1, 2});
         Frames(1);
         Seconds(0.2);
         if (secondFallen) {
@@ -309,16 +287,7 @@ public:
         hero->transform()->SetPosition(walkTo);
     }
 
-    static Engine::GameObject* Body(int heroId)
-    {
-        for (const auto& ref : PlayerController::getInstance()->activePlayers) {
-            const PlayerCtrl* body = ref.get() != nullptr ? ref.get()->GetComponent<PlayerCtrl>() : nullptr;
-            if (body != nullptr && body->logic.info != nullptr && body->logic.info->tmplId == heroId) {
-                return ref.get();
-            }
-        }
-        return nullptr;
-    }
+    static Engine::GameObject* Body(int heroId) { return TestSupport::HeroBody(heroId); }
 
     TestSupport::ScreenCheck check;
 };
